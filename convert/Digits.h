@@ -1,0 +1,15 @@
+// The digit symbols of bases 2 to 68 and the per-base digit limits.
+//
+// Value v is written as the character of code v + 48 below 10 and v + 55 from 10 on: the ten
+// digits, A to Z, the six characters [ \ ] ^ _ ` and a to z.
+#pragma once
+
+// The symbol of digit value v (0 to 68; 68 gives '{', one above the highest symbol of base 68).
+char digitSymbol(int value);
+// The value of a symbol: code - 48 for '0' to '9', code - 55 for codes of 65 and up; -1 for every
+// other character.
+int symbolValue(char symbol);
+// The code of the symbol of base - 1.
+int highestSymbol(int base);
+// The most digits a part may have in the base: the largest n with base^n <= 2^63.
+int maxDigits(int base);

@@ -1,0 +1,142 @@
+// BigDecimal: a decimal number of arbitrary length, one decimal digit per byte.
+//
+// Invariants and freedoms of the representation:
+//  - The value is `digits` read as a decimal integer, divided by ten to the power `scale`, negated
+//    when `sign` is '-'. `sign` is always '+' or '-'.
+//  - Digits are not normalised: leading zeros (007) and trailing fraction zeros (1.50) are kept
+//    unless an operation says it removes them.
+//  - Zero has many forms: no digits, or any run of 0 digits, at any scale, with either sign.
+//  - A value below one normally has no integer digit (one half is the digit 5 at scale 1). The
+//    comparisons count every digit in front of the point, leading zeros included, so the form
+//    matters there.
+//  - Results of the arithmetic and of the point moves have at least `scale` digits.
+//  - Two negative scales are markers: SCALE_ERROR (an error value, prints "ERROR") and
+//    SCALE_INFINITY (an infinite value, prints "Infinity"). The arithmetic operators propagate
+//    them (an error operand gives the error value, infinities follow IEEE 754); the comparisons
+//    and the members without arithmetic treat the scale like any other count.
+//  - Multiplication and division work to the process-wide precision g_precision and cut toward
+//    zero; nothing ever rounds up except roundToPlaces.
+//
+// Operators take their operand by value and return new values. In-place members (negate,
+// setScale, multiplyByTen, resizeDigits, limitScale, roundToPlaces) change the object and return
+// a copy of it. When memory runs out the process writes "out of memory" to standard error and
+// exits with status 1.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr std::int32_t SCALE_ERROR = -1;
+inline constexpr std::int32_t SCALE_INFINITY = -2;
+// Values with more digits than this print as "OVERFLOW".
+inline constexpr int DECIMAL_TEXT_MAX_DIGITS = 56;
+
+// Multiplication keeps at most g_precision + 3 fraction digits; division computes g_precision + 4
+// digit places of each quotient; the series of the elementary functions follow it too. A negative
+// precision acts as 0 in multiplication and division.
+extern std::int32_t g_precision;
+std::int32_t setPrecision(std::int32_t precision);
+std::int32_t getPrecision();
+
+class BigDecimal {
+public:
+    char sign;
+    std::int32_t scale;
+    std::vector<std::uint8_t> digits;
+
+    // Zero with no digits, sign '+', scale 0.
+    BigDecimal();
+    // The exact value of any int, without leading zeros (0 is the single digit 0).
+    BigDecimal(int value);
+    // Reads text: a leading '-' makes it negative, every digit is kept (leading zeros too), the
+    // last '.' sets the scale to the count of characters after it; everything else is skipped.
+    BigDecimal(const char* text);
+    explicit BigDecimal(std::string_view text);
+    BigDecimal(const BigDecimal&) = default;
+    BigDecimal(BigDecimal&&) noexcept = default;
+    ~BigDecimal() = default;
+    // Replaces all three fields and returns the new value of the target as a copy.
+    BigDecimal operator=(BigDecimal source);
+
+    // The error value: no digits, sign '+', scale SCALE_ERROR.
+    static BigDecimal errorValue();
+    // An infinite value with the given sign: no digits, scale SCALE_INFINITY.
+    static BigDecimal infinity(char sign);
+    bool isError() const { return scale == SCALE_ERROR; }
+    bool isInfinite() const { return scale == SCALE_INFINITY; }
+
+    // --- Members without arithmetic ---
+    bool isZero() const; // no non-zero digit; sign and scale are not looked at
+    bool isNegative() const { return sign == '-'; }
+    BigDecimal negate();
+    BigDecimal abs() const;
+    BigDecimal setScale(std::int32_t newScale); // the digits stay: the value moves
+    BigDecimal multiplyByTen();                 // appends a 0 digit
+    // Times ten to the n: per step lowers the scale or appends a 0, then drops one leading 0.
+    BigDecimal movePointRight(std::int32_t n) const;
+    // Divided by ten to the n: per step puts a 0 in front when there is no integer digit left,
+    // then raises the scale. No integer digit is added.
+    BigDecimal movePointLeft(std::int32_t n) const;
+    // Keeps the first n digits (n taken as unsigned) or appends 0 digits up to n.
+    BigDecimal resizeDigits(std::int32_t n);
+
+    // --- Text output and integer extraction ---
+    // grouping 0 or below -1: plain; above 0: groups of that many digits separated by spaces;
+    // -1: groups of three, "," in the integer part and spaces in the fraction. Markers print
+    // "ERROR" and "Infinity", values of more than DECIMAL_TEXT_MAX_DIGITS digits "OVERFLOW".
+    std::string toString(int grouping = 0) const;
+    // The integer part of the plain text, read with 32-bit wrap-around; 0 for the words.
+    std::int32_t toInt() const;
+
+    // --- Comparisons (on the stored form: no normalisation) ---
+    bool operator==(BigDecimal other) const; // same sign, scale and digit sequence
+    bool operator>(BigDecimal other) const;  // signs first, then integer-digit counts, digits
+    bool operator<(BigDecimal other) const;  // neither > nor ==
+    bool operator>=(BigDecimal other) const; // == or >
+    // == holds, or the magnitude of this value is at least the other's (a trial subtraction).
+    bool magnitudeAtLeast(BigDecimal other) const;
+
+    // --- Addition and subtraction: exact ---
+    BigDecimal operator+(BigDecimal other) const;
+    BigDecimal operator-(BigDecimal other) const;
+    // |a| + |b| aligned at the point, sign '+', at most one leading 0 dropped.
+    static BigDecimal addMagnitudes(BigDecimal a, BigDecimal b);
+    // |a| - |b| aligned at the point, sign '+', leading zeros dropped down to `scale` digits.
+    // When |a| < |b| the final borrow is dropped: the result is the ten's complement.
+    static BigDecimal subtractMagnitudes(BigDecimal a, BigDecimal b);
+
+    // --- Multiplication and division: cut toward zero at g_precision ---
+    // The exact product cut after min(sx + sy, g_precision + 3) fraction digits.
+    BigDecimal operator*(BigDecimal other) const;
+    // Drops fraction digits beyond g_precision + 3.
+    BigDecimal limitScale();
+    // g_precision + 4 digit places from the quotient's first possible place, cut toward zero,
+    // trailing fraction zeros and one leading integer 0 dropped. A zero divisor gives the error
+    // value.
+    BigDecimal operator/(BigDecimal other) const;
+
+    // --- Elementary functions ---
+    BigDecimal squareRoot() const;
+    BigDecimal integerPower(std::int32_t n) const;
+    BigDecimal repeatedTenthPower(std::int32_t n) const;
+    BigDecimal exponential() const;
+    BigDecimal naturalLog() const;
+    BigDecimal commonLog() const;
+    BigDecimal power(BigDecimal exponent) const;
+    BigDecimal sinDegrees() const;
+    BigDecimal cosDegrees() const;
+    BigDecimal tanDegrees() const;
+    BigDecimal asinDegrees() const;
+    BigDecimal acosDegrees() const;
+    BigDecimal atanDegrees() const;
+    // The remainder of the integer parts, with the dividend's sign; a divisor whose integer part
+    // is zero gives the error value.
+    BigDecimal operator%(BigDecimal other) const;
+    // Rounds to n fraction digits (a rounding digit above 5 rounds away from zero).
+    BigDecimal roundToPlaces(std::int32_t n);
+};
+
+// Pi cut after 55 decimals: 56 digits, scale 55.
+extern const BigDecimal g_pi;

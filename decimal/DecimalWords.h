@@ -1,0 +1,62 @@
+// Word kernels for multiplication and division: magnitudes held as little-endian arrays of words
+// in base 10^9, so that conversion to and from the one-digit-per-byte form is a cheap regrouping.
+// Not part of the public interface.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace decimal::words {
+
+using Word = std::uint32_t;
+inline constexpr Word BASE = 1'000'000'000;
+inline constexpr std::size_t DIGITS_PER_WORD = 9;
+
+// A word array that lives on the stack up to a size and on the heap beyond it; the contents start
+// zeroed.
+class WordBuffer {
+public:
+    explicit WordBuffer(std::size_t size);
+    Word* data() { return data_; }
+    const Word* data() const { return data_; }
+    std::size_t size() const { return size_; }
+    Word& operator[](std::size_t i) { return data_[i]; }
+    Word operator[](std::size_t i) const { return data_[i]; }
+
+private:
+    static constexpr std::size_t LOCAL_WORDS = 48;
+    std::array<Word, LOCAL_WORDS> local_;
+    std::vector<Word> heap_;
+    Word* data_;
+    std::size_t size_;
+};
+
+inline std::size_t wordsForDigits(std::size_t digitCount) {
+    return (digitCount + DIGITS_PER_WORD - 1) / DIGITS_PER_WORD;
+}
+
+// Reads `count` digits (most significant first) followed by `zeros` 0 digits as one integer into
+// `out`, which must hold wordsForDigits(count + zeros) words.
+void fromDigits(const std::uint8_t* digits, std::size_t count, std::size_t zeros, Word* out);
+
+// Writes the integer in `words` (n words) as exactly `count` digits, most significant first,
+// padded with leading zeros. Precondition: the integer is below 10^count.
+void toDigits(const Word* words, std::size_t n, std::uint8_t* out, std::size_t count);
+
+// The number of significant words (0 for zero).
+std::size_t significantWords(const Word* words, std::size_t n);
+
+// Schoolbook product (Knuth, TAOCP Vol. 2, 4.3.1, Algorithm M): out (na + nb words) = a * b.
+void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
+
+// Short division (Knuth, TAOCP Vol. 2, 4.3.1, exercise 16): u (n words) becomes u / v in place.
+// Precondition: 0 < v < BASE.
+void divideBySmall(Word* u, std::size_t n, Word v);
+
+// Long division (Knuth, TAOCP Vol. 2, 4.3.1, Algorithm D): q (m - n + 1 words) = u / v, where u has
+// m words, v has n >= 2 words and a non-zero top word, and m >= n. The remainder is dropped.
+void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q);
+
+} // namespace decimal::words

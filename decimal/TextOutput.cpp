@@ -1,0 +1,84 @@
+// Text output, plain and grouped, and the integer part read back from the text.
+#include "BigDecimal.h"
+
+namespace {
+
+std::string plainText(const BigDecimal& value, std::size_t& pointPosition) {
+    std::string text;
+    const std::size_t count = value.digits.size();
+    text.reserve(count + 2);
+    if (value.sign == '-')
+        text.push_back('-');
+    // The point stands in front of digit n - scale when scale is between 1 and n.
+    const std::int64_t pointIndex = static_cast<std::int64_t>(count) - value.scale;
+    pointPosition = std::string::npos;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (static_cast<std::int64_t>(i) == pointIndex) {
+            pointPosition = text.size();
+            text.push_back('.');
+        }
+        text.push_back(static_cast<char>('0' + value.digits[i]));
+    }
+    if (pointPosition == std::string::npos)
+        pointPosition = text.size();
+    return text;
+}
+
+// Groups are counted from the point outwards; no separator next to the sign, the point or the
+// ends of the text.
+std::string groupedText(const std::string& plain, std::size_t point, int groupSize,
+                        char integerSeparator) {
+    std::string text;
+    text.reserve(plain.size() * 2);
+    const std::size_t g = static_cast<std::size_t>(groupSize);
+    for (std::size_t i = 0; i < point; ++i) {
+        bool afterSign = i == 1 && plain[0] == '-';
+        if (i >= 1 && (point - i) % g == 0 && !afterSign)
+            text.push_back(integerSeparator);
+        text.push_back(plain[i]);
+    }
+    if (point < plain.size()) {
+        text.push_back('.');
+        for (std::size_t k = 0; point + 1 + k < plain.size(); ++k) {
+            if (k > 0 && k % g == 0)
+                text.push_back(' ');
+            text.push_back(plain[point + 1 + k]);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+std::string BigDecimal::toString(int grouping) const {
+    if (scale == SCALE_ERROR)
+        return "ERROR";
+    if (scale == SCALE_INFINITY)
+        return "Infinity";
+    if (digits.size() > static_cast<std::size_t>(DECIMAL_TEXT_MAX_DIGITS))
+        return "OVERFLOW";
+    std::size_t point = 0;
+    std::string plain = plainText(*this, point);
+    if (grouping > 0)
+        return groupedText(plain, point, grouping, ' ');
+    if (grouping == -1)
+        return groupedText(plain, point, 3, ',');
+    return plain;
+}
+
+std::int32_t BigDecimal::toInt() const {
+    const std::string text = toString();
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Wraps modulo 2^32 like the 32-bit accumulation it stands for.
+    std::uint32_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
+    if (negative)
+        value = 0u - value;
+    return static_cast<std::int32_t>(value);
+}
