@@ -36,7 +36,9 @@ BigDecimal withSign(BigDecimal value, char sign) {
     return value;
 }
 
-char opposite(char sign) { return sign == '+' ? '-' : '+'; }
+char opposite(char sign) {
+    return sign == '+' ? '-' : '+';
+}
 
 // IEEE 754 for infinite operands of a sum x + y, where y carries its effective sign.
 BigDecimal sumWithMarkers(const BigDecimal& x, char ySign, const BigDecimal& y) {
@@ -47,7 +49,9 @@ BigDecimal sumWithMarkers(const BigDecimal& x, char ySign, const BigDecimal& y) 
     return x.isInfinite() ? BigDecimal::infinity(x.sign) : BigDecimal::infinity(ySign);
 }
 
-bool hasMarker(const BigDecimal& x) { return x.isError() || x.isInfinite(); }
+bool hasMarker(const BigDecimal& x) {
+    return x.isError() || x.isInfinite();
+}
 
 } // namespace
 

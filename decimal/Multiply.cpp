@@ -53,7 +53,8 @@ BigDecimal BigDecimal::operator*(BigDecimal other) const {
         return errorValue();
     if (isInfinite() || other.isInfinite()) {
         // IEEE 754: infinity times zero has no value.
-        const bool zeroFactor = (!isInfinite() && isZero()) || (!other.isInfinite() && other.isZero());
+        const bool zeroFactor =
+            (!isInfinite() && isZero()) || (!other.isInfinite() && other.isZero());
         return zeroFactor ? errorValue() : infinity(productSign(*this, other));
     }
 
@@ -66,8 +67,8 @@ BigDecimal BigDecimal::operator*(BigDecimal other) const {
         const std::int64_t j = static_cast<std::int64_t>(other.digits.size() - zb) - 1;
         const std::int64_t width = std::max({static_cast<std::int64_t>(digits.size()) + j,
                                              static_cast<std::int64_t>(scale) + 1, scaleSum});
-        multiplyDigits(digits, other.digits, static_cast<std::size_t>(std::max<std::int64_t>(width, 0)),
-                       product.digits);
+        multiplyDigits(digits, other.digits,
+                       static_cast<std::size_t>(std::max<std::int64_t>(width, 0)), product.digits);
     }
     product.scale = static_cast<std::int32_t>(scaleSum);
     product.sign = productSign(*this, other);
@@ -78,7 +79,8 @@ BigDecimal BigDecimal::operator*(BigDecimal other) const {
 BigDecimal BigDecimal::limitScale() {
     const std::int64_t limit = decimal::workingPrecision() + 3;
     if (scale > limit) {
-        const std::int64_t cut = std::min<std::int64_t>(scale - limit, static_cast<std::int64_t>(digits.size()));
+        const std::int64_t cut =
+            std::min<std::int64_t>(scale - limit, static_cast<std::int64_t>(digits.size()));
         digits.resize(digits.size() - static_cast<std::size_t>(cut));
         scale = static_cast<std::int32_t>(limit);
     }

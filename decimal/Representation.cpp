@@ -28,7 +28,9 @@ std::int32_t setPrecision(std::int32_t precision) {
     return precision;
 }
 
-std::int32_t getPrecision() { return g_precision; }
+std::int32_t getPrecision() {
+    return g_precision;
+}
 
 const BigDecimal g_pi("3.1415926535897932384626433832795028841971693993751058209");
 
@@ -36,15 +38,17 @@ BigDecimal::BigDecimal() : sign('+'), scale(0) {}
 
 BigDecimal::BigDecimal(int value) : sign(value < 0 ? '-' : '+'), scale(0) {
     // The magnitude of INT_MIN does not fit an int.
-    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(value))
-                                        : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude = value < 0
+                                  ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(value))
+                                  : static_cast<std::uint64_t>(value);
     std::uint8_t reversed[10];
     int count = 0;
     do {
         reversed[count++] = static_cast<std::uint8_t>(magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    digits.assign(std::make_reverse_iterator(reversed + count), std::make_reverse_iterator(reversed));
+    digits.assign(std::make_reverse_iterator(reversed + count),
+                  std::make_reverse_iterator(reversed));
 }
 
 BigDecimal::BigDecimal(const char* text) : BigDecimal(std::string_view(text ? text : "")) {}
