@@ -1,0 +1,113 @@
+#include "MainWindow.h"
+
+#include "Commands.h"
+#include "Win32ControlPanel.h"
+
+#include <array>
+#include <cstdint>
+
+#include <windows.h>
+
+// The control table writes its styles and notification codes as plain numbers; they must be the
+// very bits Windows defines.
+static_assert(STYLE_CHILD == WS_CHILD && STYLE_VISIBLE == WS_VISIBLE);
+static_assert(STYLE_CAPTION == WS_CAPTION && STYLE_BORDER == WS_BORDER);
+static_assert(STYLE_SYSMENU == WS_SYSMENU && STYLE_MINIMIZEBOX == WS_MINIMIZEBOX);
+static_assert(STYLE_PUSHBUTTON == BS_PUSHBUTTON && STYLE_RADIOBUTTON == BS_RADIOBUTTON);
+static_assert(STYLE_GROUPBOX == BS_GROUPBOX);
+static_assert(STYLE_EDIT_RIGHT == ES_RIGHT && STYLE_EDIT_AUTOHSCROLL == ES_AUTOHSCROLL);
+static_assert(STYLE_EDIT_READONLY == ES_READONLY && STYLE_EDIT_NUMBER == ES_NUMBER);
+static_assert(STYLE_STATIC_RIGHT == SS_RIGHT);
+static_assert(NOTIFY_CLICKED == BN_CLICKED && NOTIFY_CHANGE == EN_CHANGE);
+
+HINSTANCE g_instance = nullptr;
+
+namespace {
+
+// The child controls, indexed by their row in the control table.
+std::array<HWND, CONTROL_COUNT> g_controls{};
+
+Win32ControlPanel g_panel;
+Commands g_commands(g_panel);
+
+void createControls(HWND window) {
+    for (const ControlSpec& spec : CONTROL_TABLE) {
+        g_controls[static_cast<std::size_t>(spec.control)] = CreateWindowExA(
+            0, spec.className, spec.text, spec.style, spec.x, spec.y, spec.width, spec.height,
+            window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), g_instance, nullptr);
+    }
+}
+
+// The sender of a command, found by its handle: two rows share id 14, their handles differ.
+bool findControl(HWND handle, Control& control) {
+    for (std::size_t row = 0; row < CONTROL_COUNT; ++row) {
+        if (handle != nullptr && g_controls[row] == handle) {
+            control = CONTROL_TABLE[row].control;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void registerMainWindowClass(HINSTANCE instance) {
+    LOGBRUSH background{};
+    background.lbStyle = BS_SOLID;
+    background.lbColor =
+        RGB(WINDOW_BACKGROUND.red, WINDOW_BACKGROUND.green, WINDOW_BACKGROUND.blue);
+
+    WNDCLASSA windowClass{};
+    windowClass.style = 0;
+    windowClass.lpfnWndProc = MainWndProc;
+    windowClass.cbClsExtra = 0;
+    windowClass.cbWndExtra = 0;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(ICON_RESOURCE_ID));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = CreateBrushIndirect(&background);
+    windowClass.lpszMenuName = nullptr;
+    windowClass.lpszClassName = WINDOW_CLASS_NAME;
+    RegisterClassA(&windowClass);
+}
+
+HWND createMainWindow(HINSTANCE instance) {
+    const WindowPosition position =
+        windowPosition(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    return CreateWindowExA(0, WINDOW_CLASS_NAME, WINDOW_TITLE, WINDOW_STYLE, position.x, position.y,
+                           WINDOW_WIDTH, WINDOW_HEIGHT, nullptr, nullptr, instance, nullptr);
+}
+
+LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        createControls(window);
+        g_commands.start();
+        return 0;
+    case WM_DESTROY:
+        g_controls = {};
+        PostQuitMessage(0);
+        return 0;
+    case WM_COMMAND: {
+        Control sender;
+        if (findControl(reinterpret_cast<HWND>(lParam), sender))
+            g_commands.command(LOWORD(wParam), HIWORD(wParam), sender);
+        return 0;
+    }
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+int runMessageLoop() {
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+HWND controlHandle(Control control) {
+    return g_controls[static_cast<std::size_t>(control)];
+}

@@ -1,0 +1,17 @@
+// ControlPanel over the child controls of the main window: texts through WM_GETTEXT and
+// SetWindowTextA, check marks through BM_GETCHECK and BM_SETCHECK, boxes through MessageBoxA.
+#pragma once
+
+#include "ControlPanel.h"
+
+class Win32ControlPanel : public ControlPanel {
+public:
+    std::string text(Control control, int maxChars) override;
+    void setText(Control control, const std::string& text) override;
+    bool isChecked(Control control) override;
+    void setChecked(Control control, bool checked) override;
+    // The box has no owner window, so the main window stays enabled while it is open; its
+    // commands then arrive through the box's own message loop, and MessageBoxA returns only when
+    // the box is closed.
+    void showMessage(const std::string& title, const std::string& text) override;
+};

@@ -1,0 +1,12 @@
+#include "MainWindow.h"
+
+#include <windows.h>
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    g_instance = instance;
+    registerMainWindowClass(instance);
+    HWND window = createMainWindow(instance);
+    ShowWindow(window, showCommand);
+    UpdateWindow(window);
+    return runMessageLoop();
+}

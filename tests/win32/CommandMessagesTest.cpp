@@ -1,0 +1,206 @@
+// The command handling reached through real messages: text set into the edit boxes arrives as
+// EN_CHANGE, BM_CLICK on the buttons as BN_CLICKED, and the message boxes open for real and are
+// found by their titles.
+#include "InformationTexts.h"
+#include "MainWindow.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <windows.h>
+
+namespace {
+
+using namespace win32_testing;
+
+const Control INPUT_RADIOS[] = {Control::inBinary, Control::inOctal, Control::inDecimal,
+                                Control::inHexadecimal, Control::inOther};
+const Control OUTPUT_RADIOS[] = {Control::outBinary, Control::outOctal, Control::outDecimal,
+                                 Control::outHexadecimal, Control::outOther};
+
+class CommandMessagesTest : public testing::Test {
+protected:
+    MainWindowSession session_;
+
+    void expectOutput(const std::string& text, const std::string& scroll,
+                      const std::string& exactness) {
+        EXPECT_EQ(textOf(Control::outputBox), text);
+        EXPECT_EQ(textOf(Control::scrollButton), scroll);
+        EXPECT_EQ(textOf(Control::exactnessBox), exactness);
+    }
+
+    // Exactly `chosen` of the panel carries the mark.
+    template <std::size_t N> void expectOnlyMarked(const Control (&panel)[N], Control chosen) {
+        for (Control radio : panel) {
+            SCOPED_TRACE(controlSpec(radio).name);
+            EXPECT_EQ(isChecked(radio), radio == chosen);
+        }
+    }
+};
+
+TEST_F(CommandMessagesTest, TypingConvertsAtOnce) {
+    struct Case {
+        const char* input;
+        const char* output;
+        const char* scroll;
+        const char* exactness;
+    };
+    const Case cases[] = {
+        {"255", "FF", "", ""},
+        {"10.5", "A.8", "", "E"},
+        {"0.1", ".1999999999999999", "", "NE"},
+        {"8388608", "800000", "", ""},
+        {"12Z", "'digit' Z too big for base 10 ", "", ""},
+        {"1234567890123456789", "Integer or fraction too big.", "", ""},
+        {"", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        type(Control::inputBox, c.input);
+        expectOutput(c.output, c.scroll, c.exactness);
+    }
+}
+
+TEST_F(CommandMessagesTest, RadioClicksChooseBasesAndMoveTheMarks) {
+    type(Control::inputBox, "255");
+    click(Control::outBinary);
+    expectOnlyMarked(OUTPUT_RADIOS, Control::outBinary);
+    expectOutput("11111111", "", "");
+
+    click(Control::outOctal);
+    expectOnlyMarked(OUTPUT_RADIOS, Control::outOctal);
+    EXPECT_EQ(textOf(Control::outputBox), "377");
+
+    click(Control::inHexadecimal);
+    expectOnlyMarked(INPUT_RADIOS, Control::inHexadecimal);
+    EXPECT_EQ(textOf(Control::outputBox), "1125"); // 0x255 = 597
+
+    click(Control::inOctal);
+    click(Control::outDecimal);
+    expectOnlyMarked(INPUT_RADIOS, Control::inOctal);
+    expectOnlyMarked(OUTPUT_RADIOS, Control::outDecimal);
+    EXPECT_EQ(textOf(Control::outputBox), "173");
+
+    click(Control::inBinary);
+    expectOutput("'digit' 5 too big for base 2 ", "", "");
+
+    // 2^23 in binary is 24 characters long: the scroll indicator appears.
+    type(Control::inputBox, "100000000000000000000000");
+    click(Control::outBinary);
+    expectOutput("100000000000000000000000", "S", "");
+}
+
+TEST_F(CommandMessagesTest, ClickOnTheChosenButtonConvertsAgainAndChangesNothingElse) {
+    type(Control::inputBox, "255");
+    SetWindowTextA(controlHandle(Control::outputBox), "stale");
+    click(Control::outHexadecimal);
+    EXPECT_EQ(textOf(Control::outputBox), "FF");
+    expectOnlyMarked(INPUT_RADIOS, Control::inDecimal);
+    expectOnlyMarked(OUTPUT_RADIOS, Control::outHexadecimal);
+}
+
+TEST_F(CommandMessagesTest, InputOtherReadsItsBoxOnlyWhileChosen) {
+    type(Control::inputBox, "V");
+    EXPECT_EQ(textOf(Control::outputBox), "'digit' V too big for base 10 ");
+
+    click(Control::inOther); // the box holds 32
+    expectOnlyMarked(INPUT_RADIOS, Control::inOther);
+    EXPECT_EQ(textOf(Control::outputBox), "1F");
+
+    type(Control::inOtherBaseBox, "322");
+    expectOutput("Out of range base.", "", "");
+    type(Control::inOtherBaseBox, "32");
+    EXPECT_EQ(textOf(Control::outputBox), "1F");
+
+    // Out of range keeps the indicators of the conversion before.
+    type(Control::inputBox, "V.G");
+    expectOutput("1F.8", "", "E");
+    type(Control::inOtherBaseBox, "");
+    expectOutput("Out of range base.", "", "E");
+
+    // Typed while another button is chosen, the box is read when "Other" is chosen again.
+    click(Control::inDecimal);
+    type(Control::inOtherBaseBox, "16"); // "Decimal" is chosen: nothing happens
+    type(Control::inputBox, "10");
+    EXPECT_EQ(textOf(Control::outputBox), "A");
+    click(Control::inOther);
+    EXPECT_EQ(textOf(Control::outputBox), "10");
+}
+
+TEST_F(CommandMessagesTest, OutputOtherReadsItsBoxOnlyWhileChosen) {
+    type(Control::inputBox, "255");
+    type(Control::outOtherBaseBox, "2"); // "Hexadecimal" is chosen: nothing happens
+    EXPECT_EQ(textOf(Control::outputBox), "FF");
+
+    type(Control::outOtherBaseBox, "64");
+    click(Control::outOther);
+    expectOnlyMarked(OUTPUT_RADIOS, Control::outOther);
+    EXPECT_EQ(textOf(Control::outputBox), "3v"); // 3 * 64 + 63
+
+    type(Control::outOtherBaseBox, "69");
+    EXPECT_EQ(textOf(Control::outputBox), "Out of range base.");
+    type(Control::outOtherBaseBox, "2");
+    EXPECT_EQ(textOf(Control::outputBox), "11111111");
+}
+
+TEST_F(CommandMessagesTest, SymbolTableBoxOpensWithoutOwnerAndLeavesTheWindowUsable) {
+    const CaughtBox box = catchMessageBox(
+        "Symbol Table", [] { click(Control::symbolTableButton); },
+        [] {
+            type(Control::inputBox, "255");
+            return textOf(Control::outputBox);
+        });
+    ASSERT_TRUE(box.found);
+    EXPECT_EQ(box.text, symbolTableText());
+    EXPECT_EQ(box.text.substr(0, 34), "0-0\t10-A\t20-K\t30-U\t40-_\t50-i\t60-s\n");
+    EXPECT_FALSE(box.hasOwner);
+    EXPECT_TRUE(box.mainWindowEnabled);
+    EXPECT_EQ(box.seenWhileOpen, "FF");
+}
+
+TEST_F(CommandMessagesTest, InstructionsBoxOpensWithItsTitle) {
+    const CaughtBox box = catchMessageBox("Instructions Kaz Version 2.0 9/2004",
+                                          [] { click(Control::instructionsButton); });
+    ASSERT_TRUE(box.found);
+    EXPECT_EQ(box.text, instructionsText());
+    EXPECT_EQ(box.text.substr(0, 14), "INSTRUCTIONS\n\n");
+    EXPECT_FALSE(box.hasOwner);
+}
+
+TEST_F(CommandMessagesTest, FullResultBoxConvertsTheFirst24Characters) {
+    // 30 characters: the output box converts all of them (23 fraction digits, too many), the box
+    // only the first 24 (18 fraction digits), and the indicators follow the box.
+    type(Control::inputBox, "0.1 00000 00000 00000 00000 99");
+    click(Control::outBinary);
+    expectOutput("Integer or fraction too big.", "", "");
+
+    CaughtBox box = catchMessageBox("Full Result", [] { click(Control::scrollButton); });
+    ASSERT_TRUE(box.found);
+    EXPECT_FALSE(box.hasOwner);
+    std::string tenth = ".0001";
+    for (int i = 0; i < 15; ++i)
+        tenth += "1001";
+    EXPECT_EQ(box.text, tenth);
+    expectOutput("Integer or fraction too big.", "S", "NE");
+
+    // Up to 24 characters the box shows what the output box shows.
+    type(Control::inputBox, "255.5");
+    box = catchMessageBox("Full Result", [] { click(Control::scrollButton); });
+    ASSERT_TRUE(box.found);
+    EXPECT_EQ(box.text, "11111111.1");
+    expectOutput("11111111.1", "", "E");
+}
+
+TEST_F(CommandMessagesTest, FullResultBoxShowsOutOfRangeAndKeepsTheIndicators) {
+    type(Control::inputBox, "0.5");
+    click(Control::outOther);
+    type(Control::outOtherBaseBox, "99");
+    const CaughtBox box = catchMessageBox("Full Result", [] { click(Control::scrollButton); });
+    ASSERT_TRUE(box.found);
+    EXPECT_EQ(box.text, "Out of range base.");
+    EXPECT_EQ(textOf(Control::exactnessBox), "E");
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+// Drives the real main window with the messages a user's actions produce, and catches the
+// message boxes it opens.
+#pragma once
+
+#include "Controls.h"
+
+#include <functional>
+#include <string>
+
+#include <windows.h>
+
+namespace win32_testing {
+
+// Opens a fresh main window through the program's own code and destroys it again at the end.
+class MainWindowSession {
+public:
+    MainWindowSession();
+    ~MainWindowSession();
+    MainWindowSession(const MainWindowSession&) = delete;
+    MainWindowSession& operator=(const MainWindowSession&) = delete;
+
+    HWND window() const { return window_; }
+
+private:
+    HWND window_;
+};
+
+// Registers the window class once per process, for the test program's own instance.
+void registerClassOnce();
+
+// Sets a control's text the way typing does: the edit box notifies EN_CHANGE to the window.
+void type(Control control, const std::string& text);
+// BM_CLICK: the button goes down and up and reports BN_CLICKED like a mouse click.
+void click(Control control);
+std::string textOf(Control control);
+bool isChecked(Control control);
+
+// What was seen of a message box while it was open.
+struct CaughtBox {
+    bool found = false;
+    std::string text;
+    bool hasOwner = true;
+    bool mainWindowEnabled = false;
+    // Filled by `whileOpen`, which runs while the box is still open.
+    std::string seenWhileOpen;
+};
+
+// Runs `action` (which opens a box and returns only when it is closed), finds the box with
+// FindWindowA by its title while it is open, records it, runs `whileOpen` and closes it. A box
+// that never shows up under that title is closed anyway after a few seconds, so a wrong title
+// fails the test instead of hanging it.
+CaughtBox catchMessageBox(const char* title, const std::function<void()>& action,
+                          const std::function<std::string()>& whileOpen = {});
+
+} // namespace win32_testing
