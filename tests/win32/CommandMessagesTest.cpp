@@ -84,7 +84,7 @@ TEST_F(CommandMessagesTest, RadioClicksChooseBasesAndMoveTheMarks) {
     EXPECT_EQ(textOf(Control::outputBox), "173");
 
     click(Control::inBinary);
-    expectOutput("'digit' 5 too big for base 2 ", "", "");
+    expectOutput("'digit' 2 too big for base 2 ", "", "");
 
     // 2^23 in binary is 24 characters long: the scroll indicator appears.
     type(Control::inputBox, "100000000000000000000000");

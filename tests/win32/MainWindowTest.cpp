@@ -31,10 +31,15 @@ std::vector<CreatedWindow> g_created;
 LRESULT CALLBACK recordCreation(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_CREATEWND) {
         const CREATESTRUCTA& cs = *reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
-        const bool namedClass = !IS_INTRESOURCE(cs.lpszClass);
-        g_created.push_back({reinterpret_cast<HWND>(wParam), namedClass ? cs.lpszClass : "",
-                             cs.lpszName ? cs.lpszName : "", cs.dwExStyle, cs.style, cs.x, cs.y,
-                             cs.cx, cs.cy, cs.hwndParent, cs.hMenu});
+        const std::string className = IS_INTRESOURCE(cs.lpszClass) ? "" : cs.lpszClass;
+        // Only the main window and its children: the system adds windows of its own to the
+        // thread (an input method window, a COM helper window).
+        const bool ours =
+            g_created.empty() ? className == "WinProg" : cs.hwndParent == g_created.front().handle;
+        if (ours)
+            g_created.push_back({reinterpret_cast<HWND>(wParam), className,
+                                 cs.lpszName ? cs.lpszName : "", cs.dwExStyle, cs.style, cs.x, cs.y,
+                                 cs.cx, cs.cy, cs.hwndParent, cs.hMenu});
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -74,8 +79,7 @@ TEST_F(CreationTest, ClassIsPaleYellowWithArrowAndIcon101) {
 
     // The icon comes from the program's resource 101.
     ASSERT_NE(windowClass.hIcon, nullptr);
-    EXPECT_NE(FindResourceA(g_instance, MAKEINTRESOURCEA(101), MAKEINTRESOURCEA(RT_GROUP_ICON)),
-              nullptr);
+    EXPECT_NE(FindResourceA(g_instance, MAKEINTRESOURCEA(101), RT_GROUP_ICON), nullptr);
     ICONINFO icon{};
     ASSERT_TRUE(GetIconInfo(windowClass.hIcon, &icon));
     BITMAP mask{};
@@ -92,7 +96,8 @@ TEST_F(CreationTest, MainWindowIsFixedSizeWithTitleAtItsPlace) {
     EXPECT_EQ(main.handle, session_->window());
     EXPECT_EQ(main.className, "WinProg");
     EXPECT_EQ(main.text, "Vantor's Base Converter 2.0");
-    EXPECT_EQ(main.exStyle, 0u);
+    // The system adds the raised edge of every captioned window before the hook sees it.
+    EXPECT_EQ(main.exStyle & ~DWORD(WS_EX_WINDOWEDGE), 0u);
     EXPECT_EQ(DWORD(main.style), DWORD(WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
     EXPECT_EQ(main.x, GetSystemMetrics(SM_CXSCREEN) / 2 - 300);
     EXPECT_EQ(main.y, GetSystemMetrics(SM_CYSCREEN) / 4);
