@@ -52,6 +52,27 @@ private:
     std::mt19937 rng_;
 };
 
+BigDecimal steppedPointRight(BigDecimal v, int n) {
+    for (int step = 0; step < n; ++step) {
+        if (v.scale > 0)
+            --v.scale;
+        else
+            v.digits.push_back(0);
+        if (!v.digits.empty() && v.digits.front() == 0)
+            v.digits.erase(v.digits.begin());
+    }
+    return v;
+}
+
+BigDecimal steppedPointLeft(BigDecimal v, int n) {
+    for (int step = 0; step < n; ++step) {
+        if (static_cast<std::int64_t>(v.digits.size()) <= v.scale)
+            v.digits.insert(v.digits.begin(), 0);
+        ++v.scale;
+    }
+    return v;
+}
+
 class ReferenceModel : public testing::Test {
 protected:
     void TearDown() override { setPrecision(20); }
@@ -102,6 +123,25 @@ TEST_F(ReferenceModel, DivisionOfManyDigitOperandsMatches) {
         ASSERT_EQ(formatValue(x / y), formatValue(modelDivide(x, y)))
             << formatValue(x) << " / " << formatValue(y) << " at precision " << g_precision;
     }
+}
+
+TEST_F(ReferenceModel, PointMovesMatchTheirSteps) {
+    OperandGenerator gen(4242);
+    for (int i = 0; i < 2000; ++i) {
+        BigDecimal v = gen.next();
+        if (gen.pick(8) == 0)
+            v.scale = -1 - gen.pick(2); // the markers are counts here too
+        const int n = gen.pick(5) == 0 ? -gen.pick(3) : gen.pick(60);
+        ASSERT_EQ(formatValue(v.movePointRight(n)), formatValue(steppedPointRight(v, n)))
+            << formatValue(v) << " right " << n;
+        ASSERT_EQ(formatValue(v.movePointLeft(n)), formatValue(steppedPointLeft(v, n)))
+            << formatValue(v) << " left " << n;
+    }
+}
+
+TEST_F(ReferenceModel, PointMovesByHugeCountsAnswerAtOnce) {
+    EXPECT_EQ(BigDecimal("1.5").movePointLeft(2000000).digits.size(), 2000001u);
+    EXPECT_EQ(BigDecimal("1.5").movePointRight(2000000).digits.size(), 2000001u);
 }
 
 } // namespace
