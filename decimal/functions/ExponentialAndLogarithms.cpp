@@ -32,11 +32,11 @@ BigDecimal reciprocal(const BigDecimal& q) {
     const std::int64_t order =
         static_cast<std::int64_t>(q.digits.size() - decimal::leadingZeros(q.digits)) - q.scale;
     const std::int64_t lastPlace = 2 + order + p;
-    while (r.scale > lastPlace) {
+    while (r.scale > lastPlace && !r.digits.empty()) {
         r.digits.pop_back();
         --r.scale;
     }
-    while (r.scale > 0 && r.digits.back() == 0) {
+    while (r.scale > 0 && !r.digits.empty() && r.digits.back() == 0) {
         r.digits.pop_back();
         --r.scale;
     }

@@ -83,18 +83,22 @@ TEST_F(Trigonometry, WholeTurnsAsTheRepeatedSubtractionGivesThem) {
                   formatValue(literalWholeTurns(parseValue(angle))))
             << angle;
 
+    // Random shapes; the literal loop runs about 10^(digits + 1) / 360 times on an angle with
+    // leading zeros, so those stay short.
     std::mt19937 random(360);
     std::uniform_int_distribution<int> digit(0, 9);
-    std::uniform_int_distribution<int> zeros(0, 3);
-    std::uniform_int_distribution<int> length(1, 5);
     std::uniform_int_distribution<int> fraction(0, 3);
-    for (int i = 0; i < 300; ++i) {
+    const auto randomAngle = [&](int leadingZeros, int significant) {
         BigDecimal a;
-        a.digits.assign(static_cast<std::size_t>(zeros(random)), 0);
-        const int significant = length(random);
+        a.digits.assign(static_cast<std::size_t>(leadingZeros), 0);
         for (int d = 0; d < significant; ++d)
             a.digits.push_back(static_cast<std::uint8_t>(digit(random)));
         a.scale = std::min<int>(fraction(random), static_cast<int>(a.digits.size()));
+        return a;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const BigDecimal a =
+            i % 2 == 0 ? randomAngle(1 + i % 3, 1 + i % 4) : randomAngle(0, 1 + i % 7);
         EXPECT_EQ(formatValue(decimal::withoutWholeTurns(a)), formatValue(literalWholeTurns(a)))
             << formatValue(a);
     }
