@@ -95,8 +95,11 @@ BigDecimal BigDecimal::operator%(BigDecimal other) const {
 
 // Cuts to n + 1 fraction digits, moves one unit of the n-th place away from zero when the last
 // digit is above 5, drops that digit and the trailing fraction zeros. Where the digits run out
-// before the scale does, the missing digits are the zeros in front that the value implies.
+// before the scale does, the missing digits are the zeros in front that the value implies. A value
+// carrying a marker becomes the error value: neither an error nor an infinity has places to round.
 BigDecimal BigDecimal::roundToPlaces(std::int32_t n) {
+    if (hasMarker(*this))
+        return *this = errorValue();
     if (n < 0 || scale <= n)
         return *this;
     const auto dropLastDigit = [this] {

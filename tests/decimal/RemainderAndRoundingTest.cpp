@@ -116,12 +116,14 @@ TEST(RoundToPlaces, TableOfCases) {
     }
 }
 
-TEST(RoundToPlaces, MarkersStayAsTheyAre) {
-    // Their scale is below any count of places.
-    BigDecimal error = BigDecimal::errorValue();
-    EXPECT_TRUE(error.roundToPlaces(2).isError());
+TEST(RoundToPlaces, MarkersBecomeTheErrorValue) {
+    BigDecimal error = parseValue("-:-1:12");
+    EXPECT_EQ(formatValue(error.roundToPlaces(2)), "+:-1:");
+    EXPECT_EQ(formatValue(error), "+:-1:");
     BigDecimal inf = BigDecimal::infinity('-');
-    EXPECT_EQ(formatValue(inf.roundToPlaces(0)), "-:-2:");
+    EXPECT_EQ(formatValue(inf.roundToPlaces(0)), "+:-1:");
+    BigDecimal infNegativePlaces = BigDecimal::infinity('+');
+    EXPECT_EQ(formatValue(infNegativePlaces.roundToPlaces(-1)), "+:-1:");
 }
 
 } // namespace
