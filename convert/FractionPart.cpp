@@ -2,9 +2,12 @@
 
 #include "BigDecimal.h"
 #include "Digits.h"
+#include "IntegerQuotient.h"
+#include "PlaceValues.h"
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace convert_detail {
 
@@ -57,25 +60,25 @@ void appendFractionDigits(std::string& text, std::string_view fraction, int inBa
     text += '.';
     setPrecision(maxOut + 10);
 
-    const BigDecimal inBaseValue(inBase);
+    // weights[k] is the place value of input digit k + 1: 1 / inBase, divided again by inBase
+    // for each further digit.
+    const std::vector<BigDecimal>& weights = placeValues(inBase, maxOut);
     BigDecimal frac(0);
-    BigDecimal weight = BigDecimal(1) / inBaseValue;
     for (std::size_t i = 0; i < fraction.size(); ++i) {
         const int d = symbolValue(fraction[i]);
-        replace(frac, frac + BigDecimal(d) * weight);
-        // The weight after the last digit would go unused.
-        if (i + 1 < fraction.size())
-            replace(weight, weight / inBaseValue);
+        replace(frac, frac + BigDecimal(d) * weights[i]);
     }
 
-    const BigDecimal outBaseValue(outBase);
-    BigDecimal place(1);
+    // places[k] is the place value of output digit k + 1, likewise.
+    const std::vector<BigDecimal>& places = placeValues(outBase, maxOut);
     for (int count = 0; count < maxOut + 1; ++count) {
-        replace(place, place / outBaseValue);
-        const BigDecimal q = frac / place;
-        const int d = integerPart(q);
+        const BigDecimal& place = places[static_cast<std::size_t>(count)];
+        // The integer part of frac / place, without the digits of the quotient after the point.
+        int d = integerQuotient(frac, place);
+        if (d < 0)
+            d = integerPart(frac / place);
         text += digitSymbol(d);
-        // q times place never exceeds frac (both are cut toward zero), so the difference of the
+        // d times place never exceeds frac (both are cut toward zero), so the difference of the
         // magnitudes is the true remainder.
         BigDecimal prod = place * BigDecimal(d);
         replace(frac, BigDecimal::subtractMagnitudes(std::move(frac), std::move(prod)));
