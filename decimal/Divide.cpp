@@ -78,12 +78,14 @@ BigDecimal BigDecimal::operator/(BigDecimal other) const {
     // A quotient whose first place lies above the last computed one gets zeros down to the units
     // place: no quotient carries a negative scale.
     if (quotientScale < 0) {
-        quotient.digits.resize(quotient.digits.size() + static_cast<std::size_t>(-quotientScale), 0);
+        quotient.digits.resize(quotient.digits.size() + static_cast<std::size_t>(-quotientScale),
+                               0);
         quotientScale = 0;
     }
     std::vector<std::uint8_t>& q = quotient.digits;
     if (static_cast<std::int64_t>(q.size()) < quotientScale)
-        q.insert(q.begin(), static_cast<std::size_t>(quotientScale - static_cast<std::int64_t>(q.size())), 0);
+        q.insert(q.begin(),
+                 static_cast<std::size_t>(quotientScale - static_cast<std::int64_t>(q.size())), 0);
     std::size_t trailing = 0;
     while (quotientScale > 0 && q[q.size() - 1 - trailing] == 0) {
         ++trailing;

@@ -20,6 +20,8 @@ int compareByForm(const BigDecimal& a, const BigDecimal& b);
 std::size_t leadingZeros(const std::vector<std::uint8_t>& digits);
 
 // The precision that multiplication and division work to: g_precision, or 0 when it is negative.
-inline std::int64_t workingPrecision() { return g_precision < 0 ? 0 : g_precision; }
+inline std::int64_t workingPrecision() {
+    return g_precision < 0 ? 0 : g_precision;
+}
 
 } // namespace decimal

@@ -16,7 +16,8 @@ std::string fromHex(std::string_view hex); // "-" is the empty text
 
 // A value from its sign, scale and digit characters.
 inline BigDecimal value(char sign, int scale, std::string_view digitText) {
-    return parseValue(std::string(1, sign) + ":" + std::to_string(scale) + ":" + std::string(digitText));
+    return parseValue(std::string(1, sign) + ":" + std::to_string(scale) + ":" +
+                      std::string(digitText));
 }
 
 } // namespace testing_support

@@ -47,11 +47,19 @@ namespace {
 
 using Operation = std::function<std::string(const DecimalVector&)>;
 
-std::string valueResult(const BigDecimal& v) { return "V " + formatValue(v); }
-std::string boolResult(bool b) { return std::string("B ") + (b ? "1" : "0"); }
+std::string valueResult(const BigDecimal& v) {
+    return "V " + formatValue(v);
+}
+std::string boolResult(bool b) {
+    return std::string("B ") + (b ? "1" : "0");
+}
 
-BigDecimal operandA(const DecimalVector& v) { return parseValue(v.a); }
-BigDecimal operandB(const DecimalVector& v) { return parseValue(v.b); }
+BigDecimal operandA(const DecimalVector& v) {
+    return parseValue(v.a);
+}
+BigDecimal operandB(const DecimalVector& v) {
+    return parseValue(v.b);
+}
 
 const std::map<std::string, Operation>& operations() {
     static const std::map<std::string, Operation> table = {
@@ -75,7 +83,9 @@ const std::map<std::string, Operation>& operations() {
         {"lt", [](const DecimalVector& v) { return boolResult(operandA(v) < operandB(v)); }},
         {"ge", [](const DecimalVector& v) { return boolResult(operandA(v) >= operandB(v)); }},
         {"magAtLeast",
-         [](const DecimalVector& v) { return boolResult(operandA(v).magnitudeAtLeast(operandB(v))); }},
+         [](const DecimalVector& v) {
+             return boolResult(operandA(v).magnitudeAtLeast(operandB(v)));
+         }},
         {"isZero", [](const DecimalVector& v) { return boolResult(operandA(v).isZero()); }},
         {"isNegative", [](const DecimalVector& v) { return boolResult(operandA(v).isNegative()); }},
         {"negate",
@@ -115,7 +125,8 @@ const std::map<std::string, Operation>& operations() {
          }},
         {"toString",
          [](const DecimalVector& v) { return "T " + toHex(operandA(v).toString(v.grouping)); }},
-        {"toInt", [](const DecimalVector& v) { return "I " + std::to_string(operandA(v).toInt()); }},
+        {"toInt",
+         [](const DecimalVector& v) { return "I " + std::to_string(operandA(v).toInt()); }},
     };
     return table;
 }
