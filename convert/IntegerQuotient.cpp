@@ -53,7 +53,7 @@ double approximateQuotient(const Significant& a, const Significant& b) {
 // Whether k * b <= a, exactly.
 bool multipleFits(const Significant& a, const Significant& b, int k) {
     // k * b, most significant digit first, in `product`; k < 100 adds at most two digits.
-    std::array<std::uint8_t, MAX_DIGITS + 2> product{};
+    std::array<std::uint8_t, MAX_DIGITS + 2> product; // every digit up to n is written below
     const std::int64_t n = b.count + 2;
     int carry = 0;
     for (std::int64_t i = b.count - 1; i >= 0; --i) {
