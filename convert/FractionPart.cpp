@@ -2,6 +2,7 @@
 
 #include "BigDecimal.h"
 #include "Digits.h"
+#include "FixedPointFraction.h"
 #include "IntegerQuotient.h"
 #include "PlaceValues.h"
 
@@ -63,16 +64,23 @@ void appendFractionDigits(std::string& text, std::string_view fraction, int inBa
     // weights[k] is the place value of input digit k + 1: 1 / inBase, divided again by inBase
     // for each further digit.
     const std::vector<BigDecimal>& weights = placeValues(inBase, maxOut);
+    // places[k] is the place value of output digit k + 1, likewise.
+    const std::vector<BigDecimal>& places = placeValues(outBase, maxOut);
+    if (!appendFixedPointDigits(text, fraction, weights, places, maxOut + 1))
+        appendDecimalDigits(text, fraction, weights, places, maxOut + 1);
+}
+
+void appendDecimalDigits(std::string& text, std::string_view fraction,
+                         const std::vector<BigDecimal>& weights,
+                         const std::vector<BigDecimal>& places, int count) {
     BigDecimal frac(0);
     for (std::size_t i = 0; i < fraction.size(); ++i) {
         const int d = symbolValue(fraction[i]);
         replace(frac, frac + BigDecimal(d) * weights[i]);
     }
 
-    // places[k] is the place value of output digit k + 1, likewise.
-    const std::vector<BigDecimal>& places = placeValues(outBase, maxOut);
-    for (int count = 0; count < maxOut + 1; ++count) {
-        const BigDecimal& place = places[static_cast<std::size_t>(count)];
+    for (int k = 0; k < count; ++k) {
+        const BigDecimal& place = places[static_cast<std::size_t>(k)];
         // The integer part of frac / place, without the digits of the quotient after the point.
         int d = integerQuotient(frac, place);
         if (d < 0)
