@@ -108,20 +108,16 @@ BigDecimal sumWithMarkers(const BigDecimal& x, char ySign, const BigDecimal& y) 
     return x.isInfinite() ? BigDecimal::infinity(x.sign) : BigDecimal::infinity(ySign);
 }
 
-bool hasMarker(const BigDecimal& x) {
-    return x.isError() || x.isInfinite();
-}
-
 } // namespace
 
 BigDecimal BigDecimal::addMagnitudes(BigDecimal a, BigDecimal b) {
-    if (hasMarker(a) || hasMarker(b))
+    if (a.hasMarker() || b.hasMarker())
         return sumWithMarkers(a.abs(), '+', b);
     return addAligned(a, b);
 }
 
 BigDecimal BigDecimal::subtractMagnitudes(BigDecimal a, BigDecimal b) {
-    if (hasMarker(a) || hasMarker(b)) {
+    if (a.hasMarker() || b.hasMarker()) {
         if (a.isInfinite() && b.isInfinite())
             return errorValue();
         return sumWithMarkers(a.abs(), '-', b);
@@ -130,7 +126,7 @@ BigDecimal BigDecimal::subtractMagnitudes(BigDecimal a, BigDecimal b) {
 }
 
 BigDecimal BigDecimal::operator+(BigDecimal other) const {
-    if (hasMarker(*this) || hasMarker(other))
+    if (hasMarker() || other.hasMarker())
         return sumWithMarkers(*this, other.sign, other);
     // On equal magnitudes the right operand counts as the larger.
     const bool leftLarger = absGreater(*this, other);
@@ -142,7 +138,7 @@ BigDecimal BigDecimal::operator+(BigDecimal other) const {
 }
 
 BigDecimal BigDecimal::operator-(BigDecimal other) const {
-    if (hasMarker(*this) || hasMarker(other))
+    if (hasMarker() || other.hasMarker())
         return sumWithMarkers(*this, opposite(other.sign), other);
     if (*this == other)
         return BigDecimal(0);

@@ -66,6 +66,7 @@ public:
     static BigDecimal infinity(char sign);
     bool isError() const { return scale == SCALE_ERROR; }
     bool isInfinite() const { return scale == SCALE_INFINITY; }
+    bool hasMarker() const { return isError() || isInfinite(); }
 
     // --- Members without arithmetic ---
     bool isZero() const; // no non-zero digit; sign and scale are not looked at

@@ -5,13 +5,9 @@
 
 namespace {
 
-bool hasMarker(const BigDecimal& x) {
-    return x.isError() || x.isInfinite();
-}
-
 // The logarithms have no value at zero or below, and their reductions would never end there.
 bool outsideLogDomain(const BigDecimal& x) {
-    return hasMarker(x) || x.isZero() || x.isNegative();
+    return x.hasMarker() || x.isZero() || x.isNegative();
 }
 
 // 1 / q for q >= 1, as division gives it at the current precision p. A negative p is where the
@@ -158,7 +154,7 @@ BigDecimal BigDecimal::commonLog() const {
 // An exponent without fraction digits multiplies; any other goes through the logarithm, which
 // needs a positive base.
 BigDecimal BigDecimal::power(BigDecimal exponent) const {
-    if (hasMarker(*this) || hasMarker(exponent))
+    if (hasMarker() || exponent.hasMarker())
         return errorValue();
     if (exponent.scale == 0)
         return integerPower(exponent.toInt());

@@ -6,10 +6,6 @@
 
 namespace {
 
-bool hasMarker(const BigDecimal& x) {
-    return x.isError() || x.isInfinite();
-}
-
 bool magnitudeAboveOne(const BigDecimal& x) {
     return decimal::compareMagnitudes(x, BigDecimal(1)) > 0;
 }
@@ -29,7 +25,7 @@ BigDecimal inDegrees(const BigDecimal& r, bool folded, bool negative) {
 // Defined for magnitudes up to 1; beyond, and for markers, the result is the error value (the
 // square roots of the reductions would receive negative values).
 BigDecimal BigDecimal::asinDegrees() const {
-    if (hasMarker(*this) || magnitudeAboveOne(*this))
+    if (hasMarker() || magnitudeAboveOne(*this))
         return errorValue();
     const BigDecimal one(1);
 
@@ -66,7 +62,7 @@ BigDecimal BigDecimal::asinDegrees() const {
 }
 
 BigDecimal BigDecimal::acosDegrees() const {
-    if (hasMarker(*this) || magnitudeAboveOne(*this))
+    if (hasMarker() || magnitudeAboveOne(*this))
         return errorValue();
     return BigDecimal(90) - asinDegrees();
 }

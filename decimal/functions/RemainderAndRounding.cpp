@@ -8,10 +8,6 @@
 
 namespace {
 
-bool hasMarker(const BigDecimal& x) {
-    return x.isError() || x.isInfinite();
-}
-
 // Drops the fraction digits without rounding. A value with fewer digits than its scale has no
 // integer digit left. Precondition: no marker.
 BigDecimal integerPart(BigDecimal v) {
@@ -83,7 +79,7 @@ BigDecimal remainderOfMagnitudes(const BigDecimal& a, const BigDecimal& b) {
 // Like % on C++ integers: the remainder of the magnitudes' integer parts, with the dividend's
 // sign. A divisor whose integer part is zero, and any marker operand, give the error value.
 BigDecimal BigDecimal::operator%(BigDecimal other) const {
-    if (hasMarker(*this) || hasMarker(other))
+    if (hasMarker() || other.hasMarker())
         return errorValue();
     const BigDecimal b = integerPart(other.abs());
     const BigDecimal a = integerPart(abs());
@@ -98,7 +94,7 @@ BigDecimal BigDecimal::operator%(BigDecimal other) const {
 // before the scale does, the missing digits are the zeros in front that the value implies. A value
 // carrying a marker becomes the error value: neither an error nor an infinity has places to round.
 BigDecimal BigDecimal::roundToPlaces(std::int32_t n) {
-    if (hasMarker(*this))
+    if (hasMarker())
         return *this = errorValue();
     if (n < 0 || scale <= n)
         return *this;

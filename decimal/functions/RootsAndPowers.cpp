@@ -6,10 +6,6 @@
 
 namespace {
 
-bool hasMarker(const BigDecimal& x) {
-    return x.isError() || x.isInfinite();
-}
-
 // x to the power n for n >= 0, by halving the exponent. The exponent is unsigned so that the
 // magnitude of the most negative int (2^31) needs no special path.
 BigDecimal raise(const BigDecimal& x, std::uint32_t n) {
@@ -29,7 +25,7 @@ BigDecimal raise(const BigDecimal& x, std::uint32_t n) {
 // two places at a time; a zero gives the integer zero, a negative value the error value (the
 // scaling would never reach 0.01).
 BigDecimal BigDecimal::squareRoot() const {
-    if (hasMarker(*this))
+    if (hasMarker())
         return errorValue();
     if (isZero())
         return BigDecimal(0);
@@ -67,7 +63,7 @@ BigDecimal BigDecimal::squareRoot() const {
 // A negative exponent takes the reciprocal of the positive power; zero has none, so it gives the
 // error value.
 BigDecimal BigDecimal::integerPower(std::int32_t n) const {
-    if (hasMarker(*this))
+    if (hasMarker())
         return errorValue();
     if (n >= 0)
         return raise(*this, static_cast<std::uint32_t>(n));
@@ -79,7 +75,7 @@ BigDecimal BigDecimal::integerPower(std::int32_t n) const {
 
 // Each pass multiplies by the power reached so far nine times: the tenth power, n times over.
 BigDecimal BigDecimal::repeatedTenthPower(std::int32_t n) const {
-    if (hasMarker(*this))
+    if (hasMarker())
         return errorValue();
     BigDecimal t = *this;
     BigDecimal p = *this;

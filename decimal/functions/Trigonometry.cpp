@@ -5,11 +5,9 @@
 #include "Magnitude.h"
 #include "functions/WholeTurns.h"
 
-namespace {
+#include <utility>
 
-bool hasMarker(const BigDecimal& x) {
-    return x.isError() || x.isInfinite();
-}
+namespace {
 
 BigDecimal negated(BigDecimal x) {
     x.negate();
@@ -26,10 +24,25 @@ BigDecimal inRadians(const BigDecimal& degrees) {
     return (degrees * g_pi) / BigDecimal(180);
 }
 
+// The Taylor series of the sine (first term a, k from 3) or cosine (first term 1, k from 2): each
+// term is the one before times q = a * a, divided by (k - 1) k and negated, for k = k0, k0 + 2, ...
+// below g_precision.
+BigDecimal alternatingSeries(const BigDecimal& first, const BigDecimal& q, int firstK) {
+    BigDecimal t = first;
+    BigDecimal r = first;
+    for (int k = firstK; k < g_precision; k += 2) {
+        BigDecimal u = (t * q) / BigDecimal((k - 1) * k);
+        u.negate();
+        r = r + u;
+        t = std::move(u);
+    }
+    return r;
+}
+
 } // namespace
 
 BigDecimal BigDecimal::sinDegrees() const {
-    if (hasMarker(*this))
+    if (hasMarker())
         return errorValue();
     if (belowMinusNinety(*this))
         return negated(negated(*this).sinDegrees());
@@ -48,22 +61,14 @@ BigDecimal BigDecimal::sinDegrees() const {
     }
 
     a = inRadians(a);
-    BigDecimal t = a;
-    BigDecimal r = a;
-    const BigDecimal q = a * a;
-    for (int k = 3; k < g_precision; k += 2) {
-        BigDecimal u = (t * q) / BigDecimal((k - 1) * k);
-        u.negate();
-        t = u;
-        r = r + u;
-    }
+    BigDecimal r = alternatingSeries(a, a * a, 3);
     if (s == -1)
         r.negate();
     return r;
 }
 
 BigDecimal BigDecimal::cosDegrees() const {
-    if (hasMarker(*this))
+    if (hasMarker())
         return errorValue();
     if (belowMinusNinety(*this))
         return negated(*this).cosDegrees();
@@ -83,15 +88,7 @@ BigDecimal BigDecimal::cosDegrees() const {
     }
 
     a = inRadians(a);
-    BigDecimal t(1);
-    BigDecimal r(1);
-    const BigDecimal q = a * a;
-    for (int k = 2; k < g_precision; k += 2) {
-        BigDecimal u = (t * q) / BigDecimal((k - 1) * k);
-        u.negate();
-        t = u;
-        r = r + u;
-    }
+    BigDecimal r = alternatingSeries(BigDecimal(1), a * a, 2);
     if (s == -1)
         r.negate();
     return r;
@@ -100,7 +97,7 @@ BigDecimal BigDecimal::cosDegrees() const {
 // Where the cosine is zero (a negated zero too) the result is the reduced angle itself, marked
 // infinite: its sign and digits stay.
 BigDecimal BigDecimal::tanDegrees() const {
-    if (hasMarker(*this))
+    if (hasMarker())
         return errorValue();
     const BigDecimal a = decimal::withoutWholeTurns(*this);
     const BigDecimal c = a.cosDegrees();
