@@ -17,9 +17,14 @@ struct BaseOutOfRange {
     static constexpr std::string_view text = "Out of range base.";
 };
 
-// Converts `text` from inBase to outBase; both bases lie in 2 to 68. Sets g_precision for a text
-// with a point and leaves it there.
+// Converts `text` from inBase to outBase; both bases lie in 2 to 68. A text with a point that
+// passes the checks sets g_precision to maxDigits(outBase) + 10 and leaves it there. Never fails
+// otherwise than by a message in `text` (both indicators then empty).
 ConversionResult convertNumber(std::string text, int inBase, int outBase);
+
+// Whether the result is one of the converter's messages rather than a number: every message holds
+// a blank, and no number text does (the converter removes the spaces of its input).
+bool isMessage(const ConversionResult& result);
 
 // The conversion request: checks the bases, then converts.
 using ConversionOutcome = std::variant<BaseOutOfRange, ConversionResult>;

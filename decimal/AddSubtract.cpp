@@ -7,22 +7,81 @@
 
 namespace {
 
-// The digits of `value` as if aligned to `scale` (zeros appended), read from the last one:
-// position k counts from the end of the aligned array.
-class AlignedDigits {
-public:
-    AlignedDigits(const BigDecimal& value, std::int64_t scale)
-        : digits_(value.digits), padding_(scale - value.scale) {}
-    std::int64_t size() const { return static_cast<std::int64_t>(digits_.size()) + padding_; }
-    int fromEnd(std::int64_t k) const {
-        std::int64_t index = static_cast<std::int64_t>(digits_.size()) - 1 - (k - padding_);
-        return k < padding_ || index < 0 ? 0 : digits_[static_cast<std::size_t>(index)];
-    }
-
-private:
-    const std::vector<std::uint8_t>& digits_;
-    std::int64_t padding_;
+// The two operands aligned at the point into one array of n + 1 digits (n the longer aligned
+// length): `out` receives the digits of `a` in place, the caller then adds or subtracts those of
+// `b`, which end `bEnd` positions into `out`.
+struct Alignment {
+    std::int64_t scale;
+    std::size_t bEnd;
 };
+
+Alignment alignFirstOperand(const BigDecimal& a, const BigDecimal& b,
+                            std::vector<std::uint8_t>& out) {
+    const std::int64_t common = std::max<std::int64_t>(a.scale, b.scale);
+    const std::int64_t padA = common - a.scale;
+    const std::int64_t padB = common - b.scale;
+    const std::int64_t n = std::max(static_cast<std::int64_t>(a.digits.size()) + padA,
+                                    static_cast<std::int64_t>(b.digits.size()) + padB);
+    out.assign(static_cast<std::size_t>(n + 1), 0);
+    const std::size_t aEnd = static_cast<std::size_t>(n + 1 - padA);
+    std::copy(a.digits.begin(), a.digits.end(),
+              out.begin() + static_cast<std::ptrdiff_t>(aEnd - a.digits.size()));
+    return {common, static_cast<std::size_t>(n + 1 - padB)};
+}
+
+BigDecimal addAligned(const BigDecimal& a, const BigDecimal& b) {
+    BigDecimal sum;
+    std::vector<std::uint8_t>& out = sum.digits;
+    const Alignment at = alignFirstOperand(a, b, out);
+    // Plain pointers: stores through a byte pointer could otherwise alias the vectors themselves.
+    std::uint8_t* o = out.data();
+    const std::uint8_t* bd = b.digits.data();
+    std::size_t pos = at.bEnd;
+    int carry = 0;
+    for (std::size_t i = b.digits.size(); i-- > 0;) {
+        const int t = o[--pos] + bd[i] + carry;
+        carry = t > 9;
+        o[pos] = static_cast<std::uint8_t>(carry ? t - 10 : t);
+    }
+    while (carry) { // the top position is always free for the last carry
+        const int t = o[--pos] + 1;
+        carry = t > 9;
+        o[pos] = static_cast<std::uint8_t>(carry ? 0 : t);
+    }
+    if (out.front() == 0)
+        out.erase(out.begin());
+    sum.scale = static_cast<std::int32_t>(at.scale);
+    return sum;
+}
+
+BigDecimal subtractAligned(const BigDecimal& a, const BigDecimal& b) {
+    BigDecimal difference;
+    std::vector<std::uint8_t>& out = difference.digits;
+    const Alignment at = alignFirstOperand(a, b, out);
+    std::uint8_t* o = out.data();
+    const std::uint8_t* bd = b.digits.data();
+    std::size_t pos = at.bEnd;
+    int borrow = 0;
+    for (std::size_t i = b.digits.size(); i-- > 0;) {
+        const int t = o[--pos] - bd[i] - borrow;
+        borrow = t < 0;
+        o[pos] = static_cast<std::uint8_t>(borrow ? t + 10 : t);
+    }
+    // A borrow that runs off the top is dropped: |a| < |b| leaves the ten's complement.
+    while (borrow && pos > 0) {
+        const int t = o[--pos] - 1;
+        borrow = t < 0;
+        o[pos] = static_cast<std::uint8_t>(borrow ? 9 : t);
+    }
+    // Leading zeros go, but never below `scale` digits.
+    std::size_t drop = 0;
+    while (drop < out.size() && out[drop] == 0 &&
+           static_cast<std::int64_t>(out.size() - drop) != at.scale)
+        ++drop;
+    out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(drop));
+    difference.scale = static_cast<std::int32_t>(at.scale);
+    return difference;
+}
 
 // |x| > |y| by operator>, the way the signed operators order their operands.
 bool absGreater(const BigDecimal& x, const BigDecimal& y) {
@@ -49,78 +108,37 @@ BigDecimal sumWithMarkers(const BigDecimal& x, char ySign, const BigDecimal& y) 
     return x.isInfinite() ? BigDecimal::infinity(x.sign) : BigDecimal::infinity(ySign);
 }
 
-bool hasMarker(const BigDecimal& x) {
-    return x.isError() || x.isInfinite();
-}
-
 } // namespace
 
 BigDecimal BigDecimal::addMagnitudes(BigDecimal a, BigDecimal b) {
-    if (hasMarker(a) || hasMarker(b))
+    if (a.hasMarker() || b.hasMarker())
         return sumWithMarkers(a.abs(), '+', b);
-    const std::int64_t common = std::max<std::int64_t>(a.scale, b.scale);
-    const AlignedDigits x(a, common);
-    const AlignedDigits y(b, common);
-    const std::int64_t n = std::max(x.size(), y.size());
-
-    BigDecimal sum;
-    sum.scale = static_cast<std::int32_t>(common);
-    sum.digits.resize(static_cast<std::size_t>(n + 1));
-    int carry = 0;
-    for (std::int64_t k = 0; k <= n; ++k) {
-        int t = carry + x.fromEnd(k) + y.fromEnd(k);
-        carry = t > 9;
-        sum.digits[static_cast<std::size_t>(n - k)] = static_cast<std::uint8_t>(carry ? t - 10 : t);
-    }
-    if (sum.digits.front() == 0)
-        sum.digits.erase(sum.digits.begin());
-    return sum;
+    return addAligned(a, b);
 }
 
 BigDecimal BigDecimal::subtractMagnitudes(BigDecimal a, BigDecimal b) {
-    if (hasMarker(a) || hasMarker(b)) {
+    if (a.hasMarker() || b.hasMarker()) {
         if (a.isInfinite() && b.isInfinite())
             return errorValue();
         return sumWithMarkers(a.abs(), '-', b);
     }
-    const std::int64_t common = std::max<std::int64_t>(a.scale, b.scale);
-    const AlignedDigits x(a, common);
-    const AlignedDigits y(b, common);
-    const std::int64_t n = std::max(x.size(), y.size());
-
-    BigDecimal difference;
-    difference.scale = static_cast<std::int32_t>(common);
-    std::vector<std::uint8_t>& out = difference.digits;
-    out.resize(static_cast<std::size_t>(n + 1));
-    int borrow = 0;
-    for (std::int64_t k = 0; k <= n; ++k) {
-        int t = x.fromEnd(k) - y.fromEnd(k) - borrow;
-        borrow = t < 0;
-        out[static_cast<std::size_t>(n - k)] = static_cast<std::uint8_t>(borrow ? t + 10 : t);
-    }
-    // Leading zeros go, but never below `scale` digits.
-    std::size_t drop = 0;
-    while (drop < out.size() && out[drop] == 0 &&
-           static_cast<std::int64_t>(out.size() - drop) != common)
-        ++drop;
-    out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(drop));
-    return difference;
+    return subtractAligned(a, b);
 }
 
 BigDecimal BigDecimal::operator+(BigDecimal other) const {
-    if (hasMarker(*this) || hasMarker(other))
+    if (hasMarker() || other.hasMarker())
         return sumWithMarkers(*this, other.sign, other);
     // On equal magnitudes the right operand counts as the larger.
     const bool leftLarger = absGreater(*this, other);
     const BigDecimal& larger = leftLarger ? *this : other;
     const BigDecimal& smaller = leftLarger ? other : *this;
     if (larger.sign == smaller.sign)
-        return withSign(addMagnitudes(larger, smaller), larger.sign);
-    return withSign(subtractMagnitudes(larger, smaller), larger.sign);
+        return withSign(addAligned(larger, smaller), larger.sign);
+    return withSign(subtractAligned(larger, smaller), larger.sign);
 }
 
 BigDecimal BigDecimal::operator-(BigDecimal other) const {
-    if (hasMarker(*this) || hasMarker(other))
+    if (hasMarker() || other.hasMarker())
         return sumWithMarkers(*this, opposite(other.sign), other);
     if (*this == other)
         return BigDecimal(0);
@@ -130,6 +148,6 @@ BigDecimal BigDecimal::operator-(BigDecimal other) const {
     // The result takes the larger operand's sign, flipped when the larger is the subtrahend.
     const char resultSign = leftLarger ? larger.sign : opposite(larger.sign);
     if (larger.sign == smaller.sign)
-        return withSign(subtractMagnitudes(larger, smaller), resultSign);
-    return withSign(addMagnitudes(larger, smaller), resultSign);
+        return withSign(subtractAligned(larger, smaller), resultSign);
+    return withSign(addAligned(larger, smaller), resultSign);
 }

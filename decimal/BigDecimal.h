@@ -66,6 +66,7 @@ public:
     static BigDecimal infinity(char sign);
     bool isError() const { return scale == SCALE_ERROR; }
     bool isInfinite() const { return scale == SCALE_INFINITY; }
+    bool hasMarker() const { return isError() || isInfinite(); }
 
     // --- Members without arithmetic ---
     bool isZero() const; // no non-zero digit; sign and scale are not looked at
@@ -118,23 +119,32 @@ public:
     BigDecimal operator/(BigDecimal other) const;
 
     // --- Elementary functions ---
-    BigDecimal squareRoot() const;
-    BigDecimal integerPower(std::int32_t n) const;
-    BigDecimal repeatedTenthPower(std::int32_t n) const;
+    // Built on the operators above, so their digits follow from the cuts at g_precision. An
+    // error or infinite argument gives the error value unless said otherwise; so does an
+    // argument outside the domain, at once.
+    BigDecimal squareRoot() const;                       // error value for a negative value
+    BigDecimal integerPower(std::int32_t n) const;       // error value for zero to a negative n
+    BigDecimal repeatedTenthPower(std::int32_t n) const; // the tenth power, n times over
+    // Raises g_precision by half the integer part for its own work and restores it;
+    // +Infinity gives Infinity, -Infinity gives 0.
     BigDecimal exponential() const;
-    BigDecimal naturalLog() const;
-    BigDecimal commonLog() const;
+    BigDecimal naturalLog() const; // error value for zero, a negative value, or one too small for
+                                   // the precision (multiplying by e leaves zero)
+    BigDecimal commonLog() const;  // error value for zero or a negative value
+    // A whole exponent (scale 0) multiplies; any other needs a positive value.
     BigDecimal power(BigDecimal exponent) const;
     BigDecimal sinDegrees() const;
     BigDecimal cosDegrees() const;
+    // Where the cosine is zero: the reduced angle, sign and digits kept, marked infinite.
     BigDecimal tanDegrees() const;
-    BigDecimal asinDegrees() const;
-    BigDecimal acosDegrees() const;
-    BigDecimal atanDegrees() const;
+    BigDecimal asinDegrees() const; // error value for a magnitude above 1
+    BigDecimal acosDegrees() const; // error value for a magnitude above 1
+    BigDecimal atanDegrees() const; // +-Infinity gives +-90
     // The remainder of the integer parts, with the dividend's sign; a divisor whose integer part
-    // is zero gives the error value.
+    // is zero, or a marker operand, gives the error value.
     BigDecimal operator%(BigDecimal other) const;
-    // Rounds to n fraction digits (a rounding digit above 5 rounds away from zero).
+    // Rounds to n fraction digits (a rounding digit above 5 rounds away from zero); a negative n
+    // or a scale of at most n, markers included, leaves the value as it is.
     BigDecimal roundToPlaces(std::int32_t n);
 };
 

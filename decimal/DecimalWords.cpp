@@ -1,31 +1,82 @@
 #include "DecimalWords.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace decimal::words {
 
 WordBuffer::WordBuffer(std::size_t size) : size_(size) {
     if (size <= LOCAL_WORDS) {
-        local_.fill(0);
-        data_ = local_.data();
+        data_ = local_;
     } else {
-        heap_.assign(size, 0);
+        heap_.resize(size);
         data_ = heap_.data();
     }
+}
+
+namespace {
+
+constexpr Word POWERS_OF_TEN[DIGITS_PER_WORD + 1] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// Two decimal digits per entry, tens first in memory: the conversion to digits divides by 100
+// rather than by 10 and stores both digits at once.
+struct DigitPairs {
+    std::uint8_t bytes[200];
+    constexpr DigitPairs() : bytes() {
+        for (int i = 0; i < 100; ++i) {
+            bytes[2 * i] = static_cast<std::uint8_t>(i / 10);
+            bytes[2 * i + 1] = static_cast<std::uint8_t>(i % 10);
+        }
+    }
+};
+constexpr DigitPairs DIGIT_PAIRS;
+
+// Eight digit values (0 to 9, most significant first) as one number: pairs, then quadruples, then
+// the whole, each step a multiply and a shift on one 64-bit word.
+std::uint64_t readEightDigits(const std::uint8_t* digits) {
+    std::uint64_t v;
+    std::memcpy(&v, digits, 8);
+    if constexpr (std::endian::native == std::endian::big)
+        v = __builtin_bswap64(v);
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
+    return (v * 10000 + (v >> 32)) & 0xFFFFFFFFull;
+}
+
+Word readDigits(const std::uint8_t* digits, std::size_t count) {
+    Word value = 0;
+    std::size_t i = 0;
+    if (count >= 8) {
+        value = static_cast<Word>(readEightDigits(digits));
+        i = 8;
+    }
+    for (; i < count; ++i)
+        value = value * 10 + digits[i];
+    return value;
+}
+
+} // namespace
+
+Word readWord(const std::uint8_t* digits, std::size_t count) {
+    return readDigits(digits, count);
 }
 
 void fromDigits(const std::uint8_t* digits, std::size_t count, std::size_t zeros, Word* out) {
     const std::size_t total = count + zeros;
     const std::size_t n = wordsForDigits(total);
-    // Digit i of the padded sequence belongs to word (total - 1 - i) / 9. Walk the words from the
-    // most significant one; the first may be partial.
-    std::size_t i = 0;
-    for (std::size_t w = n; w-- > 0;) {
+    // Word w holds the digits from total - 9 (w + 1) to total - 9 w of the padded sequence; the
+    // most significant word may be partial.
+    for (std::size_t w = 0; w < n; ++w) {
         const std::size_t end = total - w * DIGITS_PER_WORD;
-        Word value = 0;
-        for (; i < end; ++i)
-            value = value * 10 + (i < count ? digits[i] : 0);
-        out[w] = value;
+        const std::size_t begin = end > DIGITS_PER_WORD ? end - DIGITS_PER_WORD : 0;
+        if (begin >= count) {
+            out[w] = 0;
+            continue;
+        }
+        const std::size_t realEnd = end < count ? end : count;
+        out[w] = readDigits(digits + begin, realEnd - begin) * POWERS_OF_TEN[end - realEnd];
     }
 }
 
@@ -33,9 +84,19 @@ void toDigits(const Word* words, std::size_t n, std::uint8_t* out, std::size_t c
     std::size_t pos = count;
     for (std::size_t w = 0; w < n && pos > 0; ++w) {
         Word value = words[w];
-        for (std::size_t k = 0; k < DIGITS_PER_WORD && pos > 0; ++k) {
-            out[--pos] = static_cast<std::uint8_t>(value % 10);
-            value /= 10;
+        if (pos >= DIGITS_PER_WORD) {
+            for (int pair = 0; pair < 4; ++pair) {
+                const Word r = value % 100;
+                value /= 100;
+                pos -= 2;
+                std::memcpy(out + pos, DIGIT_PAIRS.bytes + 2 * r, 2);
+            }
+            out[--pos] = static_cast<std::uint8_t>(value);
+        } else {
+            while (pos > 0) {
+                out[--pos] = static_cast<std::uint8_t>(value % 10);
+                value /= 10;
+            }
         }
     }
     std::fill(out, out + pos, std::uint8_t{0});
@@ -45,6 +106,15 @@ std::size_t significantWords(const Word* words, std::size_t n) {
     while (n > 0 && words[n - 1] == 0)
         --n;
     return n;
+}
+
+std::size_t significantDigits(const Word* words, std::size_t n) {
+    if (n == 0)
+        return 1;
+    std::size_t topDigits = 1;
+    while (topDigits < DIGITS_PER_WORD && words[n - 1] >= POWERS_OF_TEN[topDigits])
+        ++topDigits;
+    return (n - 1) * DIGITS_PER_WORD + topDigits;
 }
 
 void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {

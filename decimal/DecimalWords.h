@@ -3,7 +3,6 @@
 // Not part of the public interface.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -14,11 +13,13 @@ using Word = std::uint32_t;
 inline constexpr Word BASE = 1'000'000'000;
 inline constexpr std::size_t DIGITS_PER_WORD = 9;
 
-// A word array that lives on the stack up to a size and on the heap beyond it; the contents start
-// zeroed.
+// A word array that lives on the stack up to a size and on the heap beyond it; its contents start
+// undefined (every kernel writes its whole output).
 class WordBuffer {
 public:
     explicit WordBuffer(std::size_t size);
+    WordBuffer(const WordBuffer&) = delete;
+    WordBuffer& operator=(const WordBuffer&) = delete;
     Word* data() { return data_; }
     const Word* data() const { return data_; }
     std::size_t size() const { return size_; }
@@ -27,7 +28,7 @@ public:
 
 private:
     static constexpr std::size_t LOCAL_WORDS = 48;
-    std::array<Word, LOCAL_WORDS> local_;
+    Word local_[LOCAL_WORDS];
     std::vector<Word> heap_;
     Word* data_;
     std::size_t size_;
@@ -41,12 +42,19 @@ inline std::size_t wordsForDigits(std::size_t digitCount) {
 // `out`, which must hold wordsForDigits(count + zeros) words.
 void fromDigits(const std::uint8_t* digits, std::size_t count, std::size_t zeros, Word* out);
 
+// Reads at most nine digits as one word.
+Word readWord(const std::uint8_t* digits, std::size_t count);
+
 // Writes the integer in `words` (n words) as exactly `count` digits, most significant first,
 // padded with leading zeros. Precondition: the integer is below 10^count.
 void toDigits(const Word* words, std::size_t n, std::uint8_t* out, std::size_t count);
 
 // The number of significant words (0 for zero).
 std::size_t significantWords(const Word* words, std::size_t n);
+
+// The number of decimal digits of the integer in the first n words, n being its significant
+// word count; 1 for zero.
+std::size_t significantDigits(const Word* words, std::size_t n);
 
 // Schoolbook product (Knuth, TAOCP Vol. 2, 4.3.1, Algorithm M): out (na + nb words) = a * b.
 void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);

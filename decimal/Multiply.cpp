@@ -19,6 +19,39 @@ char productSign(const BigDecimal& x, const BigDecimal& y) {
     return (x.sign == '-') != (y.sign == '-') ? '-' : '+';
 }
 
+// Writes A (la digits) times a factor below 10^9, padded in front to at least `width` digits,
+// working on the digits directly: cheaper than a round trip through words for one-word factors.
+void multiplyDigitsBySmall(const std::uint8_t* a, std::size_t la, std::uint64_t factor,
+                           std::size_t width, std::vector<std::uint8_t>& out) {
+    // The product has at most la + 9 digits; build it at the end of a buffer of that size.
+    const std::size_t capacity = std::max(width, la + decimal::words::DIGITS_PER_WORD);
+    out.resize(capacity);
+    std::uint8_t* o = out.data();
+    std::size_t pos = capacity;
+    // Two digits per step halve the chain of dependent carries.
+    std::uint64_t carry = 0;
+    std::size_t i = la;
+    for (; i >= 2; i -= 2) {
+        const std::uint64_t t = (a[i - 2] * 10u + a[i - 1]) * factor + carry;
+        carry = t / 100;
+        const std::uint64_t pair = t - carry * 100;
+        pos -= 2;
+        o[pos] = static_cast<std::uint8_t>(pair / 10);
+        o[pos + 1] = static_cast<std::uint8_t>(pair % 10);
+    }
+    if (i == 1) {
+        const std::uint64_t t = a[0] * factor + carry;
+        carry = t / 10;
+        o[--pos] = static_cast<std::uint8_t>(t - carry * 10);
+    }
+    for (; carry != 0; carry /= 10)
+        o[--pos] = static_cast<std::uint8_t>(carry % 10);
+    const std::size_t significant = std::max<std::size_t>(capacity - pos, 1);
+    const std::size_t keep = std::max(width, significant);
+    std::fill(o + capacity - keep, o + pos, std::uint8_t{0});
+    out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(capacity - keep));
+}
+
 // Writes A * B, as decimal digits padded in front to at least `width`, into `out`.
 void multiplyDigits(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
                     std::size_t width, std::vector<std::uint8_t>& out) {
@@ -29,21 +62,20 @@ void multiplyDigits(const std::vector<std::uint8_t>& a, const std::vector<std::u
     const std::size_t lb = b.size() - zb;
     const std::size_t na = w::wordsForDigits(la);
     const std::size_t nb = w::wordsForDigits(lb);
+    if (nb == 1) {
+        multiplyDigitsBySmall(a.data() + za, la, w::readWord(b.data() + zb, lb), width, out);
+        return;
+    }
     WordBuffer wa(na);
     WordBuffer wb(nb);
     WordBuffer product(na + nb);
     w::fromDigits(a.data() + za, la, 0, wa.data());
     w::fromDigits(b.data() + zb, lb, 0, wb.data());
     w::multiply(wa.data(), na, wb.data(), nb, product.data());
-    // A product of la and lb significant digits has at most la + lb digits.
-    const std::size_t count = std::max(width, std::max<std::size_t>(la + lb, 1));
+    const std::size_t used = w::significantWords(product.data(), na + nb);
+    const std::size_t count = std::max(width, w::significantDigits(product.data(), used));
     out.resize(count);
-    w::toDigits(product.data(), na + nb, out.data(), count);
-    // Drop the leading zeros beyond the width (the bound la + lb may be one too many).
-    std::size_t excess = 0;
-    while (count - excess > width && out[excess] == 0 && count - excess > 1)
-        ++excess;
-    out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(excess));
+    w::toDigits(product.data(), used, out.data(), count);
 }
 
 } // namespace

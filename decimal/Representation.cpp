@@ -1,7 +1,9 @@
 // Construction, copy, the members that adjust a value without arithmetic, the precision setting,
 // pi, and the out-of-memory policy.
 #include "BigDecimal.h"
+#include "Magnitude.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -117,26 +119,45 @@ BigDecimal BigDecimal::multiplyByTen() {
     return *this;
 }
 
+// Both point moves are written in closed form: the same digits and scale as stepping n times, at a
+// cost that does not grow with n times the digit count.
+//
+// Per step movePointRight lowers a positive scale or appends a 0, then drops one leading 0. So the
+// scale falls by min(n, scale), the rest of the steps append zeros, and the first steps drop the
+// leading zeros, one each, as long as any are left; the appended zeros become leading ones only
+// when every digit is 0, and then each appending step drops the 0 it appended.
 BigDecimal BigDecimal::movePointRight(std::int32_t n) const {
     BigDecimal copy(*this);
-    for (std::int32_t step = 0; step < n; ++step) {
-        if (copy.scale > 0)
-            --copy.scale;
-        else
-            copy.digits.push_back(0);
-        if (!copy.digits.empty() && copy.digits.front() == 0)
-            copy.digits.erase(copy.digits.begin());
+    if (n <= 0)
+        return copy;
+    const std::int64_t lowered = std::min<std::int64_t>(n, std::max<std::int32_t>(scale, 0));
+    const std::int64_t appended = n - lowered;
+    copy.scale = static_cast<std::int32_t>(scale - lowered);
+    const std::size_t zeros = decimal::leadingZeros(digits);
+    if (zeros == digits.size()) { // all zeros: only the lowering steps shorten the run
+        copy.digits.assign(static_cast<std::size_t>(std::max<std::int64_t>(
+                               0, static_cast<std::int64_t>(digits.size()) - lowered)),
+                           0);
+        return copy;
     }
+    const std::size_t dropped = std::min<std::size_t>(zeros, static_cast<std::size_t>(n));
+    copy.digits.erase(copy.digits.begin(),
+                      copy.digits.begin() + static_cast<std::ptrdiff_t>(dropped));
+    copy.digits.resize(copy.digits.size() + static_cast<std::size_t>(appended), 0);
     return copy;
 }
 
+// Per step movePointLeft puts a 0 in front when the digits do not outnumber the scale, then raises
+// the scale: the first (digits - scale) steps insert nothing, every later one inserts a 0.
 BigDecimal BigDecimal::movePointLeft(std::int32_t n) const {
     BigDecimal copy(*this);
-    for (std::int32_t step = 0; step < n; ++step) {
-        if (static_cast<std::int64_t>(copy.digits.size()) <= copy.scale)
-            copy.digits.insert(copy.digits.begin(), 0);
-        ++copy.scale;
-    }
+    if (n <= 0)
+        return copy;
+    const std::int64_t size = static_cast<std::int64_t>(digits.size());
+    const std::int64_t free = std::max<std::int64_t>(0, size - scale);
+    const std::int64_t inserted = std::max<std::int64_t>(0, n - free);
+    copy.digits.insert(copy.digits.begin(), static_cast<std::size_t>(inserted), 0);
+    copy.scale = static_cast<std::int32_t>(static_cast<std::int64_t>(scale) + n);
     return copy;
 }
 

@@ -1,8 +1,8 @@
-// operator* and operator/ against plain models of the step-by-step algorithms they stand for:
-// multiplication as repeated addition, division as repeated trial subtraction, digit for digit on
-// seeded random operands of varied shapes.
+// operator* and operator/ against the plain models of repeated addition and repeated trial
+// subtraction, digit for digit on seeded random operands of varied shapes.
 #include "BigDecimal.h"
 #include "DecimalForms.h"
+#include "ReferenceModels.h"
 
 #include <gtest/gtest.h>
 
@@ -11,107 +11,8 @@
 namespace {
 
 using testing_support::formatValue;
-
-int modelPrecision() {
-    return g_precision < 0 ? 0 : g_precision;
-}
-
-BigDecimal modelLimitScale(BigDecimal v) {
-    while (v.scale > modelPrecision() + 3) {
-        v.digits.pop_back();
-        --v.scale;
-    }
-    return v;
-}
-
-BigDecimal modelMultiply(const BigDecimal& x, const BigDecimal& y) {
-    BigDecimal a = x;
-    BigDecimal b = y;
-    int negatives = 0;
-    if (a.sign == '-') {
-        ++negatives;
-        a.negate();
-    }
-    if (b.sign == '-') {
-        ++negatives;
-        b.negate();
-    }
-    BigDecimal product(0);
-    for (std::size_t i = b.digits.size(); i-- > 0;) {
-        BigDecimal partial(0);
-        for (int k = 0; k < b.digits[i]; ++k)
-            partial = partial + a;
-        product = product + partial;
-        a.multiplyByTen();
-    }
-    product.scale = x.scale + y.scale;
-    while (static_cast<std::int64_t>(product.digits.size()) < product.scale)
-        product.digits.insert(product.digits.begin(), 0);
-    if (negatives == 1)
-        product.negate();
-    return modelLimitScale(product);
-}
-
-void dropLeadingZeros(BigDecimal& v) {
-    while (!v.digits.empty() && v.digits.front() == 0)
-        v.digits.erase(v.digits.begin());
-}
-
-BigDecimal modelDivide(const BigDecimal& x, const BigDecimal& y) {
-    BigDecimal n = x;
-    BigDecimal d = y;
-    int negatives = 0;
-    if (n.sign == '-') {
-        ++negatives;
-        n.negate();
-    }
-    if (d.sign == '-') {
-        ++negatives;
-        d.negate();
-    }
-    dropLeadingZeros(d);
-    if (n.isZero())
-        return BigDecimal(0);
-    dropLeadingZeros(n);
-    const std::int64_t nN = static_cast<std::int64_t>(n.digits.size());
-    const std::int64_t nD = static_cast<std::int64_t>(d.digits.size());
-    const std::int64_t sN = n.scale;
-    const std::int64_t sD = d.scale;
-
-    BigDecimal r = n;
-    r.resizeDigits(static_cast<std::int32_t>(nD));
-    r.scale = 0;
-    d.scale = 0;
-    const int places = modelPrecision() + 4;
-    BigDecimal q;
-    for (int i = 0; i < places; ++i) {
-        std::uint8_t counter = 0;
-        while (r.magnitudeAtLeast(d)) {
-            r = r - d;
-            ++counter;
-        }
-        q.digits.push_back(counter);
-        const std::int64_t next = nD + i;
-        r.digits.push_back(next < nN ? n.digits[static_cast<std::size_t>(next)] : 0);
-    }
-    std::int64_t scale = nD - nN - 1 + sN + places - sD;
-    if (scale < 0) { // the first place lies above the last computed one: zeros to the units
-        q.digits.insert(q.digits.end(), static_cast<std::size_t>(-scale), 0);
-        scale = 0;
-    }
-    q.scale = static_cast<std::int32_t>(scale);
-    while (static_cast<std::int64_t>(q.digits.size()) < q.scale)
-        q.digits.insert(q.digits.begin(), 0);
-    while (q.scale > 0 && q.digits.back() == 0) {
-        q.digits.pop_back();
-        --q.scale;
-    }
-    if (q.digits.front() == 0 && static_cast<std::int64_t>(q.digits.size()) > q.scale)
-        q.digits.erase(q.digits.begin());
-    if (negatives == 1)
-        q.negate();
-    return q;
-}
+using testing_support::modelDivide;
+using testing_support::modelMultiply;
 
 // Operands of varied shapes: empty digit arrays, leading and trailing zeros, zeros of either sign,
 // long runs of nines, scales below, at and above the digit count.
@@ -150,6 +51,27 @@ public:
 private:
     std::mt19937 rng_;
 };
+
+BigDecimal steppedPointRight(BigDecimal v, int n) {
+    for (int step = 0; step < n; ++step) {
+        if (v.scale > 0)
+            --v.scale;
+        else
+            v.digits.push_back(0);
+        if (!v.digits.empty() && v.digits.front() == 0)
+            v.digits.erase(v.digits.begin());
+    }
+    return v;
+}
+
+BigDecimal steppedPointLeft(BigDecimal v, int n) {
+    for (int step = 0; step < n; ++step) {
+        if (static_cast<std::int64_t>(v.digits.size()) <= v.scale)
+            v.digits.insert(v.digits.begin(), 0);
+        ++v.scale;
+    }
+    return v;
+}
 
 class ReferenceModel : public testing::Test {
 protected:
@@ -201,6 +123,25 @@ TEST_F(ReferenceModel, DivisionOfManyDigitOperandsMatches) {
         ASSERT_EQ(formatValue(x / y), formatValue(modelDivide(x, y)))
             << formatValue(x) << " / " << formatValue(y) << " at precision " << g_precision;
     }
+}
+
+TEST_F(ReferenceModel, PointMovesMatchTheirSteps) {
+    OperandGenerator gen(4242);
+    for (int i = 0; i < 2000; ++i) {
+        BigDecimal v = gen.next();
+        if (gen.pick(8) == 0)
+            v.scale = -1 - gen.pick(2); // the markers are counts here too
+        const int n = gen.pick(5) == 0 ? -gen.pick(3) : gen.pick(60);
+        ASSERT_EQ(formatValue(v.movePointRight(n)), formatValue(steppedPointRight(v, n)))
+            << formatValue(v) << " right " << n;
+        ASSERT_EQ(formatValue(v.movePointLeft(n)), formatValue(steppedPointLeft(v, n)))
+            << formatValue(v) << " left " << n;
+    }
+}
+
+TEST_F(ReferenceModel, PointMovesByHugeCountsAnswerAtOnce) {
+    EXPECT_EQ(BigDecimal("1.5").movePointLeft(2000000).digits.size(), 2000001u);
+    EXPECT_EQ(BigDecimal("1.5").movePointRight(2000000).digits.size(), 2000001u);
 }
 
 } // namespace

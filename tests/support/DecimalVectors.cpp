@@ -127,6 +127,39 @@ const std::map<std::string, Operation>& operations() {
          [](const DecimalVector& v) { return "T " + toHex(operandA(v).toString(v.grouping)); }},
         {"toInt",
          [](const DecimalVector& v) { return "I " + std::to_string(operandA(v).toInt()); }},
+        {"squareRoot",
+         [](const DecimalVector& v) { return valueResult(operandA(v).squareRoot()); }},
+        {"integerPower",
+         [](const DecimalVector& v) { return valueResult(operandA(v).integerPower(v.n)); }},
+        {"repeatedTenthPower",
+         [](const DecimalVector& v) { return valueResult(operandA(v).repeatedTenthPower(v.n)); }},
+        {"exponential",
+         [](const DecimalVector& v) { return valueResult(operandA(v).exponential()); }},
+        {"naturalLog",
+         [](const DecimalVector& v) { return valueResult(operandA(v).naturalLog()); }},
+        {"commonLog", [](const DecimalVector& v) { return valueResult(operandA(v).commonLog()); }},
+        {"power",
+         [](const DecimalVector& v) { return valueResult(operandA(v).power(operandB(v))); }},
+        {"sinDegrees",
+         [](const DecimalVector& v) { return valueResult(operandA(v).sinDegrees()); }},
+        {"cosDegrees",
+         [](const DecimalVector& v) { return valueResult(operandA(v).cosDegrees()); }},
+        {"tanDegrees",
+         [](const DecimalVector& v) { return valueResult(operandA(v).tanDegrees()); }},
+        {"asinDegrees",
+         [](const DecimalVector& v) { return valueResult(operandA(v).asinDegrees()); }},
+        {"acosDegrees",
+         [](const DecimalVector& v) { return valueResult(operandA(v).acosDegrees()); }},
+        {"atanDegrees",
+         [](const DecimalVector& v) { return valueResult(operandA(v).atanDegrees()); }},
+        {"mod", [](const DecimalVector& v) { return valueResult(operandA(v) % operandB(v)); }},
+        // In place: the answer is the object after the call.
+        {"roundToPlaces",
+         [](const DecimalVector& v) {
+             BigDecimal a = operandA(v);
+             a.roundToPlaces(v.n);
+             return valueResult(a);
+         }},
     };
     return table;
 }

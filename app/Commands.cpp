@@ -1,0 +1,187 @@
+#include "Commands.h"
+
+#include "Converter.h"
+#include "InformationTexts.h"
+#include "TextToInt.h"
+
+#include <array>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+namespace {
+
+constexpr int MIN_BASE = 2;
+constexpr int MAX_BASE = 68;
+// The base an "Other" button takes is read from its box, not from this table.
+constexpr int BASE_FROM_BOX = 0;
+
+struct RadioButton {
+    int id;
+    Control control;
+    int base;
+};
+
+bool inRange(int base) {
+    return base >= MIN_BASE && base <= MAX_BASE;
+}
+
+} // namespace
+
+// One base panel: its five radio buttons and its "Other" box.
+struct BasePanel {
+    bool isInput;
+    std::array<RadioButton, 5> buttons;
+    Control other;
+    Control otherBaseBox;
+    int otherBaseChars;
+
+    constexpr const RadioButton* find(int id) const {
+        for (const RadioButton& button : buttons)
+            if (button.id == id)
+                return &button;
+        return nullptr;
+    }
+};
+
+namespace {
+
+constexpr BasePanel INPUT_PANEL = {true,
+                                   {{{ID_IN_BINARY, Control::inBinary, 2},
+                                     {ID_IN_OCTAL, Control::inOctal, 8},
+                                     {ID_IN_DECIMAL, Control::inDecimal, 10},
+                                     {ID_IN_HEXADECIMAL, Control::inHexadecimal, 16},
+                                     {ID_IN_OTHER, Control::inOther, BASE_FROM_BOX}}},
+                                   Control::inOther,
+                                   Control::inOtherBaseBox,
+                                   Commands::IN_OTHER_BASE_CHARS};
+
+constexpr BasePanel OUTPUT_PANEL = {false,
+                                    {{{ID_OUT_BINARY, Control::outBinary, 2},
+                                      {ID_OUT_OCTAL, Control::outOctal, 8},
+                                      {ID_OUT_DECIMAL, Control::outDecimal, 10},
+                                      {ID_OUT_HEXADECIMAL, Control::outHexadecimal, 16},
+                                      {ID_OUT_OTHER, Control::outOther, BASE_FROM_BOX}}},
+                                    Control::outOther,
+                                    Control::outOtherBaseBox,
+                                    Commands::OUT_OTHER_BASE_CHARS};
+
+} // namespace
+
+Commands::Commands(ControlPanel& panel) : panel_(panel) {}
+
+void Commands::start() {
+    panel_.setChecked(INITIAL_INPUT_BUTTON, true);
+    inputBase_ = INITIAL_INPUT_BASE;
+    panel_.setChecked(INITIAL_OUTPUT_BUTTON, true);
+    outputBase_ = INITIAL_OUTPUT_BASE;
+}
+
+void Commands::command(int id, int notification, Control sender) {
+    if (notification == NOTIFY_CLICKED) {
+        switch (id) {
+        case ID_SYMBOL_TABLE:
+            showSymbolTable();
+            return;
+        case ID_INSTRUCTIONS:
+            showInstructions();
+            return;
+        case ID_SCROLL_BUTTON:
+            showFullResult();
+            return;
+        default:
+            break;
+        }
+        if (INPUT_PANEL.find(id))
+            chooseRadio(INPUT_PANEL, sender, id);
+        else if (OUTPUT_PANEL.find(id))
+            chooseRadio(OUTPUT_PANEL, sender, id);
+    } else if (notification == NOTIFY_CHANGE) {
+        switch (id) {
+        case ID_INPUT_BOX:
+            requestConversion();
+            break;
+        case ID_IN_OTHER_BASE:
+            otherBaseChanged(INPUT_PANEL);
+            break;
+        case ID_OUT_OTHER_BASE:
+            otherBaseChanged(OUTPUT_PANEL);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// A click on the button that already carries the mark changes nothing but still converts again;
+// a chosen "Other" is then not read again.
+void Commands::chooseRadio(const BasePanel& panel, Control button, int id) {
+    if (!panel_.isChecked(button)) {
+        panel_.setChecked(button, true);
+        for (const RadioButton& other : panel.buttons)
+            if (other.control != button)
+                panel_.setChecked(other.control, false);
+        const int base = panel.find(id)->base;
+        if (base == BASE_FROM_BOX)
+            readOtherBase(panel);
+        else
+            baseOf(panel) = base;
+    }
+    requestConversion();
+}
+
+// Typing in an other-base box counts only while its "Other" carries the mark.
+void Commands::otherBaseChanged(const BasePanel& panel) {
+    if (!panel_.isChecked(panel.other))
+        return;
+    readOtherBase(panel);
+    requestConversion();
+}
+
+void Commands::readOtherBase(const BasePanel& panel) {
+    baseOf(panel) = textToInt(panel_.text(panel.otherBaseBox, panel.otherBaseChars));
+}
+
+// The indicators are shown before the result; a base out of range changes only the output box.
+void Commands::requestConversion() {
+    const ConversionOutcome outcome =
+        runConversion(panel_.text(Control::inputBox, CONVERSION_CHARS), inputBase_, outputBase_);
+    std::visit(
+        [this](const auto& result) {
+            using Result = std::decay_t<decltype(result)>;
+            if constexpr (std::is_same_v<Result, BaseOutOfRange>) {
+                panel_.setText(Control::outputBox, std::string(BaseOutOfRange::text));
+            } else {
+                panel_.setText(Control::scrollButton, result.scrollIndicator);
+                panel_.setText(Control::exactnessBox, result.exactnessIndicator);
+                panel_.setText(Control::outputBox, result.text);
+            }
+        },
+        outcome);
+}
+
+void Commands::showFullResult() {
+    const std::string input = panel_.text(Control::inputBox, FULL_RESULT_CHARS);
+    std::string text;
+    if (!inRange(inputBase_) || !inRange(outputBase_)) {
+        text = BaseOutOfRange::text;
+    } else {
+        ConversionResult result = convertNumber(input, inputBase_, outputBase_);
+        panel_.setText(Control::scrollButton, result.scrollIndicator);
+        panel_.setText(Control::exactnessBox, result.exactnessIndicator);
+        text = std::move(result.text);
+    }
+    panel_.showMessage(FULL_RESULT_TITLE, text);
+}
+
+void Commands::showSymbolTable() {
+    panel_.showMessage(SYMBOL_TABLE_TITLE, symbolTableText());
+}
+
+void Commands::showInstructions() {
+    panel_.showMessage(INSTRUCTIONS_TITLE, instructionsText());
+}
+
+int& Commands::baseOf(const BasePanel& panel) {
+    return panel.isInput ? inputBase_ : outputBase_;
+}

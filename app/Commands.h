@@ -1,0 +1,51 @@
+// The command handling of the main window: base changes, conversion requests and the three
+// information boxes. It reaches the window only through a ControlPanel, so it runs the same under
+// every toolkit and under a fake panel in tests.
+#pragma once
+
+#include "ControlPanel.h"
+#include "Controls.h"
+
+struct BasePanel;
+
+class Commands {
+public:
+    // How many characters of a box each reading takes.
+    static constexpr int IN_OTHER_BASE_CHARS = 9;
+    static constexpr int OUT_OTHER_BASE_CHARS = 29;
+    static constexpr int CONVERSION_CHARS = 79;
+    static constexpr int FULL_RESULT_CHARS = 24;
+
+    explicit Commands(ControlPanel& panel);
+
+    // Marks "Decimal" in the input panel and "Hexadecimal" in the output panel, with bases 10 and
+    // 16. Converts nothing: the boxes and indicators stay empty.
+    void start();
+
+    // One command from the window: the sender's control id, the notification code and the
+    // sending control, as a window procedure receives them. Unknown commands are ignored.
+    void command(int id, int notification, Control sender);
+
+    // Opens the message boxes; `command` calls them for their buttons.
+    void showSymbolTable();
+    void showInstructions();
+    // Converts at most the first 24 characters of the input box and shows the result in a box of
+    // its own; the indicators follow that conversion, the output box is left alone.
+    void showFullResult();
+
+    int inputBase() const { return inputBase_; }
+    int outputBase() const { return outputBase_; }
+
+private:
+    void chooseRadio(const BasePanel& panel, Control button, int id);
+    void otherBaseChanged(const BasePanel& panel);
+    // Reads the panel's other-base box into its base. Any number is kept, also one out of range:
+    // each conversion reports that.
+    void readOtherBase(const BasePanel& panel);
+    void requestConversion();
+    int& baseOf(const BasePanel& panel);
+
+    ControlPanel& panel_;
+    int inputBase_ = INITIAL_INPUT_BASE;
+    int outputBase_ = INITIAL_OUTPUT_BASE;
+};

@@ -1,0 +1,24 @@
+// What the command handling needs from a window: the few operations it performs on the controls.
+// Each front end implements it over its toolkit; tests implement it with plain strings.
+#pragma once
+
+#include "Controls.h"
+
+#include <string>
+
+class ControlPanel {
+public:
+    virtual ~ControlPanel() = default;
+
+    // The control's text, at most `maxChars` characters of it (bytes in the 8-bit character set).
+    virtual std::string text(Control control, int maxChars) = 0;
+    // Replaces the control's text; an empty text clears it.
+    virtual void setText(Control control, const std::string& text) = 0;
+    // Whether a radio button carries the check mark.
+    virtual bool isChecked(Control control) = 0;
+    // Sets or clears a radio button's check mark.
+    virtual void setChecked(Control control, bool checked) = 0;
+    // Opens a message box with an OK button and no owner window. It does not block: the main
+    // window stays usable and further boxes may open beside it.
+    virtual void showMessage(const std::string& title, const std::string& text) = 0;
+};

@@ -1,0 +1,37 @@
+// The fraction part of a conversion: carried from one base to the other through BigDecimal at a
+// precision tied to the output base, then cleaned of trailing zeros and of an overflowing last
+// digit.
+#pragma once
+
+#include "BigDecimal.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace convert_detail {
+
+// Appends the point and maxDigits(outBase) + 1 raw fraction digits of `fraction` (symbols of
+// inBase) in outBase. Sets g_precision to maxDigits(outBase) + 10 and leaves it there. A raw
+// digit may equal outBase (its symbol lies above the highest symbol of outBase) where the
+// cut-off arithmetic makes a quotient reach the base.
+void appendFractionDigits(std::string& text, std::string_view fraction, int inBase, int outBase);
+
+// The raw digits the BigDecimal operations give: frac accumulated from the weights, then per
+// output digit the integer part of frac / place and frac less place times that digit. The
+// whole-number loop of appendFixedPointDigits gives the same digits faster; this path stands in
+// where that one declines.
+void appendDecimalDigits(std::string& text, std::string_view fraction,
+                         const std::vector<BigDecimal>& weights,
+                         const std::vector<BigDecimal>& places, int count);
+
+// Removes "0" characters from the end of the text, stopping at the point.
+void dropTrailingZeros(std::string& text);
+
+// When the last character lies above the highest symbol of outBase, rounds it into the digits
+// before it: each such digit becomes "0" and the one on its left is raised, as far left as the
+// carry goes. A carry out of the first fraction digit goes on into the integer digits, which grow
+// by a digit where needed (an empty integer part becomes "1").
+void roundOverflowingDigit(std::string& text, int outBase);
+
+} // namespace convert_detail

@@ -1,0 +1,158 @@
+// Every line of the reference vectors of the elementary functions: the defined lines digit for
+// digit, the undefined ones against the decisions this library makes for them.
+#include "BigDecimal.h"
+#include "DecimalAccuracy.h"
+#include "DecimalForms.h"
+#include "DecimalVectors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+using testing_support::applyDecimalVector;
+using testing_support::DecimalVector;
+using testing_support::formatValue;
+using testing_support::parseValue;
+using testing_support::readDecimalVectors;
+using testing_support::sameValue;
+using testing_support::withoutLeadingZeros;
+
+BigDecimal integerPartOf(BigDecimal v) {
+    while (v.scale > 0) {
+        if (!v.digits.empty())
+            v.digits.pop_back();
+        --v.scale;
+    }
+    return v;
+}
+
+// The remainder as this library defines it, for non-negative operands: the divisor's and the
+// dividend's integer parts; a zero divisor is an error; a divisor that compares greater (leading
+// zeros count as integer digits) leaves the dividend, an equal one the integer zero; otherwise
+// the true remainder, without leading zeros. Computed here on machine integers.
+std::string referenceRemainder(const BigDecimal& x, const BigDecimal& y) {
+    const BigDecimal a = integerPartOf(x);
+    const BigDecimal b = integerPartOf(y);
+    if (b.isZero())
+        return "V " + formatValue(BigDecimal::errorValue());
+    if (b > a)
+        return "V " + formatValue(a);
+    if (b == a)
+        return "V +:0:0";
+    std::uint64_t divisor = 0;
+    for (std::uint8_t d : b.digits) {
+        divisor = divisor * 10 + d;
+        EXPECT_LT(divisor, 1'000'000'000'000'000ULL) << "divisor too long for the reference";
+    }
+    std::uint64_t remainder = 0;
+    for (std::uint8_t d : a.digits)
+        remainder = (remainder * 10 + d) % divisor;
+    return "V +:0:" + std::to_string(remainder);
+}
+
+TEST(FunctionVectors, EveryDefinedLineMatches) {
+    const auto vectors = readDecimalVectors(BASECONV_TEST_DATA "/decimal-functions.txt");
+    ASSERT_GT(vectors.size(), 700u);
+    int checked = 0;
+    int mended = 0;
+    for (const auto& v : vectors) {
+        if (v.undefined)
+            continue;
+        const auto outcome = applyDecimalVector(v);
+        ASSERT_TRUE(outcome.has_value()) << "unknown operation in line " << v.lineNumber;
+        std::string expected = v.expected;
+        if (v.note == "literal-remainder-is-wrong") {
+            // Brought down digit by digit as written, a remainder that falls to a single 0
+            // counts that 0 as an integer digit and the next subtraction borrows through; these
+            // lines hold that wrong answer. The comparisons of the first steps stay as written.
+            expected = referenceRemainder(parseValue(v.a), parseValue(v.b));
+            ++mended;
+        }
+        EXPECT_EQ(*outcome, expected) << "line " << v.lineNumber << ": " << v.line;
+        EXPECT_EQ(getPrecision(), v.precisionAfter) << "line " << v.lineNumber;
+        ++checked;
+    }
+    EXPECT_GT(checked, 750);
+    EXPECT_GT(mended, 10);
+}
+
+TEST(FunctionVectors, RemainderReferenceAgreesWithTheDefinedLines) {
+    // The reference used for the mended lines gives every other remainder line as well.
+    for (const auto& v : readDecimalVectors(BASECONV_TEST_DATA "/decimal-functions.txt")) {
+        if (v.op == "mod" && !v.undefined && v.note.empty()) {
+            EXPECT_EQ(referenceRemainder(parseValue(v.a), parseValue(v.b)), v.expected)
+                << "line " << v.lineNumber;
+        }
+    }
+}
+
+bool isError(const std::string& outcome) {
+    return outcome == "V +:-1:";
+}
+
+// Outside the domain: a logarithm of zero or below, a fractional power of such a base, an arcsine
+// or arccosine beyond magnitude 1, a negative power of zero.
+bool outsideDomain(const DecimalVector& v) {
+    const BigDecimal a = parseValue(v.a);
+    const bool notPositive = a.isZero() || a.isNegative();
+    if (v.op == "naturalLog" || v.op == "commonLog")
+        return notPositive;
+    if (v.op == "power")
+        return notPositive && parseValue(v.b).scale > 0;
+    if (v.op == "asinDegrees" || v.op == "acosDegrees")
+        return !BigDecimal(1).magnitudeAtLeast(a);
+    if (v.op == "integerPower")
+        return a.isZero() && v.n < 0;
+    return false;
+}
+
+TEST(FunctionVectors, UndefinedLinesFollowTheDecisions) {
+    int checked = 0;
+    for (const auto& v : readDecimalVectors(BASECONV_TEST_DATA "/decimal-functions.txt")) {
+        if (!v.undefined)
+            continue;
+        SCOPED_TRACE("line " + std::to_string(v.lineNumber) + ": " + v.line);
+        const auto outcome = applyDecimalVector(v);
+        ASSERT_TRUE(outcome.has_value());
+        EXPECT_EQ(getPrecision(), v.precision);
+        const BigDecimal a = parseValue(v.a);
+        ++checked;
+        if (outsideDomain(v)) {
+            EXPECT_TRUE(isError(*outcome));
+        } else if (v.op == "mod") {
+            // Integer parts with no digit left are zero.
+            EXPECT_EQ(*outcome, referenceRemainder(a, parseValue(v.b)));
+        } else if (v.op == "roundToPlaces") {
+            // Digits that run out before the scale are the zeros in front the value implies.
+            BigDecimal padded = a;
+            padded.digits.insert(padded.digits.begin(),
+                                 static_cast<std::size_t>(a.scale) - a.digits.size(), 0);
+            padded.roundToPlaces(v.n);
+            EXPECT_EQ(*outcome, "V " + formatValue(padded));
+        } else if ((v.op == "sinDegrees" || v.op == "cosDegrees") && a.isNegative()) {
+            // From -90 up the series takes a negative angle directly. Up to 45 degrees the
+            // positive angle takes the same series, whose cuts toward zero make the values
+            // mirror exactly: odd for the sine, even for the cosine.
+            ASSERT_TRUE(BigDecimal(45).magnitudeAtLeast(a));
+            const BigDecimal positive = withoutLeadingZeros(a.abs());
+            const BigDecimal mirror =
+                v.op == "sinDegrees" ? positive.sinDegrees().negate() : positive.cosDegrees();
+            EXPECT_TRUE(sameValue(parseValue(outcome->substr(2)), mirror));
+        } else if (v.op == "power" && parseValue(v.b).scale == 0) {
+            // A power cut to zero within the precision has no reciprocal.
+            EXPECT_TRUE(isError(*outcome));
+        } else {
+            // Quotients beyond the precision (a large argument at a small precision): the
+            // division keeps their whole-number digits, so the result is a plain value.
+            EXPECT_TRUE(v.op == "naturalLog" || v.op == "power") << "no decision for this line";
+            EXPECT_FALSE(isError(*outcome));
+            EXPECT_EQ(outcome->find(":-"), std::string::npos);
+        }
+    }
+    EXPECT_GT(checked, 30);
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "BigDecimal.h"
+#include "DecimalAccuracy.h"
+#include "DecimalForms.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::formatValue;
+using testing_support::isWithin;
+using testing_support::sameValue;
+
+class InverseTrigonometry : public ::testing::Test {
+protected:
+    void SetUp() override { setPrecision(20); }
+    void TearDown() override { setPrecision(20); }
+};
+
+BigDecimal negated(BigDecimal x) {
+    return x.negate();
+}
+
+TEST_F(InverseTrigonometry, KnownValuesWithinThePrecision) {
+    for (int p : {20, 50}) {
+        setPrecision(p);
+        EXPECT_TRUE(isWithin(BigDecimal(1).atanDegrees(), "45", p - 1));
+        EXPECT_TRUE(isWithin(BigDecimal(".5").asinDegrees(), "30", p - 1));
+        EXPECT_TRUE(isWithin(BigDecimal(".5").acosDegrees(), "60", p - 1));
+        EXPECT_TRUE(isWithin(
+            BigDecimal(2).atanDegrees(),
+            "63.43494882292201064842780627954670532879578570035477897201398368471193", p - 1));
+        // Folded above .707.
+        EXPECT_TRUE(isWithin(
+            BigDecimal(".8").asinDegrees(),
+            "53.13010235415597870314438744090658934240842859929044205597203263057613", p - 1));
+        EXPECT_EQ(getPrecision(), p);
+    }
+}
+
+TEST_F(InverseTrigonometry, Edges) {
+    EXPECT_EQ(formatValue(BigDecimal(1).asinDegrees()), "+:0:90");
+    EXPECT_EQ(formatValue(BigDecimal(-1).asinDegrees()), "-:0:90");
+    EXPECT_TRUE(BigDecimal(0).asinDegrees().isZero());
+    EXPECT_TRUE(BigDecimal(1).acosDegrees().isZero());
+    EXPECT_TRUE(sameValue(BigDecimal(0).acosDegrees(), BigDecimal(90)));
+    EXPECT_TRUE(BigDecimal(0).atanDegrees().isZero());
+    // .707 itself is not folded; both sides of it are accurate.
+    EXPECT_TRUE(isWithin(BigDecimal(".707").asinDegrees(),
+                         "44.9913483371620135232365891534760667389799600118939976680870620157359",
+                         18));
+    EXPECT_TRUE(isWithin(BigDecimal(".708").asinDegrees(),
+                         "45.07242194244350756718542206299482290449746958479162296285586293862761",
+                         18));
+    EXPECT_EQ(formatValue(BigDecimal(-2).atanDegrees()),
+              formatValue(negated(BigDecimal(2).atanDegrees())));
+    EXPECT_EQ(formatValue(BigDecimal("-.3").asinDegrees()),
+              formatValue(negated(BigDecimal(".3").asinDegrees())));
+}
+
+TEST_F(InverseTrigonometry, MagnitudesAboveOneAreTheErrorValue) {
+    for (const char* x : {"1.5", "-2", "1.0000000000000000000001", "-38388"}) {
+        EXPECT_TRUE(BigDecimal(x).asinDegrees().isError()) << x;
+        EXPECT_TRUE(BigDecimal(x).acosDegrees().isError()) << x;
+    }
+    // Written with leading zeros, one half multiplies into a value the subtraction from 1
+    // borrows through: its square root is an error, which ends the reductions.
+    EXPECT_TRUE(BigDecimal("000.5").asinDegrees().isError());
+}
+
+TEST_F(InverseTrigonometry, Markers) {
+    EXPECT_EQ(formatValue(BigDecimal::infinity('+').atanDegrees()), "+:0:90");
+    EXPECT_EQ(formatValue(BigDecimal::infinity('-').atanDegrees()), "-:0:90");
+    EXPECT_TRUE(BigDecimal::errorValue().atanDegrees().isError());
+    for (const BigDecimal& marker :
+         {BigDecimal::errorValue(), BigDecimal::infinity('+'), BigDecimal::infinity('-')}) {
+        EXPECT_TRUE(marker.asinDegrees().isError());
+        EXPECT_TRUE(marker.acosDegrees().isError());
+    }
+}
+
+} // namespace
