@@ -40,8 +40,10 @@ void createControls(HWND window) {
 
 // The sender of a command, found by its handle: two rows share id 14, their handles differ.
 bool findControl(HWND handle, Control& control) {
+    if (handle == nullptr)
+        return false;
     for (std::size_t row = 0; row < CONTROL_COUNT; ++row) {
-        if (handle != nullptr && g_controls[row] == handle) {
+        if (g_controls[row] == handle) {
             control = CONTROL_TABLE[row].control;
             return true;
         }

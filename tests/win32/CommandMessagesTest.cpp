@@ -145,6 +145,27 @@ TEST_F(CommandMessagesTest, OutputOtherReadsItsBoxOnlyWhileChosen) {
     EXPECT_EQ(textOf(Control::outputBox), "11111111");
 }
 
+// Each box is read through WM_GETTEXT with its own limit; a character past it is never seen.
+TEST_F(CommandMessagesTest, BoxesAreReadUpToTheirLimits) {
+    type(Control::inputBox, std::string(79, ' ') + "Z");
+    expectOutput("", "", "");
+    type(Control::inputBox, std::string(78, ' ') + "Z");
+    expectOutput("'digit' Z too big for base 10 ", "", "");
+
+    type(Control::inputBox, "10");
+    click(Control::inOther);
+    type(Control::inOtherBaseBox, "00000000016"); // the first 9 characters give 0
+    EXPECT_EQ(textOf(Control::outputBox), "Out of range base.");
+    type(Control::inOtherBaseBox, "000000016");
+    EXPECT_EQ(textOf(Control::outputBox), "10");
+
+    click(Control::outOther);
+    type(Control::outOtherBaseBox, std::string(28, '0') + "16"); // the first 29 give 1
+    EXPECT_EQ(textOf(Control::outputBox), "Out of range base.");
+    type(Control::outOtherBaseBox, std::string(27, '0') + "32");
+    EXPECT_EQ(textOf(Control::outputBox), "G");
+}
+
 TEST_F(CommandMessagesTest, SymbolTableBoxOpensWithoutOwnerAndLeavesTheWindowUsable) {
     const CaughtBox box = catchMessageBox(
         "Symbol Table", [] { click(Control::symbolTableButton); },
