@@ -20,19 +20,6 @@ namespace {
 constexpr Word POWERS_OF_TEN[DIGITS_PER_WORD + 1] = {
     1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
-// Two decimal digits per entry, tens first in memory: the conversion to digits divides by 100
-// rather than by 10 and stores both digits at once.
-struct DigitPairs {
-    std::uint8_t bytes[200];
-    constexpr DigitPairs() : bytes() {
-        for (int i = 0; i < 100; ++i) {
-            bytes[2 * i] = static_cast<std::uint8_t>(i / 10);
-            bytes[2 * i + 1] = static_cast<std::uint8_t>(i % 10);
-        }
-    }
-};
-constexpr DigitPairs DIGIT_PAIRS;
-
 // Eight digit values (0 to 9, most significant first) as one number: pairs, then quadruples, then
 // the whole, each step a multiply and a shift on one 64-bit word.
 std::uint64_t readEightDigits(const std::uint8_t* digits) {
@@ -89,7 +76,7 @@ void toDigits(const Word* words, std::size_t n, std::uint8_t* out, std::size_t c
                 const Word r = value % 100;
                 value /= 100;
                 pos -= 2;
-                std::memcpy(out + pos, DIGIT_PAIRS.bytes + 2 * r, 2);
+                writeDigitPair(r, out + pos);
             }
             out[--pos] = static_cast<std::uint8_t>(value);
         } else {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace decimal::words {
@@ -33,6 +34,24 @@ private:
     Word* data_;
     std::size_t size_;
 };
+
+// Two decimal digits per entry, tens first in memory: conversions to digits divide by 100 rather
+// than by 10 and store both digits at once.
+struct DigitPairs {
+    std::uint8_t bytes[200];
+    constexpr DigitPairs() : bytes() {
+        for (int i = 0; i < 100; ++i) {
+            bytes[2 * i] = static_cast<std::uint8_t>(i / 10);
+            bytes[2 * i + 1] = static_cast<std::uint8_t>(i % 10);
+        }
+    }
+};
+inline constexpr DigitPairs DIGIT_PAIRS;
+
+// Writes a value below 100 as two digits.
+inline void writeDigitPair(std::uint32_t value, std::uint8_t* out) {
+    std::memcpy(out, DIGIT_PAIRS.bytes + 2 * value, 2);
+}
 
 inline std::size_t wordsForDigits(std::size_t digitCount) {
     return (digitCount + DIGITS_PER_WORD - 1) / DIGITS_PER_WORD;

@@ -28,19 +28,22 @@ void multiplyDigitsBySmall(const std::uint8_t* a, std::size_t la, std::uint64_t 
     out.resize(capacity);
     std::uint8_t* o = out.data();
     std::size_t pos = capacity;
-    // Two digits per step halve the chain of dependent carries.
+    // Four digits per step shorten the chain of dependent carries; splitting each group into its
+    // digits lies off that chain.
     std::uint64_t carry = 0;
     std::size_t i = la;
-    for (; i >= 2; i -= 2) {
-        const std::uint64_t t = (a[i - 2] * 10u + a[i - 1]) * factor + carry;
-        carry = t / 100;
-        const std::uint64_t pair = t - carry * 100;
-        pos -= 2;
-        o[pos] = static_cast<std::uint8_t>(pair / 10);
-        o[pos + 1] = static_cast<std::uint8_t>(pair % 10);
+    for (; i >= 4; i -= 4) {
+        const std::uint64_t group = a[i - 4] * 1000u + a[i - 3] * 100u + a[i - 2] * 10u + a[i - 1];
+        const std::uint64_t t = group * factor + carry;
+        carry = t / 10000;
+        const auto rest = static_cast<std::uint32_t>(t - carry * 10000);
+        const std::uint32_t high = rest / 100;
+        pos -= 4;
+        decimal::words::writeDigitPair(high, o + pos);
+        decimal::words::writeDigitPair(rest - high * 100, o + pos + 2);
     }
-    if (i == 1) {
-        const std::uint64_t t = a[0] * factor + carry;
+    for (; i >= 1; --i) {
+        const std::uint64_t t = a[i - 1] * factor + carry;
         carry = t / 10;
         o[--pos] = static_cast<std::uint8_t>(t - carry * 10);
     }
