@@ -18,7 +18,8 @@ public:
     virtual bool isChecked(Control control) = 0;
     // Sets or clears a radio button's check mark.
     virtual void setChecked(Control control, bool checked) = 0;
-    // Opens a message box with an OK button and no owner window. It does not block: the main
-    // window stays usable and further boxes may open beside it.
+    // Opens a message box with an OK button and no owner window. The main window stays usable
+    // while it is open and further boxes may open beside it: Qt returns at once, Win32 returns
+    // when the box closes, its own message loop dispatching the window's commands meanwhile.
     virtual void showMessage(const std::string& title, const std::string& text) = 0;
 };
