@@ -19,17 +19,17 @@
 
 namespace {
 
-bool hasStyle(const ControlSpec& spec, std::uint32_t bits) {
-    return (spec.style & bits) == bits;
+bool hasStyle(const ControlSpec& row, std::uint32_t bits) {
+    return (row.style & bits) == bits;
 }
 
-std::uint32_t buttonKind(const ControlSpec& spec) {
-    return spec.style & STYLE_BUTTON_KIND_MASK;
+std::uint32_t buttonKind(const ControlSpec& row) {
+    return row.style & STYLE_BUTTON_KIND_MASK;
 }
 
-QWidget* createButton(const ControlSpec& spec, QWidget* parent) {
-    const QString text = QString::fromLatin1(spec.text);
-    switch (buttonKind(spec)) {
+QWidget* createButton(const ControlSpec& row, QWidget* parent) {
+    const QString text = QString::fromLatin1(row.text);
+    switch (buttonKind(row)) {
     case STYLE_GROUPBOX:
         return new QGroupBox(text, parent);
     case STYLE_RADIOBUTTON: {
@@ -42,26 +42,26 @@ QWidget* createButton(const ControlSpec& spec, QWidget* parent) {
     }
 }
 
-QWidget* createEdit(const ControlSpec& spec, QWidget* parent) {
-    auto* edit = new QLineEdit(QString::fromLatin1(spec.text), parent);
-    if (hasStyle(spec, STYLE_EDIT_RIGHT))
+QWidget* createEdit(const ControlSpec& row, QWidget* parent) {
+    auto* edit = new QLineEdit(QString::fromLatin1(row.text), parent);
+    if (hasStyle(row, STYLE_EDIT_RIGHT))
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (hasStyle(spec, STYLE_EDIT_READONLY))
+    if (hasStyle(row, STYLE_EDIT_READONLY))
         edit->setReadOnly(true);
-    if (hasStyle(spec, STYLE_EDIT_NUMBER))
+    if (hasStyle(row, STYLE_EDIT_NUMBER))
         edit->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-    edit->setFrame(hasStyle(spec, STYLE_BORDER));
+    edit->setFrame(hasStyle(row, STYLE_BORDER));
     return edit;
 }
 
-QWidget* createStatic(const ControlSpec& spec, QWidget* parent) {
-    auto* label = new QLabel(QString::fromLatin1(spec.text), parent);
-    if (hasStyle(spec, STYLE_BORDER)) {
+QWidget* createStatic(const ControlSpec& row, QWidget* parent) {
+    auto* label = new QLabel(QString::fromLatin1(row.text), parent);
+    if (hasStyle(row, STYLE_BORDER)) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
     }
-    label->setAlignment((hasStyle(spec, STYLE_STATIC_RIGHT) ? Qt::AlignRight : Qt::AlignLeft) |
+    label->setAlignment((hasStyle(row, STYLE_STATIC_RIGHT) ? Qt::AlignRight : Qt::AlignLeft) |
                         Qt::AlignTop);
     return label;
 }
@@ -90,12 +90,12 @@ MainWindow::MainWindow() : panel_(widgets_), commands_(panel_) {
         move(position.x, position.y);
     }
 
-    for (const ControlSpec& spec : CONTROL_TABLE)
-        widgets_[static_cast<std::size_t>(spec.control)] = createControl(spec);
+    for (const ControlSpec& row : CONTROL_TABLE)
+        widgets_[static_cast<std::size_t>(row.control)] = createControl(row);
     commands_.start();
     // Connected only once the initial state is in place, so that start converts nothing.
-    for (const ControlSpec& spec : CONTROL_TABLE)
-        connectControl(spec, widgets_[static_cast<std::size_t>(spec.control)]);
+    for (const ControlSpec& row : CONTROL_TABLE)
+        connectControl(row, widgets_[static_cast<std::size_t>(row.control)]);
 }
 
 QWidget* MainWindow::widget(Control control) const {
@@ -107,25 +107,25 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-QWidget* MainWindow::createControl(const ControlSpec& spec) {
+QWidget* MainWindow::createControl(const ControlSpec& row) {
     QWidget* control = nullptr;
-    if (std::strcmp(spec.className, "BUTTON") == 0)
-        control = createButton(spec, this);
-    else if (std::strcmp(spec.className, "EDIT") == 0)
-        control = createEdit(spec, this);
+    if (std::strcmp(row.className, "BUTTON") == 0)
+        control = createButton(row, this);
+    else if (std::strcmp(row.className, "EDIT") == 0)
+        control = createEdit(row, this);
     else
-        control = createStatic(spec, this);
-    control->setObjectName(QString::fromLatin1(spec.name));
-    control->setGeometry(spec.x, spec.y, spec.width, spec.height);
-    control->setVisible(hasStyle(spec, STYLE_VISIBLE));
+        control = createStatic(row, this);
+    control->setObjectName(QString::fromLatin1(row.name));
+    control->setGeometry(row.x, row.y, row.width, row.height);
+    control->setVisible(hasStyle(row, STYLE_VISIBLE));
     return control;
 }
 
 // Buttons report clicks and edit boxes report every change of their text, like the
 // notifications of a window procedure; the command handling decides what counts.
-void MainWindow::connectControl(const ControlSpec& spec, QWidget* widget) {
-    const int id = spec.id;
-    const Control control = spec.control;
+void MainWindow::connectControl(const ControlSpec& row, QWidget* widget) {
+    const int id = row.id;
+    const Control control = row.control;
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         connect(edit, &QLineEdit::textChanged, this,
                 [this, id, control] { commands_.command(id, NOTIFY_CHANGE, control); });

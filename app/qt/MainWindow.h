@@ -30,8 +30,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* createControl(const ControlSpec& spec);
-    void connectControl(const ControlSpec& spec, QWidget* widget);
+    QWidget* createControl(const ControlSpec& row);
+    void connectControl(const ControlSpec& row, QWidget* widget);
 
     Widgets widgets_{};
     WidgetPanel panel_;

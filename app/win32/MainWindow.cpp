@@ -31,10 +31,10 @@ Win32ControlPanel g_panel;
 Commands g_commands(g_panel);
 
 void createControls(HWND window) {
-    for (const ControlSpec& spec : CONTROL_TABLE) {
-        g_controls[static_cast<std::size_t>(spec.control)] = CreateWindowExA(
-            0, spec.className, spec.text, spec.style, spec.x, spec.y, spec.width, spec.height,
-            window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), g_instance, nullptr);
+    for (const ControlSpec& row : CONTROL_TABLE) {
+        g_controls[static_cast<std::size_t>(row.control)] = CreateWindowExA(
+            0, row.className, row.text, row.style, row.x, row.y, row.width, row.height,
+            window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), g_instance, nullptr);
     }
 }
 

@@ -25,9 +25,9 @@ protected:
     }
     std::vector<Control> marked() const {
         std::vector<Control> result;
-        for (const ControlSpec& spec : CONTROL_TABLE)
-            if (panel.checks[FakePanel::index(spec.control)])
-                result.push_back(spec.control);
+        for (const ControlSpec& row : CONTROL_TABLE)
+            if (panel.checks[FakePanel::index(row.control)])
+                result.push_back(row.control);
         return result;
     }
 

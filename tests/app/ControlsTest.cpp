@@ -9,10 +9,10 @@
 TEST(ControlsTest, RowsAreInCreationOrderAndIndexedByControl) {
     std::set<std::string> names;
     for (std::size_t i = 0; i < CONTROL_TABLE.size(); ++i) {
-        const ControlSpec& spec = CONTROL_TABLE[i];
-        EXPECT_EQ(static_cast<std::size_t>(spec.control), i);
-        EXPECT_EQ(spec.style & (STYLE_CHILD | STYLE_VISIBLE), STYLE_CHILD | STYLE_VISIBLE);
-        names.insert(spec.name);
+        const ControlSpec& row = CONTROL_TABLE[i];
+        EXPECT_EQ(static_cast<std::size_t>(row.control), i);
+        EXPECT_EQ(row.style & (STYLE_CHILD | STYLE_VISIBLE), STYLE_CHILD | STYLE_VISIBLE);
+        names.insert(row.name);
     }
     EXPECT_EQ(names.size(), CONTROL_COUNT);
 }

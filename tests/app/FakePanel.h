@@ -22,8 +22,8 @@ struct FakePanel : ControlPanel {
     std::vector<Control> textsSet;
 
     FakePanel() {
-        for (const ControlSpec& spec : CONTROL_TABLE)
-            texts[index(spec.control)] = spec.text;
+        for (const ControlSpec& row : CONTROL_TABLE)
+            texts[index(row.control)] = row.text;
     }
 
     std::string& operator[](Control control) { return texts[index(control)]; }

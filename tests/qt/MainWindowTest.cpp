@@ -82,11 +82,11 @@ void MainWindowTest::startsWithTheTableLayoutAndState() {
     QCOMPARE(window->palette().color(QPalette::Window), QColor(255, 255, 198));
 
     const QRect client = window->rect();
-    for (const ControlSpec& spec : CONTROL_TABLE) {
-        QWidget* control = window->widget(spec.control);
-        QCOMPARE(control->objectName(), QString::fromLatin1(spec.name));
-        QCOMPARE(control->geometry(), QRect(spec.x, spec.y, spec.width, spec.height));
-        QVERIFY2(client.contains(control->geometry()), spec.name);
+    for (const ControlSpec& row : CONTROL_TABLE) {
+        QWidget* control = window->widget(row.control);
+        QCOMPARE(control->objectName(), QString::fromLatin1(row.name));
+        QCOMPARE(control->geometry(), QRect(row.x, row.y, row.width, row.height));
+        QVERIFY2(client.contains(control->geometry()), row.name);
         QVERIFY(control->isVisible());
     }
     QVERIFY(qobject_cast<QGroupBox*>(window->widget(Control::inputGroup)));
@@ -95,10 +95,10 @@ void MainWindowTest::startsWithTheTableLayoutAndState() {
     QVERIFY(!edit(*window, Control::inputBox)->isReadOnly());
     QCOMPARE(edit(*window, Control::inputBox)->alignment() & Qt::AlignRight, Qt::AlignRight);
 
-    for (const ControlSpec& spec : CONTROL_TABLE) {
-        if (auto* radio = qobject_cast<QRadioButton*>(window->widget(spec.control)))
+    for (const ControlSpec& row : CONTROL_TABLE) {
+        if (auto* radio = qobject_cast<QRadioButton*>(window->widget(row.control)))
             QCOMPARE(radio->isChecked(),
-                     spec.control == Control::inDecimal || spec.control == Control::outHexadecimal);
+                     row.control == Control::inDecimal || row.control == Control::outHexadecimal);
     }
     QCOMPARE(edit(*window, Control::inOtherBaseBox)->text(), QStringLiteral("32"));
     QCOMPARE(edit(*window, Control::outOtherBaseBox)->text(), QStringLiteral("64"));
@@ -198,8 +198,8 @@ void MainWindowTest::informationBoxesLeaveTheWindowUsable() {
 
 void MainWindowTest::bytesAbove127ReachTheConverterUnchanged() {
     Widgets widgets{};
-    for (const ControlSpec& spec : CONTROL_TABLE)
-        widgets[static_cast<std::size_t>(spec.control)] = window->widget(spec.control);
+    for (const ControlSpec& row : CONTROL_TABLE)
+        widgets[static_cast<std::size_t>(row.control)] = window->widget(row.control);
     WidgetPanel panel(widgets);
     std::string bytes;
     for (int code = 128; code < 256; ++code)

@@ -121,33 +121,33 @@ TEST_F(CreationTest, MainWindowIsFixedSizeWithTitleAtItsPlace) {
 TEST_F(CreationTest, ControlsAreCreatedFromTheTableInOrder) {
     ASSERT_EQ(g_created.size(), 1u + CONTROL_COUNT);
     for (std::size_t row = 0; row < CONTROL_COUNT; ++row) {
-        const ControlSpec& spec = CONTROL_TABLE[row];
+        const ControlSpec& row = CONTROL_TABLE[row];
         const CreatedWindow& created = g_created[row + 1];
-        SCOPED_TRACE(spec.name);
-        EXPECT_EQ(created.handle, controlHandle(spec.control));
-        EXPECT_EQ(created.className, spec.className);
-        EXPECT_EQ(created.text, spec.text);
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(created.handle, controlHandle(row.control));
+        EXPECT_EQ(created.className, row.className);
+        EXPECT_EQ(created.text, row.text);
         EXPECT_EQ(created.exStyle, 0u);
-        EXPECT_EQ(DWORD(created.style), spec.style);
+        EXPECT_EQ(DWORD(created.style), row.style);
         EXPECT_EQ(DWORD(created.style) & (WS_CHILD | WS_VISIBLE), DWORD(WS_CHILD | WS_VISIBLE));
-        EXPECT_EQ(created.x, spec.x);
-        EXPECT_EQ(created.y, spec.y);
-        EXPECT_EQ(created.width, spec.width);
-        EXPECT_EQ(created.height, spec.height);
+        EXPECT_EQ(created.x, row.x);
+        EXPECT_EQ(created.y, row.y);
+        EXPECT_EQ(created.width, row.width);
+        EXPECT_EQ(created.height, row.height);
         EXPECT_EQ(created.parent, session_->window());
-        EXPECT_EQ(reinterpret_cast<INT_PTR>(created.menu), spec.id);
+        EXPECT_EQ(reinterpret_cast<INT_PTR>(created.menu), row.id);
 
         // And the live control: its id, parent and place in the client area.
-        HWND handle = controlHandle(spec.control);
-        EXPECT_EQ(GetDlgCtrlID(handle), spec.id);
+        HWND handle = controlHandle(row.control);
+        EXPECT_EQ(GetDlgCtrlID(handle), row.id);
         EXPECT_EQ(GetParent(handle), session_->window());
         RECT rect{};
         GetWindowRect(handle, &rect);
         MapWindowPoints(nullptr, session_->window(), reinterpret_cast<POINT*>(&rect), 2);
-        EXPECT_EQ(rect.left, spec.x);
-        EXPECT_EQ(rect.top, spec.y);
-        EXPECT_EQ(rect.right - rect.left, spec.width);
-        EXPECT_EQ(rect.bottom - rect.top, spec.height);
+        EXPECT_EQ(rect.left, row.x);
+        EXPECT_EQ(rect.top, row.y);
+        EXPECT_EQ(rect.right - rect.left, row.width);
+        EXPECT_EQ(rect.bottom - rect.top, row.height);
     }
 }
 
