@@ -33,8 +33,8 @@ Commands g_commands(g_panel);
 void createControls(HWND window) {
     for (const ControlSpec& row : CONTROL_TABLE) {
         g_controls[static_cast<std::size_t>(row.control)] = CreateWindowExA(
-            0, row.className, row.text, row.style, row.x, row.y, row.width, row.height,
-            window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), g_instance, nullptr);
+            0, row.className, row.text, row.style, row.x, row.y, row.width, row.height, window,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), g_instance, nullptr);
     }
 }
 
