@@ -5,14 +5,11 @@
 #include "TextToInt.h"
 
 #include <array>
-#include <type_traits>
 #include <utility>
 #include <variant>
 
 namespace {
 
-constexpr int MIN_BASE = 2;
-constexpr int MAX_BASE = 68;
 // The base an "Other" button takes is read from its box, not from this table.
 constexpr int BASE_FROM_BOX = 0;
 
@@ -21,10 +18,6 @@ struct RadioButton {
     Control control;
     int base;
 };
-
-bool inRange(int base) {
-    return base >= MIN_BASE && base <= MAX_BASE;
-}
 
 } // namespace
 
@@ -146,32 +139,28 @@ void Commands::readOtherBase(const BasePanel& panel) {
 void Commands::requestConversion() {
     const ConversionOutcome outcome =
         runConversion(panel_.text(Control::inputBox, CONVERSION_CHARS), inputBase_, outputBase_);
-    std::visit(
-        [this](const auto& result) {
-            using Result = std::decay_t<decltype(result)>;
-            if constexpr (std::is_same_v<Result, BaseOutOfRange>) {
-                panel_.setText(Control::outputBox, std::string(BaseOutOfRange::text));
-            } else {
-                panel_.setText(Control::scrollButton, result.scrollIndicator);
-                panel_.setText(Control::exactnessBox, result.exactnessIndicator);
-                panel_.setText(Control::outputBox, result.text);
-            }
-        },
-        outcome);
+    if (const auto* result = std::get_if<ConversionResult>(&outcome)) {
+        showIndicators(*result);
+        panel_.setText(Control::outputBox, result->text);
+    } else {
+        panel_.setText(Control::outputBox, std::string(BaseOutOfRange::text));
+    }
 }
 
 void Commands::showFullResult() {
-    const std::string input = panel_.text(Control::inputBox, FULL_RESULT_CHARS);
-    std::string text;
-    if (!inRange(inputBase_) || !inRange(outputBase_)) {
-        text = BaseOutOfRange::text;
-    } else {
-        ConversionResult result = convertNumber(input, inputBase_, outputBase_);
-        panel_.setText(Control::scrollButton, result.scrollIndicator);
-        panel_.setText(Control::exactnessBox, result.exactnessIndicator);
-        text = std::move(result.text);
+    const ConversionOutcome outcome =
+        runConversion(panel_.text(Control::inputBox, FULL_RESULT_CHARS), inputBase_, outputBase_);
+    std::string text(BaseOutOfRange::text);
+    if (const auto* result = std::get_if<ConversionResult>(&outcome)) {
+        showIndicators(*result);
+        text = result->text;
     }
     panel_.showMessage(FULL_RESULT_TITLE, text);
+}
+
+void Commands::showIndicators(const ConversionResult& result) {
+    panel_.setText(Control::scrollButton, result.scrollIndicator);
+    panel_.setText(Control::exactnessBox, result.exactnessIndicator);
 }
 
 void Commands::showSymbolTable() {

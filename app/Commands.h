@@ -6,6 +6,8 @@
 #include "ControlPanel.h"
 #include "Controls.h"
 
+struct ConversionResult;
+
 struct BasePanel;
 
 class Commands {
@@ -43,6 +45,7 @@ private:
     // each conversion reports that.
     void readOtherBase(const BasePanel& panel);
     void requestConversion();
+    void showIndicators(const ConversionResult& result);
     int& baseOf(const BasePanel& panel);
 
     ControlPanel& panel_;
