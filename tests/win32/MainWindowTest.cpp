@@ -120,9 +120,9 @@ TEST_F(CreationTest, MainWindowIsFixedSizeWithTitleAtItsPlace) {
 
 TEST_F(CreationTest, ControlsAreCreatedFromTheTableInOrder) {
     ASSERT_EQ(g_created.size(), 1u + CONTROL_COUNT);
-    for (std::size_t row = 0; row < CONTROL_COUNT; ++row) {
-        const ControlSpec& row = CONTROL_TABLE[row];
-        const CreatedWindow& created = g_created[row + 1];
+    for (std::size_t i = 0; i < CONTROL_COUNT; ++i) {
+        const ControlSpec& row = CONTROL_TABLE[i];
+        const CreatedWindow& created = g_created[i + 1];
         SCOPED_TRACE(row.name);
         EXPECT_EQ(created.handle, controlHandle(row.control));
         EXPECT_EQ(created.className, row.className);
