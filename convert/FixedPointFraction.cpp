@@ -15,9 +15,6 @@ namespace {
 namespace w = decimal::words;
 using w::Word;
 
-constexpr Word POWERS_OF_TEN[10] = {1,      10,      100,      1000,      10000,
-                                    100000, 1000000, 10000000, 100000000, 1000000000};
-
 // A non-negative integer of at most CAPACITY words of base 10^9, least significant first.
 class Wide {
 public:
@@ -48,16 +45,11 @@ public:
 
     // Times a factor below 10^9.
     bool multiply(Word factor) {
-        std::uint64_t carry = 0;
-        for (std::size_t i = 0; i < size_; ++i) {
-            const std::uint64_t t = std::uint64_t{words_[i]} * factor + carry;
-            words_[i] = static_cast<Word>(t % w::BASE);
-            carry = t / w::BASE;
-        }
+        const Word carry = w::multiplyBySmall(words_.data(), size_, factor);
         if (carry != 0) {
             if (size_ == CAPACITY)
                 return false;
-            words_[size_++] = static_cast<Word>(carry);
+            words_[size_++] = carry;
         }
         size_ = w::significantWords(words_.data(), size_);
         return true;
@@ -73,7 +65,7 @@ public:
             std::fill(words_.begin(), words_.begin() + static_cast<std::ptrdiff_t>(shift), Word{0});
             size_ += shift;
         }
-        return multiply(POWERS_OF_TEN[tens % 9]);
+        return multiply(w::POWERS_OF_TEN[tens % 9]);
     }
 
     // Divided by 10^tens, cut toward zero.
@@ -86,7 +78,7 @@ public:
         std::copy(words_.begin() + static_cast<std::ptrdiff_t>(shift),
                   words_.begin() + static_cast<std::ptrdiff_t>(size_), words_.begin());
         size_ -= shift;
-        const Word divisor = POWERS_OF_TEN[tens % 9];
+        const Word divisor = w::POWERS_OF_TEN[tens % 9];
         if (divisor != 1)
             w::divideBySmall(words_.data(), size_, divisor);
         size_ = w::significantWords(words_.data(), size_);

@@ -17,9 +17,6 @@ WordBuffer::WordBuffer(std::size_t size) : size_(size) {
 
 namespace {
 
-constexpr Word POWERS_OF_TEN[DIGITS_PER_WORD + 1] = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-
 // Eight digit values (0 to 9, most significant first) as one number: pairs, then quadruples, then
 // the whole, each step a multiply and a shift on one 64-bit word.
 std::uint64_t readEightDigits(const std::uint8_t* digits) {
@@ -128,9 +125,6 @@ void divideBySmall(Word* u, std::size_t n, Word v) {
     }
 }
 
-namespace {
-
-// u (n words) times a small factor, in place; returns the word carried out.
 Word multiplyBySmall(Word* u, std::size_t n, Word factor) {
     std::uint64_t carry = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -140,8 +134,6 @@ Word multiplyBySmall(Word* u, std::size_t n, Word factor) {
     }
     return static_cast<Word>(carry);
 }
-
-} // namespace
 
 void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
     // D1: normalise so that the divisor's top word is at least BASE / 2, which keeps the trial

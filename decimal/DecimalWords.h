@@ -13,6 +13,8 @@ namespace decimal::words {
 using Word = std::uint32_t;
 inline constexpr Word BASE = 1'000'000'000;
 inline constexpr std::size_t DIGITS_PER_WORD = 9;
+inline constexpr Word POWERS_OF_TEN[DIGITS_PER_WORD + 1] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
 // A word array that lives on the stack up to a size and on the heap beyond it; its contents start
 // undefined (every kernel writes its whole output).
@@ -77,6 +79,9 @@ std::size_t significantDigits(const Word* words, std::size_t n);
 
 // Schoolbook product (Knuth, TAOCP Vol. 2, 4.3.1, Algorithm M): out (na + nb words) = a * b.
 void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
+
+// u (n words) times a factor below BASE, in place; returns the word carried out.
+Word multiplyBySmall(Word* u, std::size_t n, Word factor);
 
 // Short division (Knuth, TAOCP Vol. 2, 4.3.1, exercise 16): u (n words) becomes u / v in place.
 // Precondition: 0 < v < BASE.
