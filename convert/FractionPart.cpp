@@ -3,7 +3,6 @@
 #include "BigDecimal.h"
 #include "Digits.h"
 #include "FixedPointFraction.h"
-#include "IntegerQuotient.h"
 #include "PlaceValues.h"
 
 #include <cstdint>
@@ -81,10 +80,7 @@ void appendDecimalDigits(std::string& text, std::string_view fraction,
 
     for (int k = 0; k < count; ++k) {
         const BigDecimal& place = places[static_cast<std::size_t>(k)];
-        // The integer part of frac / place, without the digits of the quotient after the point.
-        int d = integerQuotient(frac, place);
-        if (d < 0)
-            d = integerPart(frac / place);
+        const int d = integerPart(frac / place);
         text += digitSymbol(d);
         // d times place never exceeds frac (both are cut toward zero), so the difference of the
         // magnitudes is the true remainder.
