@@ -149,7 +149,7 @@ void Commands::requestConversion() {
 
 void Commands::showFullResult() {
     const ConversionOutcome outcome =
-        runConversion(panel_.text(Control::inputBox, FULL_RESULT_CHARS), inputBase_, outputBase_);
+        runConversion(panel_.text(Control::inputBox, CONVERSION_CHARS), inputBase_, outputBase_);
     std::string text(BaseOutOfRange::text);
     if (const auto* result = std::get_if<ConversionResult>(&outcome)) {
         showIndicators(*result);

@@ -15,8 +15,7 @@ public:
     // How many characters of a box each reading takes.
     static constexpr int IN_OTHER_BASE_CHARS = 9;
     static constexpr int OUT_OTHER_BASE_CHARS = 29;
-    static constexpr int CONVERSION_CHARS = 79;
-    static constexpr int FULL_RESULT_CHARS = 24;
+    static constexpr int CONVERSION_CHARS = INPUT_BOX_MAX_CHARS;
 
     explicit Commands(ControlPanel& panel);
 
@@ -31,8 +30,8 @@ public:
     // Opens the message boxes; `command` calls them for their buttons.
     void showSymbolTable();
     void showInstructions();
-    // Converts at most the first 24 characters of the input box and shows the result in a box of
-    // its own; the indicators follow that conversion, the output box is left alone.
+    // Converts the input box as the output box does and shows the whole result in a box of its
+    // own, where it can be read and copied in full; the indicators follow that conversion.
     void showFullResult();
 
     int inputBase() const { return inputBase_; }

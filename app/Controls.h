@@ -126,6 +126,9 @@ inline constexpr std::array<ControlSpec, CONTROL_COUNT> CONTROL_TABLE = {{
 }};
 // clang-format on
 
+// The most characters the input box takes, so that a conversion always reads all it shows.
+inline constexpr int INPUT_BOX_MAX_CHARS = 79;
+
 // The row of a control.
 constexpr const ControlSpec& controlSpec(Control control) {
     return CONTROL_TABLE[static_cast<std::size_t>(control)];

@@ -153,19 +153,17 @@ TEST_F(CommandsTest, ConversionReadsTheFirst79Characters) {
     EXPECT_EQ(panel[Control::outputBox], "'digit' G too big for base 10 ");
 }
 
-TEST_F(CommandsTest, FullResultConvertsTheFirst24CharactersAndLeavesTheOutputBox) {
-    // 30 characters: the output box converts them all, the full-result box the first 24.
+TEST_F(CommandsTest, FullResultConvertsTheWholeInputAsTheOutputBoxDoes) {
+    // 30 characters, 24 of them before the last digits: the box shows what the output box shows.
     type(Control::inputBox, "0.1" + std::string(21, ' ') + "250000");
     EXPECT_EQ(panel[Control::outputBox], ".2");
-    EXPECT_EQ(panel[Control::exactnessBox], "E");
-    const std::string output = panel[Control::outputBox];
 
     click(Control::scrollButton);
     ASSERT_EQ(panel.messages.size(), 1u);
     EXPECT_EQ(panel.messages[0].title, "Full Result");
-    EXPECT_EQ(panel.messages[0].text, ".1999999999999999");
-    EXPECT_EQ(panel[Control::exactnessBox], "NE");
-    EXPECT_EQ(panel[Control::outputBox], output);
+    EXPECT_EQ(panel.messages[0].text, ".2");
+    EXPECT_EQ(panel[Control::exactnessBox], "E");
+    EXPECT_EQ(panel[Control::outputBox], ".2");
 }
 
 TEST_F(CommandsTest, FullResultOfAShortInputShowsTheOutputBoxText) {

@@ -64,7 +64,7 @@ private slots:
     void typingConvertsAtOnce();
     void binaryOutputShowsTheScrollIndicator();
     void otherInputBaseFollowsItsBox();
-    void fullResultConvertsTheFirst24Characters();
+    void fullResultConvertsTheWholeInput();
     void informationBoxesLeaveTheWindowUsable();
     void bytesAbove127ReachTheConverterUnchanged();
     void closingTheWindowEndsTheProgramWithStatusZero();
@@ -154,7 +154,7 @@ void MainWindowTest::otherInputBaseFollowsItsBox() {
     QCOMPARE(edit(*window, Control::outputBox)->text(), QStringLiteral("1F.8"));
 }
 
-void MainWindowTest::fullResultConvertsTheFirst24Characters() {
+void MainWindowTest::fullResultConvertsTheWholeInput() {
     const QString input =
         QStringLiteral("0.1") + QString(21, QLatin1Char(' ')) + QStringLiteral("250000");
     QCOMPARE(input.size(), 30);
@@ -166,8 +166,8 @@ void MainWindowTest::fullResultConvertsTheFirst24Characters() {
     clickOn(*window, Control::scrollButton);
     QMessageBox* box = boxTitled(QStringLiteral("Full Result"));
     QVERIFY(box);
-    QCOMPARE(box->text(), QStringLiteral(".1999999999999999"));
-    QCOMPARE(labelText(*window, Control::exactnessBox), QStringLiteral("NE"));
+    QCOMPARE(box->text(), output);
+    QCOMPARE(labelText(*window, Control::exactnessBox), QStringLiteral("E"));
     QCOMPARE(edit(*window, Control::outputBox)->text(), output);
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     QTRY_VERIFY(!boxTitled(QStringLiteral("Full Result")));

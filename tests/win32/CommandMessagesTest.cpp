@@ -190,9 +190,8 @@ TEST_F(CommandMessagesTest, InstructionsBoxOpensWithItsTitle) {
     EXPECT_FALSE(box.hasOwner);
 }
 
-TEST_F(CommandMessagesTest, FullResultBoxConvertsTheFirst24Characters) {
-    // 30 characters: the output box converts all of them (23 fraction digits, too many), the box
-    // only the first 24 (18 fraction digits), and the indicators follow the box.
+TEST_F(CommandMessagesTest, FullResultBoxConvertsTheWholeInput) {
+    // 30 characters, 23 fraction digits: too many, in the box as in the output box.
     type(Control::inputBox, "0.1 00000 00000 00000 00000 99");
     click(Control::outBinary);
     expectOutput("Integer or fraction too big.", "", "");
@@ -200,13 +199,10 @@ TEST_F(CommandMessagesTest, FullResultBoxConvertsTheFirst24Characters) {
     CaughtBox box = catchMessageBox("Full Result", [] { click(Control::scrollButton); });
     ASSERT_TRUE(box.found);
     EXPECT_FALSE(box.hasOwner);
-    std::string tenth = ".0001";
-    for (int i = 0; i < 15; ++i)
-        tenth += "1001";
-    EXPECT_EQ(box.text, tenth);
-    expectOutput("Integer or fraction too big.", "S", "NE");
+    EXPECT_EQ(box.text, "Integer or fraction too big.");
+    expectOutput("Integer or fraction too big.", "", "");
 
-    // Up to 24 characters the box shows what the output box shows.
+    // A short result, the same in both.
     type(Control::inputBox, "255.5");
     box = catchMessageBox("Full Result", [] { click(Control::scrollButton); });
     ASSERT_TRUE(box.found);
