@@ -101,7 +101,42 @@ std::size_t significantDigits(const Word* words, std::size_t n) {
     return (n - 1) * DIGITS_PER_WORD + topDigits;
 }
 
-void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+namespace {
+
+// x (nx words) += y (ny <= nx words); returns the word carried out of x.
+Word addInPlace(Word* x, std::size_t nx, const Word* y, std::size_t ny) {
+    Word carry = 0;
+    std::size_t i = 0;
+    for (; i < ny; ++i) {
+        const Word t = x[i] + y[i] + carry;
+        carry = t >= BASE;
+        x[i] = carry ? t - BASE : t;
+    }
+    for (; carry != 0 && i < nx; ++i) {
+        const Word t = x[i] + 1;
+        carry = t == BASE;
+        x[i] = carry ? 0 : t;
+    }
+    return carry;
+}
+
+// x (nx words) -= y (ny <= nx words). Precondition: x >= y.
+void subtractInPlace(Word* x, std::size_t nx, const Word* y, std::size_t ny) {
+    Word borrow = 0;
+    std::size_t i = 0;
+    for (; i < ny; ++i) {
+        const Word t = y[i] + borrow;
+        borrow = x[i] < t;
+        x[i] = borrow ? x[i] + BASE - t : x[i] - t;
+    }
+    for (; borrow != 0 && i < nx; ++i) {
+        borrow = x[i] == 0;
+        x[i] = borrow ? BASE - 1 : x[i] - 1;
+    }
+}
+
+// Knuth, TAOCP Vol. 2, 4.3.1, Algorithm M: out (na + nb words) = a * b, row by row.
+void multiplySchoolbook(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
     std::fill(out, out + na + nb, Word{0});
     for (std::size_t j = 0; j < nb; ++j) {
         if (b[j] == 0)
@@ -114,6 +149,64 @@ void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word
         }
         out[j + na] = static_cast<Word>(carry);
     }
+}
+
+void multiplyWords(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
+
+// na >= 2 nb: a taken in pieces of nb words, each piece a balanced product added in at its place.
+void multiplyUnbalanced(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    std::fill(out, out + na + nb, Word{0});
+    WordBuffer piece(2 * nb);
+    for (std::size_t offset = 0; offset < na; offset += nb) {
+        const std::size_t length = std::min(nb, na - offset);
+        multiplyWords(a + offset, length, b, nb, piece.data());
+        addInPlace(out + offset, na + nb - offset, piece.data(), length + nb);
+    }
+}
+
+// Karatsuba (Knuth, TAOCP Vol. 2, 4.3.3): with a = a1 B^h + a0 and b = b1 B^h + b0,
+// a b = z2 B^2h + (z1 - z2 - z0) B^h + z0, where z0 = a0 b0, z2 = a1 b1 and
+// z1 = (a0 + a1)(b0 + b1): three half-size products instead of four.
+// Precondition: h < nb <= na <= 2 h, h = ceil(na / 2).
+void multiplyKaratsuba(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    const std::size_t h = (na + 1) / 2;
+    const std::size_t highA = na - h;
+    const std::size_t highB = nb - h;
+    // z0 and z2 go straight to their places in out, where they do not overlap.
+    multiplyWords(a, h, b, h, out);
+    multiplyWords(a + h, highA, b + h, highB, out + 2 * h);
+
+    WordBuffer sumA(h + 1);
+    WordBuffer sumB(h + 1);
+    std::copy(a, a + h, sumA.data());
+    std::copy(b, b + h, sumB.data());
+    sumA[h] = addInPlace(sumA.data(), h, a + h, highA);
+    sumB[h] = addInPlace(sumB.data(), h, b + h, highB);
+    WordBuffer middle(2 * h + 2);
+    multiplyWords(sumA.data(), h + 1, sumB.data(), h + 1, middle.data());
+    subtractInPlace(middle.data(), 2 * h + 2, out, 2 * h);
+    subtractInPlace(middle.data(), 2 * h + 2, out + 2 * h, highA + highB);
+    // The middle term is a0 b1 + a1 b0, below B^(na + nb - h): its top words are zero.
+    addInPlace(out + h, na + nb - h, middle.data(), significantWords(middle.data(), 2 * h + 2));
+}
+
+void multiplyWords(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    if (na < nb) {
+        std::swap(a, b);
+        std::swap(na, nb);
+    }
+    if (nb < KARATSUBA_THRESHOLD)
+        multiplySchoolbook(a, na, b, nb, out);
+    else if (nb <= (na + 1) / 2)
+        multiplyUnbalanced(a, na, b, nb, out);
+    else
+        multiplyKaratsuba(a, na, b, nb, out);
+}
+
+} // namespace
+
+void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    multiplyWords(a, na, b, nb, out);
 }
 
 void divideBySmall(Word* u, std::size_t n, Word v) {

@@ -77,7 +77,11 @@ std::size_t significantWords(const Word* words, std::size_t n);
 // word count; 1 for zero.
 std::size_t significantDigits(const Word* words, std::size_t n);
 
-// Schoolbook product (Knuth, TAOCP Vol. 2, 4.3.1, Algorithm M): out (na + nb words) = a * b.
+// Operands of fewer words than this (the shorter of the two) multiply by the schoolbook method;
+// longer ones by Karatsuba's, which pays from about this length on.
+inline constexpr std::size_t KARATSUBA_THRESHOLD = 24;
+
+// out (na + nb words) = a * b. Precondition: out does not overlap a or b.
 void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
 
 // u (n words) times a factor below BASE, in place; returns the word carried out.
