@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -142,6 +144,65 @@ BigDecimal longOperand(OperandGenerator& gen, int length) {
     }
     v.scale = gen.pick(static_cast<int>(v.digits.size()) + 5);
     return v;
+}
+
+// An operand close to x: the same digits with a trailing zero or a leading one, the last digit
+// changed, or the sign flipped, so that equal and nearly equal magnitudes come up often.
+BigDecimal neighbour(OperandGenerator& gen, BigDecimal v) {
+    switch (gen.pick(4)) {
+    case 0:
+        v.digits.push_back(0);
+        ++v.scale;
+        break;
+    case 1:
+        v.digits.insert(v.digits.begin(), 0);
+        break;
+    case 2:
+        if (!v.digits.empty())
+            v.digits.back() = static_cast<std::uint8_t>(gen.pick(10));
+        break;
+    default:
+        v.sign = v.sign == '+' ? '-' : '+';
+    }
+    return v;
+}
+
+TEST_F(ReferenceModel, SumsDifferencesAndOrderMatchTheDigitModels) {
+    using testing_support::modelAdd;
+    using testing_support::modelAddMagnitudes;
+    using testing_support::modelGreater;
+    using testing_support::modelMagnitudeAtLeast;
+    using testing_support::modelSubtract;
+    using testing_support::modelSubtractMagnitudes;
+    OperandGenerator gen(8128);
+    for (int i = 0; i < 4000; ++i) {
+        // Now and then past the length that is built on the stack.
+        const BigDecimal x = i % 16 == 0 ? longOperand(gen, 240 + gen.pick(100)) : gen.next();
+        const BigDecimal y = gen.pick(3) == 0 ? neighbour(gen, x)
+                             : i % 16 == 8    ? longOperand(gen, 240 + gen.pick(100))
+                                              : gen.next();
+        const std::string pair = formatValue(x) + " and " + formatValue(y);
+        ASSERT_EQ(formatValue(x + y), formatValue(modelAdd(x, y))) << pair;
+        ASSERT_EQ(formatValue(x - y), formatValue(modelSubtract(x, y))) << pair;
+        ASSERT_EQ(formatValue(BigDecimal::addMagnitudes(x, y)),
+                  formatValue(modelAddMagnitudes(x, y)))
+            << pair;
+        ASSERT_EQ(formatValue(BigDecimal::subtractMagnitudes(x, y)),
+                  formatValue(modelSubtractMagnitudes(x, y)))
+            << pair;
+        ASSERT_EQ(formatValue(BigDecimal::subtractMagnitudes(y, x)),
+                  formatValue(modelSubtractMagnitudes(y, x)))
+            << pair;
+        const bool equal = x.sign == y.sign && x.scale == y.scale && x.digits == y.digits;
+        ASSERT_EQ(x == y, equal) << pair;
+        ASSERT_EQ(x > y, modelGreater(x, y)) << pair;
+        ASSERT_EQ(x < y, !modelGreater(x, y) && !equal) << pair;
+        ASSERT_EQ(x >= y, equal || modelGreater(x, y)) << pair;
+        ASSERT_EQ(x.magnitudeAtLeast(y), modelMagnitudeAtLeast(x, y)) << pair;
+        ASSERT_EQ(x.isZero(), std::all_of(x.digits.begin(), x.digits.end(),
+                                          [](std::uint8_t d) { return d == 0; }))
+            << pair;
+    }
 }
 
 TEST_F(ReferenceModel, LongProductsMatchRepeatedAddition) {
