@@ -56,7 +56,7 @@ public:
     }
 
     bool scaleUp(std::int64_t tens) {
-        const std::size_t shift = static_cast<std::size_t>(tens / 9);
+        const std::size_t shift = static_cast<std::size_t>(tens / w::DIGITS_PER_WORD);
         if (size_ != 0) {
             if (size_ + shift > CAPACITY)
                 return false;
@@ -65,12 +65,12 @@ public:
             std::fill(words_.begin(), words_.begin() + static_cast<std::ptrdiff_t>(shift), Word{0});
             size_ += shift;
         }
-        return multiply(w::POWERS_OF_TEN[tens % 9]);
+        return multiply(w::POWERS_OF_TEN[tens % w::DIGITS_PER_WORD]);
     }
 
     // Divided by 10^tens, cut toward zero.
     void scaleDown(std::int64_t tens) {
-        const std::size_t shift = static_cast<std::size_t>(tens / 9);
+        const std::size_t shift = static_cast<std::size_t>(tens / w::DIGITS_PER_WORD);
         if (shift >= size_) {
             size_ = 0;
             return;
@@ -78,7 +78,7 @@ public:
         std::copy(words_.begin() + static_cast<std::ptrdiff_t>(shift),
                   words_.begin() + static_cast<std::ptrdiff_t>(size_), words_.begin());
         size_ -= shift;
-        const Word divisor = w::POWERS_OF_TEN[tens % 9];
+        const Word divisor = w::POWERS_OF_TEN[tens % w::DIGITS_PER_WORD];
         if (divisor != 1)
             w::divideBySmall(words_.data(), size_, divisor);
         size_ = w::significantWords(words_.data(), size_);
