@@ -216,9 +216,9 @@ BigDecimal subtractAligned(const BigDecimal& a, const BigDecimal& b, char sign) 
 
 // |x| > |y| by operator>, the way the signed operators order their operands.
 bool absGreater(const BigDecimal& x, const BigDecimal& y) {
-    if (x.isZero())
+    if (decimal::allDigitsZero(x))
         return false;
-    return y.isZero() || decimal::compareByForm(x, y) > 0;
+    return decimal::allDigitsZero(y) || decimal::compareByForm(x, y) > 0;
 }
 
 char opposite(char sign) {

@@ -3,21 +3,6 @@
 #include "BigDecimal.h"
 #include "Magnitude.h"
 
-#include <algorithm>
-
-namespace decimal {
-
-int compareByForm(const BigDecimal& a, const BigDecimal& b) {
-    const std::int64_t integerDigits = static_cast<std::int64_t>(a.digits.size()) - a.scale;
-    const std::int64_t otherIntegerDigits = static_cast<std::int64_t>(b.digits.size()) - b.scale;
-    if (integerDigits != otherIntegerDigits)
-        return integerDigits > otherIntegerDigits ? 1 : -1;
-
-    return compareDigitRuns(a.digits.data(), a.digits.size(), b.digits.data(), b.digits.size());
-}
-
-} // namespace decimal
-
 bool BigDecimal::operator==(const BigDecimal& other) const {
     return sign == other.sign && scale == other.scale && digits == other.digits;
 }

@@ -113,9 +113,10 @@ void subtractInPlace(Word* x, std::size_t nx, const Word* y, std::size_t ny) {
     }
 }
 
-// The schoolbook product (Knuth, TAOCP Vol. 2, 4.3.1, Algorithm M) column by column: each word of
-// the product sums its partial products in 64 bits and carries once, which keeps the chain of
-// dependent carries off the inner loop.
+// The schoolbook product (Knuth, TAOCP Vol. 2, 4.3.1, Algorithm M) column by column: word k of
+// the product sums a[i] b[k - i] in 64 bits, a dot product of two contiguous runs once b is
+// reversed, and carries once. The sums of the columns do not depend on each other, only the
+// short chain of carries does.
 // A column sums fewer than KARATSUBA_THRESHOLD partial products and the carry of the column
 // before, which is a hundred-millionth of that column's sum.
 constexpr std::uint64_t MAX_PARTIAL = std::uint64_t{BASE - 1} * (BASE - 1);
@@ -124,13 +125,18 @@ static_assert(KARATSUBA_THRESHOLD * MAX_PARTIAL <= UINT64_MAX / 2,
 
 // Precondition: nb <= na, nb < KARATSUBA_THRESHOLD.
 void multiplySchoolbook(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    Word reversed[KARATSUBA_THRESHOLD];
+    std::reverse_copy(b, b + nb, reversed);
     std::uint64_t carry = 0;
     for (std::size_t k = 0; k + 1 < na + nb; ++k) {
+        // a[i] meets b[k - i] = reversed[i + nb - 1 - k].
         const std::size_t first = k < nb ? 0 : k - nb + 1;
         const std::size_t last = std::min(k, na - 1);
-        std::uint64_t sum = carry;
+        const Word* r = reversed + (nb - 1) - k;
+        std::uint64_t sum = 0;
         for (std::size_t i = first; i <= last; ++i)
-            sum += std::uint64_t{a[i]} * b[k - i];
+            sum += std::uint64_t{a[i]} * r[i];
+        sum += carry;
         out[k] = static_cast<Word>(sum % BASE);
         carry = sum / BASE;
     }

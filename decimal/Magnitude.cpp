@@ -1,26 +1,6 @@
 #include "Magnitude.h"
 
-#include "DecimalWords.h"
-
-#include <algorithm>
-
 namespace decimal {
-
-std::size_t leadingZeros(const std::vector<std::uint8_t>& digits) {
-    return words::countLeadingZeros(digits.data(), digits.size());
-}
-
-int compareDigitRuns(const std::uint8_t* a, std::size_t na, const std::uint8_t* b, std::size_t nb) {
-    const std::size_t common = std::min(na, nb);
-    const std::size_t differ = words::firstDifference(a, b, common);
-    if (differ < common)
-        return a[differ] > b[differ] ? 1 : -1;
-    if (!words::allZero(a + common, na - common))
-        return 1;
-    if (!words::allZero(b + common, nb - common))
-        return -1;
-    return 0;
-}
 
 int compareMagnitudes(const BigDecimal& a, const BigDecimal& b) {
     const std::size_t za = leadingZeros(a.digits);

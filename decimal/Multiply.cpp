@@ -20,33 +20,36 @@ char productSign(const BigDecimal& x, const BigDecimal& y) {
 }
 
 // Writes A * B, as decimal digits padded in front to at least `width`, less its last `cut` digits
-// (all of them when it has fewer), into `out`: only the digits that stay are written.
+// (all of them when it has fewer), into `out`: only the digits that stay are written. B is the
+// digits of b after its zb leading zeros, at least one of them non-zero.
 void multiplyDigits(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
-                    std::size_t width, std::size_t cut, std::vector<std::uint8_t>& out) {
+                    std::size_t zb, std::size_t width, std::size_t cut,
+                    std::vector<std::uint8_t>& out) {
     namespace w = decimal::words;
     const std::size_t za = decimal::leadingZeros(a);
-    const std::size_t zb = decimal::leadingZeros(b);
     const std::size_t la = a.size() - za;
     const std::size_t lb = b.size() - zb;
     const std::size_t na = w::wordsForDigits(la);
     const std::size_t nb = w::wordsForDigits(lb);
-    WordBuffer product(na + nb);
-    w::fromDigits(a.data() + za, la, 0, product.data());
+    // One buffer: the product's words, then those of A and of B.
+    WordBuffer words(2 * (na + nb));
+    w::Word* product = words.data();
     if (nb == 1) {
         // A factor of one word: the short product, in place.
-        product[na] = w::multiplyBySmall(product.data(), na, w::readWord(b.data() + zb, lb));
+        w::fromDigits(a.data() + za, la, 0, product);
+        product[na] = w::multiplyBySmall(product, na, w::readWord(b.data() + zb, lb));
     } else {
-        WordBuffer wa(na);
-        WordBuffer wb(nb);
-        std::copy(product.data(), product.data() + na, wa.data());
-        w::fromDigits(b.data() + zb, lb, 0, wb.data());
-        w::multiply(wa.data(), na, wb.data(), nb, product.data());
+        w::Word* wa = product + na + nb;
+        w::Word* wb = wa + na;
+        w::fromDigits(a.data() + za, la, 0, wa);
+        w::fromDigits(b.data() + zb, lb, 0, wb);
+        w::multiply(wa, na, wb, nb, product);
     }
-    const std::size_t used = w::significantWords(product.data(), na + nb);
-    const std::size_t count = std::max(width, w::significantDigits(product.data(), used));
+    const std::size_t used = w::significantWords(product, na + nb);
+    const std::size_t count = std::max(width, w::significantDigits(product, used));
     const std::size_t keep = count - std::min(cut, count);
     out.resize(keep);
-    w::toDigits(product.data(), used, out.data(), count, keep);
+    w::toDigits(product, used, out.data(), count, keep);
 }
 
 } // namespace
@@ -69,15 +72,15 @@ BigDecimal BigDecimal::operator*(const BigDecimal& other) const {
         productScale > limit ? static_cast<std::size_t>(productScale - limit) : 0;
 
     BigDecimal product;
-    if (other.isZero()) {
+    const std::size_t zb = decimal::leadingZeros(other.digits);
+    if (zb == other.digits.size()) {
         const auto zeros = static_cast<std::size_t>(std::max<std::int64_t>(1, scaleSum));
         product.digits.assign(zeros - std::min(cut, zeros), 0);
     } else {
-        const std::size_t zb = decimal::leadingZeros(other.digits);
         const std::int64_t j = static_cast<std::int64_t>(other.digits.size() - zb) - 1;
         const std::int64_t width = std::max({static_cast<std::int64_t>(digits.size()) + j,
                                              static_cast<std::int64_t>(scale) + 1, scaleSum});
-        multiplyDigits(digits, other.digits,
+        multiplyDigits(digits, other.digits, zb,
                        static_cast<std::size_t>(std::max<std::int64_t>(width, 0)), cut,
                        product.digits);
     }
