@@ -214,13 +214,17 @@ void divideBySmall(Word* u, std::size_t n, Word v) {
 }
 
 Word multiplyBySmall(Word* u, std::size_t n, Word factor) {
+    // Each word product splits off the chain of carries: word i takes the low half of its own
+    // product, the high half of the one below and a carry of at most 1.
+    std::uint64_t high = 0;
     std::uint64_t carry = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        std::uint64_t t = std::uint64_t{u[i]} * factor + carry;
-        u[i] = static_cast<Word>(t % BASE);
-        carry = t / BASE;
+        const std::uint64_t p = std::uint64_t{u[i]} * factor;
+        const std::uint64_t pHigh = p / BASE;
+        u[i] = reduceSum(p - pHigh * BASE + high + carry, carry);
+        high = pHigh;
     }
-    return static_cast<Word>(carry);
+    return static_cast<Word>(high + carry);
 }
 
 void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
@@ -236,28 +240,44 @@ void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q)
 
     const std::uint64_t vTop = vn[n - 1];
     const std::uint64_t vNext = vn[n - 2];
+    // The quotient of the top words by vTop through its reciprocal: the estimate is at most one
+    // off (the quotient is below 2 BASE, far from the 2^53 a double holds), and one step either
+    // way makes it exact, cheaper than a division on the word chain.
+    const double inverseTop = 1.0 / static_cast<double>(vTop);
     for (std::size_t j = m - n + 1; j-- > 0;) {
         // D3: estimate the quotient word from the top two words of the remainder.
         const std::uint64_t top = std::uint64_t{un[j + n]} * BASE + un[j + n - 1];
-        std::uint64_t qhat = top / vTop;
-        std::uint64_t rhat = top % vTop;
+        auto qhat = static_cast<std::uint64_t>(static_cast<double>(top) * inverseTop);
+        auto rest = static_cast<std::int64_t>(top - qhat * vTop);
+        if (rest < 0) {
+            --qhat;
+            rest += static_cast<std::int64_t>(vTop);
+        } else if (rest >= static_cast<std::int64_t>(vTop)) {
+            ++qhat;
+            rest -= static_cast<std::int64_t>(vTop);
+        }
+        auto rhat = static_cast<std::uint64_t>(rest);
         while (qhat >= BASE || qhat * vNext > rhat * BASE + un[j + n - 2]) {
             --qhat;
             rhat += vTop;
             if (rhat >= BASE)
                 break;
         }
-        // D4: multiply and subtract.
+        // D4: multiply and subtract. The word products split off the chain of borrows; word i
+        // loses the low half of its product, the high half of the one below and a borrow of at
+        // most 2.
         std::int64_t borrow = 0;
-        std::uint64_t carry = 0;
+        std::uint64_t high = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            std::uint64_t p = qhat * vn[i] + carry;
-            carry = p / BASE;
-            std::int64_t t = std::int64_t{un[i + j]} - static_cast<std::int64_t>(p % BASE) + borrow;
-            borrow = t < 0 ? -1 : 0;
-            un[i + j] = static_cast<Word>(t < 0 ? t + BASE : t);
+            const std::uint64_t p = qhat * vn[i];
+            const std::uint64_t pHigh = p / BASE;
+            const std::int64_t t = std::int64_t{un[i + j]} -
+                                   static_cast<std::int64_t>(p - pHigh * BASE) -
+                                   static_cast<std::int64_t>(high) - borrow;
+            high = pHigh;
+            un[i + j] = reduceDifference(t, borrow);
         }
-        std::int64_t t = std::int64_t{un[j + n]} - static_cast<std::int64_t>(carry) + borrow;
+        const std::int64_t t = std::int64_t{un[j + n]} - static_cast<std::int64_t>(high) - borrow;
         // D5, D6: the rare case where the estimate was one too large: add the divisor back.
         if (t < 0) {
             --qhat;

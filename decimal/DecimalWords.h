@@ -31,7 +31,7 @@ public:
     Word operator[](std::size_t i) const { return data_[i]; }
 
 private:
-    static constexpr std::size_t LOCAL_WORDS = 48;
+    static constexpr std::size_t LOCAL_WORDS = 128;
     Word local_[LOCAL_WORDS];
     std::vector<Word> heap_;
     Word* data_;
@@ -164,6 +164,24 @@ std::size_t significantWords(const Word* words, std::size_t n);
 std::size_t significantDigits(const Word* words, std::size_t n);
 
 // --- Arithmetic on words ---
+
+// A word sum t below 3 BASE brought below BASE; `carry` becomes what it carries (0 to 2). By
+// comparisons, not by a multiplication, which would lengthen the chain of carries.
+inline Word reduceSum(std::uint64_t t, std::uint64_t& carry) {
+    const bool once = t >= BASE;
+    const bool twice = t >= 2 * std::uint64_t{BASE};
+    carry = std::uint64_t{once} + twice;
+    return static_cast<Word>(t - (once ? BASE : 0) - (twice ? BASE : 0));
+}
+
+// A word difference t from -2 BASE on brought to 0 or above; `borrow` becomes what it borrows
+// (0 to 2).
+inline Word reduceDifference(std::int64_t t, std::int64_t& borrow) {
+    const bool once = t < 0;
+    const bool twice = t < -std::int64_t{BASE};
+    borrow = std::int64_t{once} + twice;
+    return static_cast<Word>(t + (once ? BASE : 0) + (twice ? BASE : 0));
+}
 
 // Operands of fewer words than this (the shorter of the two) multiply by the schoolbook method;
 // longer ones by Karatsuba's, which pays from about this length on.

@@ -10,6 +10,7 @@
 #include "Magnitude.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
@@ -19,31 +20,42 @@ char quotientSign(const BigDecimal& x, const BigDecimal& y) {
     return (x.sign == '-') != (y.sign == '-') ? '-' : '+';
 }
 
-// The first `take` digits of `dividend` (zeros past its end) divided by `divisor`, written as
-// exactly `places` digits. Both digit ranges start with a non-zero digit.
-void quotientDigits(const std::uint8_t* dividend, std::size_t dividendCount, std::size_t take,
-                    const std::uint8_t* divisor, std::size_t divisorCount, std::size_t places,
-                    std::vector<std::uint8_t>& out) {
-    namespace w = decimal::words;
+namespace w = decimal::words;
+
+// The integer quotient of the first `take` digits of `dividend` (zeros past its end) by
+// `divisor`, into `q`, which holds wordsForDigits(take) words; returns its significant word
+// count. Both digit ranges start with a non-zero digit.
+std::size_t quotientWords(const std::uint8_t* dividend, std::size_t dividendCount, std::size_t take,
+                          const std::uint8_t* divisor, std::size_t divisorCount, WordBuffer& q) {
     const std::size_t used = std::min(dividendCount, take);
     const std::size_t m = w::wordsForDigits(take);
     const std::size_t n = w::wordsForDigits(divisorCount);
-    WordBuffer u(m);
-    WordBuffer v(n);
-    w::fromDigits(dividend, used, take - used, u.data());
-    w::fromDigits(divisor, divisorCount, 0, v.data());
-
-    out.resize(places);
+    // One buffer for the dividend's words and the divisor's.
+    WordBuffer operands(m + n);
+    w::Word* u = operands.data();
+    w::Word* v = u + m;
+    w::fromDigits(dividend, used, take - used, u);
+    w::fromDigits(divisor, divisorCount, 0, v);
     if (n == 1) {
-        w::divideBySmall(u.data(), m, v[0]);
-        w::toDigits(u.data(), m, out.data(), places);
-    } else if (m < n) {
-        std::fill(out.begin(), out.end(), std::uint8_t{0});
-    } else {
-        WordBuffer q(m - n + 1);
-        w::divide(u.data(), m, v.data(), n, q.data());
-        w::toDigits(q.data(), m - n + 1, out.data(), places);
+        std::copy(u, u + m, q.data());
+        w::divideBySmall(q.data(), m, v[0]);
+        return w::significantWords(q.data(), m);
     }
+    // The dividend has at least three digits more than the divisor (four or more places).
+    assert(m >= n);
+    w::divide(u, m, v, n, q.data());
+    return w::significantWords(q.data(), m - n + 1);
+}
+
+// The number of 0 digits at the end of a non-zero integer. The quotient never is zero: the first
+// or the second of its places holds a non-zero digit.
+std::size_t trailingZeros(const w::Word* words) {
+    std::size_t zeros = 0;
+    for (; *words == 0; ++words)
+        zeros += w::DIGITS_PER_WORD;
+    for (w::Word word = *words; word % 10 == 0; word /= 10)
+        ++zeros;
+    return zeros;
 }
 
 } // namespace
@@ -69,33 +81,42 @@ BigDecimal BigDecimal::operator/(const BigDecimal& other) const {
     const std::size_t nD = other.digits.size() - zD;
     const std::int64_t places = decimal::workingPrecision() + 4;
 
-    BigDecimal quotient;
-    quotientDigits(digits.data() + zN, nN, nD + static_cast<std::size_t>(places) - 1,
-                   other.digits.data() + zD, nD, static_cast<std::size_t>(places), quotient.digits);
+    // The quotient's `places` digits: the integer quotient of the dividend's first
+    // nD + places - 1 digits by the divisor, written with leading zeros to that many digits.
+    WordBuffer q(w::wordsForDigits(nD + static_cast<std::size_t>(places) - 1));
+    const std::size_t used =
+        quotientWords(digits.data() + zN, nN, nD + static_cast<std::size_t>(places) - 1,
+                      other.digits.data() + zD, nD, q);
+    const auto count = static_cast<std::size_t>(places);
+    const std::int64_t quotientScale = static_cast<std::int64_t>(nD) -
+                                       static_cast<std::int64_t>(nN) - 1 + scale + places -
+                                       other.scale;
 
-    std::int64_t quotientScale = static_cast<std::int64_t>(nD) - static_cast<std::int64_t>(nN) - 1 +
-                                 scale + places - other.scale;
-    // A quotient whose first place lies above the last computed one gets zeros down to the units
-    // place: no quotient carries a negative scale.
+    // Its tidy form, laid out before a digit is written: zeros in front up to the scale, the
+    // trailing zeros of the fraction dropped, one leading integer 0 dropped. A quotient whose
+    // first place lies above the last computed one gets zeros down to the units place instead:
+    // no quotient carries a negative scale.
+    const bool leadingZero = w::significantDigits(q.data(), used) < count;
+    std::size_t front = 0;
+    std::size_t dropped = 0;
+    std::size_t back = 0;
+    std::int64_t finalScale = quotientScale;
     if (quotientScale < 0) {
-        quotient.digits.resize(quotient.digits.size() + static_cast<std::size_t>(-quotientScale),
-                               0);
-        quotientScale = 0;
+        back = static_cast<std::size_t>(-quotientScale);
+        finalScale = 0;
+    } else {
+        front = static_cast<std::size_t>(std::max<std::int64_t>(0, quotientScale - places));
+        dropped =
+            std::min<std::size_t>(trailingZeros(q.data()), static_cast<std::size_t>(quotientScale));
+        finalScale = quotientScale - static_cast<std::int64_t>(dropped);
     }
-    std::vector<std::uint8_t>& q = quotient.digits;
-    if (static_cast<std::int64_t>(q.size()) < quotientScale)
-        q.insert(q.begin(),
-                 static_cast<std::size_t>(quotientScale - static_cast<std::int64_t>(q.size())), 0);
-    std::size_t trailing = 0;
-    while (quotientScale > 0 && q[q.size() - 1 - trailing] == 0) {
-        ++trailing;
-        --quotientScale;
-    }
-    q.resize(q.size() - trailing);
-    if (!q.empty() && q.front() == 0 && static_cast<std::int64_t>(q.size()) > quotientScale)
-        q.erase(q.begin());
-
-    quotient.scale = static_cast<std::int32_t>(quotientScale);
+    const std::size_t lead =
+        leadingZero && static_cast<std::int64_t>(count - dropped) > finalScale ? 1 : 0;
+    BigDecimal quotient;
+    quotient.digits.resize(front + count - lead - dropped + back);
+    w::toDigits(q.data(), used, quotient.digits.data() + front, count - lead,
+                count - lead - dropped);
+    quotient.scale = static_cast<std::int32_t>(finalScale);
     quotient.sign = quotientSign(*this, other);
     return quotient;
 }

@@ -60,11 +60,9 @@ void WideInteger::addMultiple(const WideInteger& q, Word factor, Word addend) {
     Word high = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const Split p = split(factor, q.words_[i]);
-        std::uint64_t t = std::uint64_t{words_[i]} + p.low + high + carry;
+        const std::uint64_t t = std::uint64_t{words_[i]} + p.low + high + carry;
         high = p.high;
-        carry = (t >= w::BASE) + (t >= 2 * std::uint64_t{w::BASE});
-        t -= carry * w::BASE;
-        words_[i] = static_cast<Word>(t);
+        words_[i] = w::reduceSum(t, carry);
     }
     size_ = n;
     for (std::uint64_t rest = high + carry; rest != 0; rest /= w::BASE) {
@@ -85,11 +83,9 @@ bool WideInteger::subtractMultiple(const WideInteger& q, Word factor, Word adden
     Word high = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const Split p = split(factor, q.words_[i]);
-        std::int64_t t = std::int64_t{words_[i]} - p.low - high - borrow;
+        const std::int64_t t = std::int64_t{words_[i]} - p.low - high - borrow;
         high = p.high;
-        borrow = (t < 0) + (t < -std::int64_t{w::BASE});
-        t += borrow * w::BASE;
-        words_[i] = static_cast<Word>(t);
+        words_[i] = w::reduceDifference(t, borrow);
     }
     if (high != 0 || borrow != 0) {
         words_ = before;
