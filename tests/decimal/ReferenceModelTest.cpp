@@ -209,9 +209,10 @@ TEST_F(ReferenceModel, LongProductsMatchRepeatedAddition) {
     // Lengths below, at and well past the length from which the product splits into halves
     // (Karatsuba), balanced and unbalanced; precisions that cut and that keep every digit.
     OperandGenerator gen(31337);
-    const std::pair<int, int> lengths[] = {{280, 290},  {300, 300},  {400, 150},  {580, 290},
-                                           {600, 599},  {700, 1300}, {1200, 900}, {1100, 1100},
-                                           {2000, 310}, {900, 650}};
+    // The split starts at 100 words (800 digits) in the shorter operand.
+    const std::pair<int, int> lengths[] = {{300, 300},  {2000, 310},  {790, 799},  {800, 810},
+                                           {1200, 900}, {1600, 1600}, {810, 1700}, {1700, 810},
+                                           {4000, 850}, {850, 4000}};
     for (const auto& [la, lb] : lengths) {
         const BigDecimal x = longOperand(gen, la);
         const BigDecimal y = longOperand(gen, lb);
