@@ -145,7 +145,8 @@ void multiplySchoolbook(const Word* a, std::size_t na, const Word* b, std::size_
 
 void multiplyWords(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
 
-// na >= 2 nb: a taken in pieces of nb words, each piece a balanced product added in at its place.
+// nb <= ceil(na / 2): a taken in pieces of nb words, each piece a balanced product added in at
+// its place.
 void multiplyUnbalanced(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
     std::fill(out, out + na + nb, Word{0});
     WordBuffer piece(2 * nb);

@@ -42,36 +42,40 @@ char opposite(char sign) {
     return sign == '+' ? '-' : '+';
 }
 
+// The n + 1 steps of the two magnitude primitives over the aligned digits, from the last: each
+// step turns the two digits and the carry or borrow into the step's digit, placed in front.
+template <typename Step> BigDecimal alignedSteps(BigDecimal a, BigDecimal b, Step step) {
+    alignScales(a, b);
+    const std::size_t n = std::max(a.digits.size(), b.digits.size());
+    BigDecimal result;
+    result.scale = a.scale;
+    int carry = 0;
+    for (std::size_t k = 0; k <= n; ++k)
+        result.digits.insert(
+            result.digits.begin(),
+            static_cast<std::uint8_t>(step(digitFromEnd(a, k), digitFromEnd(b, k), carry)));
+    return result;
+}
+
 } // namespace
 
 BigDecimal modelAddMagnitudes(BigDecimal a, BigDecimal b) {
-    alignScales(a, b);
-    const std::size_t n = std::max(a.digits.size(), b.digits.size());
-    BigDecimal sum;
-    sum.scale = a.scale;
-    int carry = 0;
-    for (std::size_t k = 0; k <= n; ++k) {
-        const int t = carry + digitFromEnd(a, k) + digitFromEnd(b, k);
+    BigDecimal sum = alignedSteps(a, b, [](int x, int y, int& carry) {
+        const int t = carry + x + y;
         carry = t > 9;
-        sum.digits.insert(sum.digits.begin(), static_cast<std::uint8_t>(t > 9 ? t - 10 : t));
-    }
+        return t > 9 ? t - 10 : t;
+    });
     if (sum.digits.front() == 0)
         sum.digits.erase(sum.digits.begin());
     return sum;
 }
 
 BigDecimal modelSubtractMagnitudes(BigDecimal a, BigDecimal b) {
-    alignScales(a, b);
-    const std::size_t n = std::max(a.digits.size(), b.digits.size());
-    BigDecimal difference;
-    difference.scale = a.scale;
-    int borrow = 0;
-    for (std::size_t k = 0; k <= n; ++k) {
-        const int t = digitFromEnd(a, k) - digitFromEnd(b, k) - borrow;
+    BigDecimal difference = alignedSteps(a, b, [](int x, int y, int& borrow) {
+        const int t = x - y - borrow;
         borrow = t < 0;
-        difference.digits.insert(difference.digits.begin(),
-                                 static_cast<std::uint8_t>(t < 0 ? t + 10 : t));
-    }
+        return t < 0 ? t + 10 : t;
+    });
     while (!difference.digits.empty() && difference.digits.front() == 0 &&
            static_cast<std::int64_t>(difference.digits.size()) != difference.scale)
         difference.digits.erase(difference.digits.begin());
