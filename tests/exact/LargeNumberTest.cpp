@@ -17,11 +17,13 @@ constexpr int DECIMAL_DIGITS = 100'000;
 const BigInt& largeNumber() {
     static const BigInt x = []() -> BigInt {
         std::mt19937_64 random(7);
-        std::vector<std::uint64_t> words(DECIMAL_DIGITS * 332 / 100 / 64 + 2);
-        for (std::uint64_t& w : words)
-            w = random();
+        BigInt bits = 0;
+        for (int i = 0; i < DECIMAL_DIGITS * 332 / 100 / 64 + 2; ++i) {
+            bits <<= 64;
+            bits += exact::fromWord(random());
+        }
         const BigInt low = exact::power(10, DECIMAL_DIGITS - 1);
-        return low + exact::fromWords(words.data(), words.size()) % (9 * low);
+        return low + bits % (9 * low);
     }();
     return x;
 }
