@@ -10,8 +10,10 @@ namespace baseconv {
 namespace {
 
 std::string describe(const exact::ReadError& error, int base) {
-    const std::string where =
-        "'" + printable(error.character) + "' at column " + std::to_string(error.column);
+    std::string where = "'";
+    where += printable(error.character);
+    where += "' at column ";
+    where += std::to_string(error.column);
     switch (error.kind) {
     case exact::ReadError::Kind::NotADigit:
         return where + " is not a digit of base " + std::to_string(base);

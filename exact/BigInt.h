@@ -67,6 +67,13 @@ inline void multiplyAdd(BigInt& x, std::uint64_t m, std::uint64_t a) {
     x *= m;
     x += a;
 }
+// x mod 2^bits.
+inline BigInt lowBits(const BigInt& x, std::uint64_t bits) {
+    BigInt mask = 1;
+    mask <<= bits;
+    mask -= 1;
+    return x & mask;
+}
 inline BigInt greatestCommonDivisor(const BigInt& a, const BigInt& b) {
     return boost::multiprecision::gcd(a, b);
 }
@@ -120,6 +127,11 @@ inline std::uint64_t divideByWord(BigInt& x, std::uint64_t d) {
 inline void multiplyAdd(BigInt& x, std::uint64_t m, std::uint64_t a) {
     mpz_mul_ui(x.get_mpz_t(), x.get_mpz_t(), m);
     mpz_add_ui(x.get_mpz_t(), x.get_mpz_t(), a);
+}
+inline BigInt lowBits(const BigInt& x, std::uint64_t bits) {
+    BigInt r;
+    mpz_tdiv_r_2exp(r.get_mpz_t(), x.get_mpz_t(), bits);
+    return r;
 }
 inline BigInt greatestCommonDivisor(const BigInt& a, const BigInt& b) {
     BigInt g;

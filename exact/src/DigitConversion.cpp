@@ -11,9 +11,10 @@ namespace exact::detail {
 
 namespace {
 
-// Below this many words a number is converted word by word: one short division (or one short
-// product) per word, each of linear cost. Above it, splitting at a power of the base pays.
-constexpr std::size_t BASECASE_WORDS = 24;
+// Below these many words a number is converted word by word: one short division (or one short
+// product) per word, each of linear cost. Above them, splitting at a power of the base pays.
+constexpr std::size_t WRITE_BASECASE_WORDS = 24;
+constexpr std::size_t READ_BASECASE_WORDS = 24;
 
 // base^digits: the largest power of the base below 2^64.
 struct WordBase {
@@ -55,14 +56,20 @@ constexpr std::array<WordDigitWriter, sizeof...(I)> wordDigitWriters(std::index_
 
 constexpr auto WORD_DIGIT_WRITERS = wordDigitWriters(std::make_index_sequence<67>());
 
-// base^(c * 2^i) for i = 0, 1, ...: every power a split of up to `digits` digits can need.
+// base^(c * 2^i) for i = 0, 1, ...: every power a split of up to `digits` digits can need. Each
+// is kept as odd * 2^shift: the products and quotients work on the odd part, smaller by the
+// base's factors of two (by 30 % for base 10), and the shifts cost only linear time.
 class PowerTable {
 public:
     PowerTable(const WordBase& wordBase, std::size_t digits) : wordDigits_(wordBase.digits) {
-        powers_.push_back(fromWord(wordBase.value));
+        std::uint64_t odd = wordBase.value;
+        std::uint64_t shift = 0;
+        for (; odd % 2 == 0; odd /= 2)
+            ++shift;
+        powers_.push_back({fromWord(odd), shift});
         while ((wordDigits_ << powers_.size()) < digits) {
-            const BigInt& last = powers_.back();
-            powers_.push_back(last * last);
+            const Power& last = powers_.back();
+            powers_.push_back({last.odd * last.odd, 2 * last.shift});
         }
     }
     // The largest level whose power has fewer digits than `count`; count > wordDigits.
@@ -73,11 +80,33 @@ public:
         return level;
     }
     std::size_t digits(std::size_t level) const { return wordDigits_ << level; }
-    const BigInt& power(std::size_t level) const { return powers_[level]; }
+
+    // q = x / power(level), r = x % power(level).
+    void divide(const BigInt& x, std::size_t level, BigInt& q, BigInt& r) const {
+        const Power& p = powers_[level];
+        if (p.shift == 0) {
+            divideWithRemainder(x, p.odd, q, r);
+            return;
+        }
+        const BigInt high = x >> p.shift;
+        divideWithRemainder(high, p.odd, q, r);
+        r <<= p.shift;
+        r += lowBits(x, p.shift);
+    }
+    // x = x * power(level).
+    void multiply(BigInt& x, std::size_t level) const {
+        const Power& p = powers_[level];
+        x *= p.odd;
+        x <<= p.shift;
+    }
 
 private:
+    struct Power {
+        BigInt odd;
+        std::uint64_t shift;
+    };
     std::size_t wordDigits_;
-    std::vector<BigInt> powers_;
+    std::vector<Power> powers_;
 };
 
 class DigitWriter {
@@ -92,14 +121,14 @@ public:
             std::fill(out, out + width, symbols_[0]);
         } else if (fitsWord(x)) {
             writeWide(out, width, lowWord(x));
-        } else if (width <= BASECASE_WORDS * base_.digits) {
+        } else if (width <= WRITE_BASECASE_WORDS * base_.digits) {
             writeWordByWord(out, width, x);
         } else {
             const std::size_t level = powers_.levelBelow(width);
             const std::size_t low = powers_.digits(level);
             BigInt high;
             BigInt rest;
-            divideWithRemainder(x, powers_.power(level), high, rest);
+            powers_.divide(x, level, high, rest);
             writeFixed(out, width - low, high);
             writeFixed(out + width - low, low, rest);
         }
@@ -142,12 +171,12 @@ public:
           powers_(wordBase_, digits) {}
 
     BigInt readFixed(const std::uint8_t* digits, std::size_t count) const {
-        if (count <= BASECASE_WORDS * wordBase_.digits)
+        if (count <= READ_BASECASE_WORDS * wordBase_.digits)
             return readWordByWord(digits, count);
         const std::size_t level = powers_.levelBelow(count);
         const std::size_t low = powers_.digits(level);
         BigInt x = readFixed(digits, count - low);
-        x *= powers_.power(level);
+        powers_.multiply(x, level);
         x += readFixed(digits + count - low, low);
         return x;
     }
@@ -175,15 +204,31 @@ private:
 };
 
 // Bases 2^shift: each digit is `shift` bits of the number, counted from the least significant.
+// For shifts that divide 64 (bases 2, 4, 16) no digit crosses a word, and whole words are packed
+// and unpacked at once.
 BigInt integerFromBitDigits(const std::uint8_t* digits, std::size_t count, int shift) {
-    std::vector<std::uint64_t> words((count * static_cast<std::size_t>(shift) + 63) / 64);
-    std::size_t bit = 0;
-    for (std::size_t i = count; i-- > 0; bit += static_cast<std::size_t>(shift)) {
-        const std::uint64_t v = digits[i];
-        const std::size_t offset = bit % 64;
-        words[bit / 64] |= v << offset;
-        if (offset + static_cast<std::size_t>(shift) > 64)
-            words[bit / 64 + 1] |= v >> (64 - offset);
+    const auto s = static_cast<std::size_t>(shift);
+    std::vector<std::uint64_t> words((count * s + 63) / 64);
+    if (64 % s == 0) {
+        const std::size_t perWord = 64 / s;
+        const std::uint8_t* end = digits + count;
+        for (std::uint64_t& word : words) {
+            const std::uint8_t* begin = end - std::min<std::size_t>(perWord, end - digits);
+            std::uint64_t w = 0;
+            for (const std::uint8_t* d = begin; d != end; ++d)
+                w = w << s | *d;
+            word = w;
+            end = begin;
+        }
+    } else {
+        std::size_t bit = 0;
+        for (std::size_t i = count; i-- > 0; bit += s) {
+            const std::uint64_t v = digits[i];
+            const std::size_t offset = bit % 64;
+            words[bit / 64] |= v << offset;
+            if (offset + s > 64)
+                words[bit / 64 + 1] |= v >> (64 - offset);
+        }
     }
     return fromWords(words.data(), words.size());
 }
@@ -198,8 +243,16 @@ void appendBitDigits(std::string& out, const BigInt& x, int shift, std::uint64_t
     out.resize(start + width, symbols[0]);
     char* last = &out[start + width - 1];
     const std::uint64_t mask = (std::uint64_t{1} << s) - 1;
-    std::size_t bit = 0;
-    for (std::size_t i = 0; i < count && bit / 64 < words.size(); ++i, bit += s) {
+    std::size_t i = 0; // digits written, from the last
+    if (64 % s == 0) {
+        const std::size_t perWord = 64 / s;
+        for (std::size_t j = 0; j + 1 < words.size(); ++j, i += perWord) {
+            std::uint64_t w = words[j];
+            for (std::size_t k = 0; k < perWord; ++k, w >>= s)
+                *(last - i - k) = symbols[w & mask];
+        }
+    }
+    for (std::size_t bit = i * s; i < count && bit / 64 < words.size(); ++i, bit += s) {
         const std::size_t index = bit / 64;
         const std::size_t offset = bit % 64;
         std::uint64_t v = words[index] >> offset;

@@ -13,18 +13,25 @@ ReadResult readNumber(std::string_view text, int base) {
     ExactNumber number;
     number.base = base;
     // The digit values, integer and fraction digits together: the numerator's digits.
-    std::vector<std::uint8_t> digits;
-    digits.reserve(text.size());
+    std::vector<std::uint8_t> digits(text.size());
+    std::size_t count = 0;
+    std::size_t countAtPoint = 0;
     std::size_t signColumn = 0;
     std::size_t pointColumn = 0;
 
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        // Digits first: they are nearly all of a long text.
+        const int value = values[static_cast<unsigned char>(c)];
+        if (static_cast<unsigned>(value) < static_cast<unsigned>(base)) {
+            digits[count++] = static_cast<std::uint8_t>(value);
+            continue;
+        }
         const std::size_t column = i + 1;
         if (c == ' ')
             continue;
         if (c == '+' || c == '-') {
-            if (signColumn != 0 || pointColumn != 0 || !digits.empty())
+            if (signColumn != 0 || pointColumn != 0 || count != 0)
                 return ReadError{ReadError::Kind::SignNotFirst, column, c};
             signColumn = column;
             number.negative = c == '-';
@@ -32,23 +39,21 @@ ReadResult readNumber(std::string_view text, int base) {
             if (pointColumn != 0)
                 return ReadError{ReadError::Kind::SecondPoint, column, c};
             pointColumn = column;
+            countAtPoint = count;
         } else {
-            const int value = values[static_cast<unsigned char>(c)];
-            if (value < 0 || value >= base)
-                return ReadError{ReadError::Kind::NotADigit, column, c};
-            digits.push_back(static_cast<std::uint8_t>(value));
-            if (pointColumn != 0)
-                ++number.fractionDigits;
+            return ReadError{ReadError::Kind::NotADigit, column, c};
         }
     }
-    if (digits.empty()) {
+    if (count == 0) {
         if (pointColumn != 0)
             return ReadError{ReadError::Kind::NoDigits, pointColumn, '.'};
         if (signColumn != 0)
             return ReadError{ReadError::Kind::NoDigits, signColumn, text[signColumn - 1]};
         return ReadError{ReadError::Kind::NoDigits, 0, '\0'};
     }
-    number.numerator = detail::integerFromDigits(digits.data(), digits.size(), base);
+    if (pointColumn != 0)
+        number.fractionDigits = count - countAtPoint;
+    number.numerator = detail::integerFromDigits(digits.data(), count, base);
     return number;
 }
 

@@ -9,15 +9,6 @@ namespace exact {
 
 namespace {
 
-// The digits of a written number before spaces, parentheses and the cut mark go in.
-struct Digits {
-    bool negative = false;
-    std::string integer;
-    std::string fraction;
-    std::size_t periodStart = std::string::npos; // in `fraction`
-    bool cut = false;
-};
-
 // A tie goes to the even last digit: the last fraction digit, or the last integer digit when no
 // fraction digit is written.
 bool roundsUp(const BigInt& remainder, const BigInt& denominator, const BigInt& lastDigits,
@@ -29,43 +20,43 @@ bool roundsUp(const BigInt& remainder, const BigInt& denominator, const BigInt& 
     return divideByWord(rest, static_cast<std::uint64_t>(base)) % 2 == 1;
 }
 
-void appendGrouped(std::string& out, const std::string& integer, std::uint64_t grouping) {
+// Appends the digits of x, at least minWidth of them; with grouping, a space before each group
+// of `grouping` digits counted from the end, the first group excepted.
+void appendInteger(std::string& out, const BigInt& x, int base, std::uint64_t minWidth,
+                   std::uint64_t grouping, const char* symbols) {
     if (grouping == 0) {
-        out += integer;
+        detail::appendDigits(out, x, base, minWidth, symbols);
         return;
     }
-    for (std::size_t i = 0; i < integer.size(); ++i) {
-        if (i != 0 && (integer.size() - i) % grouping == 0)
+    std::string digits;
+    detail::appendDigits(digits, x, base, minWidth, symbols);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i != 0 && (digits.size() - i) % grouping == 0)
             out += ' ';
-        out += integer[i];
+        out += digits[i];
     }
 }
 
-std::string layOut(const Digits& d, std::uint64_t grouping) {
-    std::string out;
-    out.reserve(d.integer.size() + d.fraction.size() + 8);
-    if (d.negative)
-        out += '-';
-    appendGrouped(out, d.integer, grouping);
-    if (!d.fraction.empty()) {
-        out += '.';
-        if (grouping == 0 && d.periodStart == std::string::npos) {
-            out += d.fraction;
-        } else {
-            for (std::size_t j = 0; j < d.fraction.size(); ++j) {
-                if (grouping != 0 && j != 0 && j % grouping == 0)
-                    out += ' ';
-                if (j == d.periodStart)
-                    out += '(';
-                out += d.fraction[j];
-            }
-        }
-        if (d.periodStart != std::string::npos)
-            out += ')';
+// Appends the `count` fraction digits of x; with grouping, a space before each group counted
+// from the point, and the period's '(' after the space where a group starts with it.
+void appendFraction(std::string& out, const BigInt& x, int base, std::uint64_t count,
+                    std::uint64_t periodStart, std::uint64_t grouping, const char* symbols) {
+    const bool repeats = periodStart < count;
+    if (grouping == 0 && !repeats) {
+        detail::appendDigits(out, x, base, count, symbols);
+        return;
     }
-    if (d.cut)
-        out += "...";
-    return out;
+    std::string digits;
+    detail::appendDigits(digits, x, base, count, symbols);
+    for (std::size_t j = 0; j < digits.size(); ++j) {
+        if (grouping != 0 && j != 0 && j % grouping == 0)
+            out += ' ';
+        if (j == periodStart)
+            out += '(';
+        out += digits[j];
+    }
+    if (repeats)
+        out += ')';
 }
 
 } // namespace
@@ -75,33 +66,33 @@ WrittenNumber writeNumber(const ExactNumber& x, const WriteOptions& options) {
     const char* symbols = detail::digitSymbols(options.lowerCase && base <= 36);
     detail::SplitNumber s = detail::split(x);
     WrittenNumber written;
-    Digits d;
-    d.negative = x.negative && x.numerator != 0;
 
+    // The fraction digits to make: the whole expansion when it fits the budget, else the first D.
+    std::uint64_t count = 0;
+    std::uint64_t periodStart = ~std::uint64_t{0};
+    bool cut = false;
+    BigInt fractionDigits;
     if (s.fraction != 0) {
         written.expansion = detail::expansionOfFraction(s.fraction, x.fractionDigits, x.base, base);
         const std::uint64_t m = written.expansion.prePeriod;
         const PeriodLength& period = written.expansion.period;
         const std::uint64_t budget = options.digits;
-
-        // The fraction digits to make: the whole expansion when it fits the budget.
-        std::uint64_t count = budget;
         if (m <= budget && period.atMost(budget - m)) {
             count = m;
             if (period.repeats) {
-                d.periodStart = m;
+                periodStart = m;
                 count += lowWord(period.value());
             }
         } else {
-            d.cut = true;
+            count = budget;
+            cut = true;
         }
 
-        // The first `count` digits at once: floor(fraction * base^count / denominator).
+        // All of them at once: floor(fraction * base^count / denominator).
         const BigInt scale = power(static_cast<std::uint64_t>(base), count);
-        BigInt fractionDigits;
         BigInt remainder;
         divideWithRemainder(s.fraction * scale, s.denominator, fractionDigits, remainder);
-        if (d.cut && options.rounding == Rounding::Nearest &&
+        if (cut && options.rounding == Rounding::Nearest &&
             roundsUp(remainder, s.denominator, count != 0 ? fractionDigits : s.integerPart, base)) {
             fractionDigits += 1;
             if (fractionDigits == scale) { // the carry runs into the integer part
@@ -109,11 +100,18 @@ WrittenNumber writeNumber(const ExactNumber& x, const WriteOptions& options) {
                 s.integerPart += 1;
             }
         }
-        if (count != 0)
-            detail::appendDigits(d.fraction, fractionDigits, base, count, symbols);
     }
-    detail::appendDigits(d.integer, s.integerPart, base, 1, symbols);
-    written.text = layOut(d, options.grouping);
+
+    std::string& text = written.text;
+    if (x.negative && x.numerator != 0)
+        text += '-';
+    appendInteger(text, s.integerPart, base, 1, options.grouping, symbols);
+    if (count != 0) {
+        text += '.';
+        appendFraction(text, fractionDigits, base, count, periodStart, options.grouping, symbols);
+    }
+    if (cut)
+        text += "...";
     return written;
 }
 
