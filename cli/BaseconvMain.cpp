@@ -1,9 +1,12 @@
 // baseconv: the command-line converter. Exit status 0 when every number converts; 1 when one is
 // rejected, or a read or write fails (the first failed write ends the run); 2 for a usage error.
 #include "Batch.h"
+#include "BigInt.h"
 #include "Options.h"
 
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <unistd.h>
 
 namespace {
@@ -42,9 +45,30 @@ int show(const std::string& text) {
     return out.write(text) ? 0 : writeError(out, err);
 }
 
+#if !defined(BASECONV_BIGINT_BOOST)
+// GMP takes its memory through these, so that running out of it ends the program as every other
+// allocation does (through the decimal library's new-handler: "out of memory" and status 1), not
+// by GMP's abort.
+void* allocate(std::size_t size) {
+    return ::operator new(size);
+}
+void* reallocate(void* old, std::size_t oldSize, std::size_t newSize) {
+    void* p = ::operator new(newSize);
+    std::memcpy(p, old, oldSize < newSize ? oldSize : newSize);
+    ::operator delete(old);
+    return p;
+}
+void release(void* p, std::size_t) {
+    ::operator delete(p);
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
+#if !defined(BASECONV_BIGINT_BOOST)
+    mp_set_memory_functions(allocate, reallocate, release);
+#endif
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const baseconv::Command command = baseconv::parseCommandLine(arguments);
 

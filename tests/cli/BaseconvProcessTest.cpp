@@ -264,6 +264,17 @@ TEST(BaseconvTest, AFailedWriteStopsTheRunWithStatusOne) {
     }
 }
 
+TEST(BaseconvTest, RunningOutOfMemoryEndsWithStatusOne) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
+#endif
+    // Ten billion digits of a period of 2 * 3^24 do not fit in 400 MB.
+    const ProcessRun run =
+        shell("ulimit -v 400000; \"$0\" -d 10000000000 -f 3 -t 2 0." + std::string(24, '0') + "1");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "out of memory\n");
+}
+
 TEST(BaseconvTest, AFailedReadIsReportedWithStatusOne) {
     // A directory opens for reading, but reading it fails.
     const ProcessRun run = spawn(BASECONV_BINARY, {BASECONV_BINARY}, "/");
