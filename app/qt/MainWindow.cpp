@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
+#include "IndicatorLabel.h"
 #include "ManualRadioButton.h"
+#include "SingleLineValidator.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -11,8 +13,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <cstddef>
 #include <cstring>
@@ -48,15 +48,14 @@ QWidget* createEdit(const ControlSpec& row, QWidget* parent) {
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (hasStyle(row, STYLE_EDIT_READONLY))
         edit->setReadOnly(true);
-    if (hasStyle(row, STYLE_EDIT_NUMBER))
-        edit->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    else
+        edit->setValidator(new SingleLineValidator(hasStyle(row, STYLE_EDIT_NUMBER), edit));
     edit->setFrame(hasStyle(row, STYLE_BORDER));
     return edit;
 }
 
 QWidget* createStatic(const ControlSpec& row, QWidget* parent) {
-    auto* label = new QLabel(QString::fromLatin1(row.text), parent);
+    auto* label = new IndicatorLabel(QString::fromLatin1(row.text), parent);
     if (hasStyle(row, STYLE_BORDER)) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);

@@ -4,8 +4,8 @@
 
 #include "ControlPanel.h"
 #include "Controls.h"
+#include "MessageBox.h"
 
-#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -23,6 +23,7 @@ public:
 
     std::string text(Control control, int maxChars) override;
     void setText(Control control, const std::string& text) override;
+    void limitText(Control control, int maxChars) override;
     bool isChecked(Control control) override;
     void setChecked(Control control, bool checked) override;
     void showMessage(const std::string& title, const std::string& text) override;
@@ -31,5 +32,5 @@ private:
     QWidget* widget(Control control) const;
 
     const Widgets& widgets_;
-    std::vector<QPointer<QMessageBox>> boxes_;
+    std::vector<QPointer<MessageBox>> boxes_;
 };
