@@ -4,7 +4,7 @@
 
 #include "ControlPanel.h"
 #include "Controls.h"
-#include "MessageBox.h"
+#include "InformationBox.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -32,5 +32,5 @@ private:
     QWidget* widget(Control control) const;
 
     const Widgets& widgets_;
-    std::vector<QPointer<MessageBox>> boxes_;
+    std::vector<QPointer<InformationBox>> boxes_;
 };

@@ -1,5 +1,6 @@
 #include "Win32ControlPanel.h"
 
+#include "InformationBox.h"
 #include "MainWindow.h"
 
 #include <windows.h>
@@ -17,6 +18,10 @@ void Win32ControlPanel::setText(Control control, const std::string& text) {
     SetWindowTextA(controlHandle(control), text.c_str());
 }
 
+void Win32ControlPanel::limitText(Control control, int maxChars) {
+    SendMessageA(controlHandle(control), EM_LIMITTEXT, static_cast<WPARAM>(maxChars), 0);
+}
+
 bool Win32ControlPanel::isChecked(Control control) {
     return SendMessageA(controlHandle(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
@@ -26,5 +31,5 @@ void Win32ControlPanel::setChecked(Control control, bool checked) {
 }
 
 void Win32ControlPanel::showMessage(const std::string& title, const std::string& text) {
-    MessageBoxA(nullptr, text.c_str(), title.c_str(), MB_OK);
+    showInformationBox(title, text);
 }

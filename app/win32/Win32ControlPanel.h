@@ -1,5 +1,6 @@
 // ControlPanel over the child controls of the main window: texts through WM_GETTEXT and
-// SetWindowTextA, check marks through BM_GETCHECK and BM_SETCHECK, boxes through MessageBoxA.
+// SetWindowTextA, the input limit through EM_LIMITTEXT, check marks through BM_GETCHECK and
+// BM_SETCHECK, message boxes through showInformationBox.
 #pragma once
 
 #include "ControlPanel.h"
@@ -8,10 +9,12 @@ class Win32ControlPanel : public ControlPanel {
 public:
     std::string text(Control control, int maxChars) override;
     void setText(Control control, const std::string& text) override;
+    // EM_LIMITTEXT: a limit on what the user types or pastes, not on what the program sets.
+    void limitText(Control control, int maxChars) override;
     bool isChecked(Control control) override;
     void setChecked(Control control, bool checked) override;
     // The box has no owner window, so the main window stays enabled while it is open; its
-    // commands then arrive through the box's own message loop, and MessageBoxA returns only when
-    // the box is closed.
+    // commands then arrive through the box's own message loop, which returns only when the box
+    // is closed.
     void showMessage(const std::string& title, const std::string& text) override;
 };

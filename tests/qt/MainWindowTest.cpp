@@ -1,7 +1,7 @@
 // The window end to end: real widgets, real converter, user input through QTest.
 #include "MainWindow.h"
 #include "IndicatorLabel.h"
-#include "MessageBox.h"
+#include "InformationBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,16 +28,16 @@ QString labelText(const MainWindow& window, Control control) {
     return qobject_cast<QLabel*>(window.widget(control))->text();
 }
 
-QList<MessageBox*> openBoxes() {
-    QList<MessageBox*> boxes;
+QList<InformationBox*> openBoxes() {
+    QList<InformationBox*> boxes;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<MessageBox*>(widget); box && box->isVisible())
+        if (auto* box = qobject_cast<InformationBox*>(widget); box && box->isVisible())
             boxes.append(box);
     return boxes;
 }
 
-MessageBox* boxTitled(const QString& title) {
-    for (MessageBox* box : openBoxes())
+InformationBox* boxTitled(const QString& title) {
+    for (InformationBox* box : openBoxes())
         if (box->windowTitle() == title)
             return box;
     return nullptr;
@@ -56,7 +56,7 @@ void paste(QLineEdit* edit, const QString& text) {
 
 // Every line of a box's text is laid out whole: nothing wraps, and the box gives the text all the
 // room it asks for.
-void expectEveryLineWhole(const MessageBox& box) {
+void expectEveryLineWhole(const InformationBox& box) {
     const QLabel* label = box.textLabel();
     const int lines = static_cast<int>(box.text().count(QLatin1Char('\n'))) + 1;
     QVERIFY(!label->wordWrap());
@@ -192,7 +192,7 @@ void MainWindowTest::fullResultConvertsTheWholeInput() {
     QCOMPARE(labelText(*window, Control::exactnessBox), QStringLiteral("E"));
 
     clickOn(*window, Control::scrollButton);
-    MessageBox* box = boxTitled(QStringLiteral("Full Result"));
+    InformationBox* box = boxTitled(QStringLiteral("Full Result"));
     QVERIFY(box);
     QCOMPARE(box->text(), output);
     QCOMPARE(labelText(*window, Control::exactnessBox), QStringLiteral("E"));
@@ -204,8 +204,8 @@ void MainWindowTest::fullResultConvertsTheWholeInput() {
 void MainWindowTest::informationBoxesLeaveTheWindowUsable() {
     clickOn(*window, Control::symbolTableButton);
     clickOn(*window, Control::instructionsButton);
-    MessageBox* symbols = boxTitled(QStringLiteral("Symbol Table"));
-    MessageBox* instructions = boxTitled(QStringLiteral("Instructions Kaz Version 2.0 9/2004"));
+    InformationBox* symbols = boxTitled(QStringLiteral("Symbol Table"));
+    InformationBox* instructions = boxTitled(QStringLiteral("Instructions Kaz Version 2.0 9/2004"));
     QVERIFY(symbols);
     QVERIFY(instructions);
     QVERIFY(!symbols->parent());
@@ -227,8 +227,8 @@ void MainWindowTest::informationBoxesLeaveTheWindowUsable() {
 void MainWindowTest::informationBoxesShowEveryLineWhole() {
     clickOn(*window, Control::symbolTableButton);
     clickOn(*window, Control::instructionsButton);
-    MessageBox* symbols = boxTitled(QStringLiteral("Symbol Table"));
-    MessageBox* instructions = boxTitled(QStringLiteral("Instructions Kaz Version 2.0 9/2004"));
+    InformationBox* symbols = boxTitled(QStringLiteral("Symbol Table"));
+    InformationBox* instructions = boxTitled(QStringLiteral("Instructions Kaz Version 2.0 9/2004"));
     QVERIFY(symbols);
     QVERIFY(instructions);
     // Ten rows of seven columns, the last column ending at 67-z.
@@ -245,7 +245,7 @@ void MainWindowTest::fullResultIsOneLineAndCopiesWithCtrlC() {
     QVERIFY(result.startsWith(QStringLiteral("100101101011010000111.0001100110011")));
 
     clickOn(*window, Control::scrollButton);
-    MessageBox* box = boxTitled(QStringLiteral("Full Result"));
+    InformationBox* box = boxTitled(QStringLiteral("Full Result"));
     QVERIFY(box);
     QCOMPARE(box->text(), result);
     expectEveryLineWhole(*box);
@@ -261,7 +261,7 @@ void MainWindowTest::fullResultIsOneLineAndCopiesWithCtrlC() {
 
 void MainWindowTest::boxTextSelectsWithTheMouseAndCopies() {
     clickOn(*window, Control::symbolTableButton);
-    MessageBox* box = boxTitled(QStringLiteral("Symbol Table"));
+    InformationBox* box = boxTitled(QStringLiteral("Symbol Table"));
     QVERIFY(box);
     QLabel* label = box->textLabel();
 

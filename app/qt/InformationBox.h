@@ -16,12 +16,12 @@ class QKeyEvent;
 class QLabel;
 class QPushButton;
 
-class MessageBox : public QDialog {
+class InformationBox : public QDialog {
     Q_OBJECT
 
 public:
     // Deletes itself when closed.
-    MessageBox(const QString& title, const QString& text);
+    InformationBox(const QString& title, const QString& text);
 
     QString text() const;
     QLabel* textLabel() const { return label_; }

@@ -1,4 +1,4 @@
-#include "MessageBox.h"
+#include "InformationBox.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-MessageBox::MessageBox(const QString& title, const QString& text) : label_(new QLabel(text, this)) {
+InformationBox::InformationBox(const QString& title, const QString& text)
+    : label_(new QLabel(text, this)) {
     setWindowTitle(title);
     setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -31,11 +32,11 @@ MessageBox::MessageBox(const QString& title, const QString& text) : label_(new Q
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QString MessageBox::text() const {
+QString InformationBox::text() const {
     return label_->text();
 }
 
-void MessageBox::keyPressEvent(QKeyEvent* event) {
+void InformationBox::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         copyText();
         return;
@@ -43,7 +44,7 @@ void MessageBox::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-bool MessageBox::eventFilter(QObject* watched, QEvent* event) {
+bool InformationBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == label_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         copyText();
@@ -52,7 +53,7 @@ bool MessageBox::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void MessageBox::copyText() const {
+void InformationBox::copyText() const {
     QString copied = label_->hasSelectedText() ? label_->selectedText() : label_->text();
     // A selection marks its line ends as paragraph separators.
     copied.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
