@@ -65,6 +65,15 @@ QWidget* createStatic(const ControlSpec& row, QWidget* parent) {
     return label;
 }
 
+// The program icon in every size the icon script draws.
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/baseconverter.png").arg(size),
+                     QSize(size, size));
+    return icon;
+}
+
 } // namespace
 
 MainWindow::MainWindow() : panel_(widgets_), commands_(panel_) {
@@ -74,7 +83,7 @@ MainWindow::MainWindow() : panel_(widgets_), commands_(panel_) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromLatin1(WINDOW_TITLE));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/baseconverter.png")));
+    setWindowIcon(programIcon());
     setFixedSize(CLIENT_WIDTH, CLIENT_HEIGHT);
 
     QPalette background = palette();

@@ -108,6 +108,10 @@ void MainWindowTest::startsWithTheTableLayoutAndState() {
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(window->palette().color(QPalette::Window), QColor(255, 255, 198));
+    // The icon in every size of the desktop's icon theme.
+    const QList<QSize> iconSizes = window->windowIcon().availableSizes();
+    for (int size : {16, 32, 48, 64, 128, 256})
+        QVERIFY(iconSizes.contains(QSize(size, size)));
 
     const QRect client = window->rect();
     for (const ControlSpec& row : CONTROL_TABLE) {
