@@ -86,8 +86,7 @@ private slots:
     void binaryOutputShowsTheScrollIndicator();
     void otherInputBaseFollowsItsBox();
     void fullResultConvertsTheWholeInput();
-    void informationBoxesLeaveTheWindowUsable();
-    void informationBoxesShowEveryLineWhole();
+    void informationBoxesShowTheirTextsWholeAndLeaveTheWindowUsable();
     void fullResultIsOneLineAndCopiesWithCtrlC();
     void boxTextSelectsWithTheMouseAndCopies();
     void inputBoxTakesAsManyCharactersAsAConversionReads();
@@ -205,7 +204,7 @@ void MainWindowTest::fullResultConvertsTheWholeInput() {
     QTRY_VERIFY(!boxTitled(QStringLiteral("Full Result")));
 }
 
-void MainWindowTest::informationBoxesLeaveTheWindowUsable() {
+void MainWindowTest::informationBoxesShowTheirTextsWholeAndLeaveTheWindowUsable() {
     clickOn(*window, Control::symbolTableButton);
     clickOn(*window, Control::instructionsButton);
     InformationBox* symbols = boxTitled(QStringLiteral("Symbol Table"));
@@ -219,6 +218,11 @@ void MainWindowTest::informationBoxesLeaveTheWindowUsable() {
         symbols->text().startsWith(QStringLiteral("0-0\t10-A\t20-K\t30-U\t40-_\t50-i\t60-s\n")));
     QCOMPARE(instructions->text().split(QLatin1Char('\n')).size(), 31);
     QVERIFY(instructions->text().startsWith(QStringLiteral("INSTRUCTIONS\n\nVantor's")));
+    // Ten rows of seven columns, the last column ending at 67-z, and no line wrapped.
+    QCOMPARE(symbols->text().split(QLatin1Char('\n')).size(), 10);
+    QVERIFY(symbols->text().split(QLatin1Char('\n'))[7].endsWith(QStringLiteral("\t67-z")));
+    expectEveryLineWhole(*symbols);
+    expectEveryLineWhole(*instructions);
 
     // Both boxes open, the main window still converts.
     QVERIFY(window->isEnabled());
@@ -226,20 +230,6 @@ void MainWindowTest::informationBoxesLeaveTheWindowUsable() {
     QCOMPARE(edit(*window, Control::outputBox)->text(), QStringLiteral("FF"));
     clickOn(*window, Control::symbolTableButton);
     QCOMPARE(openBoxes().size(), 3);
-}
-
-void MainWindowTest::informationBoxesShowEveryLineWhole() {
-    clickOn(*window, Control::symbolTableButton);
-    clickOn(*window, Control::instructionsButton);
-    InformationBox* symbols = boxTitled(QStringLiteral("Symbol Table"));
-    InformationBox* instructions = boxTitled(QStringLiteral("Instructions Kaz Version 2.0 9/2004"));
-    QVERIFY(symbols);
-    QVERIFY(instructions);
-    // Ten rows of seven columns, the last column ending at 67-z.
-    QCOMPARE(symbols->text().split(QLatin1Char('\n')).size(), 10);
-    QVERIFY(symbols->text().split(QLatin1Char('\n'))[7].endsWith(QStringLiteral("\t67-z")));
-    expectEveryLineWhole(*symbols);
-    expectEveryLineWhole(*instructions);
 }
 
 void MainWindowTest::fullResultIsOneLineAndCopiesWithCtrlC() {
@@ -306,22 +296,18 @@ void MainWindowTest::pasteKeepsTheTextBeforeTheFirstLineBreak_data() {
     QTest::addColumn<int>("cursor");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("after");
-    const int input = static_cast<int>(Control::inputBox);
-    const int otherBase = static_cast<int>(Control::outOtherBaseBox);
-    QTest::newRow("terminal copy") << input << "" << 0 << "255\n"
-                                   << "255";
-    QTest::newRow("Windows line end") << input << "" << 0 << "25\r\n5"
-                                      << "25";
-    QTest::newRow("several lines") << input << "" << 0 << "1\n2\n3"
-                                   << "1";
-    QTest::newRow("line break first") << input << "7" << 1 << "\n255"
-                                      << "7";
-    QTest::newRow("into the middle") << input << "12" << 1 << "3\n4"
-                                     << "132";
-    QTest::newRow("digits box") << otherBase << "" << 0 << "16\n"
-                                << "16";
-    QTest::newRow("digits box, letters") << otherBase << "6" << 1 << "4a\n"
-                                         << "6";
+    const auto row = [](const char* name, Control box, const char* before, int cursor,
+                        const char* pasted, const char* after) {
+        QTest::newRow(name) << static_cast<int>(box) << QString::fromLatin1(before) << cursor
+                            << QString::fromLatin1(pasted) << QString::fromLatin1(after);
+    };
+    row("terminal copy", Control::inputBox, "", 0, "255\n", "255");
+    row("Windows line end", Control::inputBox, "", 0, "25\r\n5", "25");
+    row("several lines", Control::inputBox, "", 0, "1\n2\n3", "1");
+    row("line break first", Control::inputBox, "7", 1, "\n255", "7");
+    row("into the middle", Control::inputBox, "12", 1, "3\n4", "132");
+    row("digits box", Control::outOtherBaseBox, "", 0, "16\n", "16");
+    row("digits box, letters", Control::outOtherBaseBox, "6", 1, "4a\n", "6");
 }
 
 void MainWindowTest::pasteKeepsTheTextBeforeTheFirstLineBreak() {
