@@ -64,7 +64,6 @@ constexpr BasePanel OUTPUT_PANEL = {false,
 Commands::Commands(ControlPanel& panel) : panel_(panel) {}
 
 void Commands::start() {
-    panel_.limitText(Control::inputBox, INPUT_BOX_MAX_CHARS);
     panel_.setChecked(INITIAL_INPUT_BUTTON, true);
     inputBase_ = INITIAL_INPUT_BASE;
     panel_.setChecked(INITIAL_OUTPUT_BUTTON, true);

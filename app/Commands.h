@@ -20,8 +20,7 @@ public:
     explicit Commands(ControlPanel& panel);
 
     // Marks "Decimal" in the input panel and "Hexadecimal" in the output panel, with bases 10 and
-    // 16, and limits the input box to what a conversion reads. Converts nothing: the boxes and
-    // indicators stay empty.
+    // 16. Converts nothing: the boxes and indicators stay empty.
     void start();
 
     // One command from the window: the sender's control id, the notification code and the

@@ -14,8 +14,6 @@ public:
     virtual std::string text(Control control, int maxChars) = 0;
     // Replaces the control's text; an empty text clears it.
     virtual void setText(Control control, const std::string& text) = 0;
-    // Lets the user type or paste at most `maxChars` characters into an edit box.
-    virtual void limitText(Control control, int maxChars) = 0;
     // Whether a radio button carries the check mark.
     virtual bool isChecked(Control control) = 0;
     // Sets or clears a radio button's check mark.

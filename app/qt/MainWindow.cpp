@@ -50,6 +50,9 @@ QWidget* createEdit(const ControlSpec& row, QWidget* parent) {
         edit->setReadOnly(true);
     else
         edit->setValidator(new SingleLineValidator(hasStyle(row, STYLE_EDIT_NUMBER), edit));
+    // The input box takes no more than a conversion reads.
+    if (row.control == Control::inputBox)
+        edit->setMaxLength(INPUT_BOX_MAX_CHARS);
     edit->setFrame(hasStyle(row, STYLE_BORDER));
     return edit;
 }

@@ -59,11 +59,6 @@ void WidgetPanel::setText(Control control, const std::string& text) {
         group->setTitle(value);
 }
 
-void WidgetPanel::limitText(Control control, int maxChars) {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget(control)))
-        edit->setMaxLength(maxChars);
-}
-
 bool WidgetPanel::isChecked(Control control) {
     const auto* button = qobject_cast<const QAbstractButton*>(widget(control));
     return button && button->isChecked();

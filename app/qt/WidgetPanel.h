@@ -23,7 +23,6 @@ public:
 
     std::string text(Control control, int maxChars) override;
     void setText(Control control, const std::string& text) override;
-    void limitText(Control control, int maxChars) override;
     bool isChecked(Control control) override;
     void setChecked(Control control, bool checked) override;
     void showMessage(const std::string& title, const std::string& text) override;

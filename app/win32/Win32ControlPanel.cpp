@@ -18,10 +18,6 @@ void Win32ControlPanel::setText(Control control, const std::string& text) {
     SetWindowTextA(controlHandle(control), text.c_str());
 }
 
-void Win32ControlPanel::limitText(Control control, int maxChars) {
-    SendMessageA(controlHandle(control), EM_LIMITTEXT, static_cast<WPARAM>(maxChars), 0);
-}
-
 bool Win32ControlPanel::isChecked(Control control) {
     return SendMessageA(controlHandle(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }

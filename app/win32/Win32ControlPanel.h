@@ -1,6 +1,6 @@
 // ControlPanel over the child controls of the main window: texts through WM_GETTEXT and
-// SetWindowTextA, the input limit through EM_LIMITTEXT, check marks through BM_GETCHECK and
-// BM_SETCHECK, message boxes through showInformationBox.
+// SetWindowTextA, check marks through BM_GETCHECK and BM_SETCHECK, message boxes through
+// showInformationBox.
 #pragma once
 
 #include "ControlPanel.h"
@@ -9,8 +9,6 @@ class Win32ControlPanel : public ControlPanel {
 public:
     std::string text(Control control, int maxChars) override;
     void setText(Control control, const std::string& text) override;
-    // EM_LIMITTEXT: a limit on what the user types or pastes, not on what the program sets.
-    void limitText(Control control, int maxChars) override;
     bool isChecked(Control control) override;
     void setChecked(Control control, bool checked) override;
     // The box has no owner window, so the main window stays enabled while it is open; its

@@ -48,11 +48,6 @@ TEST_F(CommandsTest, StartMarksDecimalAndHexadecimalAndConvertsNothing) {
     EXPECT_TRUE(fresh.textsSet.empty());
     EXPECT_EQ(fresh[Control::inOtherBaseBox], "32");
     EXPECT_EQ(fresh[Control::outOtherBaseBox], "64");
-    // The input box takes no more than a conversion reads; no other box is limited.
-    for (const ControlSpec& row : CONTROL_TABLE)
-        EXPECT_EQ(fresh.limits[FakePanel::index(row.control)],
-                  row.control == Control::inputBox ? Commands::CONVERSION_CHARS : 0)
-            << row.name;
 }
 
 TEST_F(CommandsTest, InputChangeShowsIndicatorsBeforeTheResult) {

@@ -18,8 +18,6 @@ struct FakePanel : ControlPanel {
 
     std::array<std::string, CONTROL_COUNT> texts;
     std::array<bool, CONTROL_COUNT> checks{};
-    // The limit of each box, 0 while none is set.
-    std::array<int, CONTROL_COUNT> limits{};
     std::vector<Message> messages;
     std::vector<Control> textsSet;
 
@@ -37,7 +35,6 @@ struct FakePanel : ControlPanel {
         texts[index(control)] = text;
         textsSet.push_back(control);
     }
-    void limitText(Control control, int maxChars) override { limits[index(control)] = maxChars; }
     bool isChecked(Control control) override { return checks[index(control)]; }
     void setChecked(Control control, bool checked) override { checks[index(control)] = checked; }
     void showMessage(const std::string& title, const std::string& text) override {
