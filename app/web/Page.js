@@ -28,9 +28,32 @@ mergeInto(LibraryManager.library, {
     return element.querySelector('.caption') || element;
   },
 
-  // What an edit box takes from the user: one line, and in a digits-only box digits alone.
+  // A digits-only box takes digits alone; any other box any text.
   $pageAccepts: function(input, text) {
     return !input.classList.contains('digits-only') || /^[0-9]*$/.test(text);
+  },
+
+  // What the user enters into an edit box: one line, since a paste keeps what stands before its
+  // first line break, and in a digits-only box digits alone, typed or pasted.
+  $pageFilterEntry__deps: ['$pageAccepts'],
+  $pageFilterEntry: function(input) {
+    input.addEventListener('beforeinput', (event) => {
+      const inserted =
+          event.data ?? (event.dataTransfer ? event.dataTransfer.getData('text/plain') : null);
+      if (inserted !== null && !pageAccepts(input, inserted))
+        event.preventDefault();
+    });
+    input.addEventListener('paste', (event) => {
+      const pasted = event.clipboardData.getData('text/plain');
+      const line = pasted.split(/[\r\n]/, 1)[0];
+      if (!pageAccepts(input, line)) {
+        event.preventDefault();
+      } else if (line !== pasted) {
+        // Inserted as typing would be: within the box's limit, undoable, reported as a change.
+        event.preventDefault();
+        document.execCommand('insertText', false, line);
+      }
+    });
   },
 
   pageCreateWindow__deps: ['$page', '$pageString'],
@@ -65,7 +88,7 @@ mergeInto(LibraryManager.library, {
   },
 
   pageCreateControl__deps: ['$page', '$pageString', '$pageKinds', '$pageBits', '$pageNotify',
-                            '$pageAccepts'],
+                            '$pageFilterEntry'],
   pageCreateControl: function(index, kind, bits, textPointer, textLength, namePointer,
                               nameLength, x, y, width, height, id, maxChars) {
     const text = pageString(textPointer, textLength);
@@ -108,23 +131,8 @@ mergeInto(LibraryManager.library, {
         element.classList.add('digits-only');
         element.inputMode = 'numeric';
       }
-      element.addEventListener('beforeinput', (event) => {
-        const inserted =
-            event.data ?? (event.dataTransfer ? event.dataTransfer.getData('text/plain') : null);
-        if (inserted !== null && !pageAccepts(element, inserted))
-          event.preventDefault();
-      });
-      // A pasted text keeps what stands before its first line break, as a one-line box does.
-      element.addEventListener('paste', (event) => {
-        const pasted = event.clipboardData.getData('text/plain');
-        const line = pasted.split(/[\r\n]/, 1)[0];
-        if (!pageAccepts(element, line)) {
-          event.preventDefault();
-        } else if (line !== pasted) {
-          event.preventDefault();
-          document.execCommand('insertText', false, line);
-        }
-      });
+      if (!element.readOnly)
+        pageFilterEntry(element);
       element.addEventListener('input', () => command(pageNotify.change));
     } else {
       element = document.createElement('div');
