@@ -1,50 +1,17 @@
 // Single conversions on a fixed mix (integers, short fractions and the slow cases: the longest
 // fractions into the bases of highest precision), and baseconv's batch conversion of a
 // 100,000-line input of that mix.
+#include "ConversionMix.h"
 #include "Conversions.h"
 #include "Converter.h"
-#include "Digits.h"
 
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct MixCase {
-    const char* name;
-    std::string text;
-    int inBase;
-    int outBase;
-};
-
-// A point and `count` digits of `base`, the same ones on every run.
-std::string randomFraction(int count, int base, unsigned seed) {
-    std::mt19937 generator(seed);
-    std::uniform_int_distribution<int> digit(0, base - 1);
-    std::string text = ".";
-    for (int i = 0; i < count; ++i)
-        text += digitSymbol(digit(generator));
-    return text;
-}
-
-const std::vector<MixCase>& mix() {
-    static const std::vector<MixCase> cases = {
-        {"integer_10_16", "255", 10, 16},
-        {"integer_18_digits_10_2", "123456789012345678", 10, 2},
-        {"fraction_0.5_10_16", "0.5", 10, 16},
-        {"fraction_pi_10_16", "3.14159", 10, 16},
-        {"fraction_0.1_10_2", "0.1", 10, 2},
-        {"fraction_63_digits_2_2", randomFraction(63, 2, 1), 2, 2},
-        {"fraction_63_digits_2_3", randomFraction(63, 2, 2), 2, 3},
-        {"fraction_18_digits_10_2", randomFraction(18, 10, 3), 10, 2},
-        {"fraction_10_digits_68_2", randomFraction(10, 68, 4), 68, 2},
-    };
-    return cases;
-}
 
 void BM_Convert(benchmark::State& state) {
     const MixCase& c = mix()[static_cast<std::size_t>(state.range(0))];
