@@ -1,5 +1,6 @@
-// The fixed mix of conversions the conversion benchmarks share: integers, short fractions and the
-// window converter's slow cases (the longest fractions into the bases of highest precision).
+// The conversions the benchmarks time: integers, short fractions and the slow cases (the longest
+// fractions into the bases of highest precision). convert_bench and convert_medians, the runner
+// for builds without Google Benchmark (WebAssembly), time the same texts under the same names.
 #pragma once
 
 #include "Digits.h"
@@ -8,8 +9,6 @@
 #include <string>
 #include <vector>
 
-namespace bench {
-
 struct MixCase {
     const char* name;
     std::string text;
@@ -17,17 +16,17 @@ struct MixCase {
     int outBase;
 };
 
-// A point and `count` digits of `base`, the same ones on every run.
+// A point and `count` digits of `base`, the same ones on every run and with every standard
+// library: the engine's output is fixed by the standard, a distribution's is not.
 inline std::string randomFraction(int count, int base, unsigned seed) {
     std::mt19937 generator(seed);
-    std::uniform_int_distribution<int> digit(0, base - 1);
     std::string text = ".";
     for (int i = 0; i < count; ++i)
-        text += digitSymbol(digit(generator));
+        text += digitSymbol(static_cast<int>(generator() % static_cast<unsigned>(base)));
     return text;
 }
 
-inline const std::vector<MixCase>& conversionMix() {
+inline const std::vector<MixCase>& mix() {
     static const std::vector<MixCase> cases = {
         {"integer_10_16", "255", 10, 16},
         {"integer_18_digits_10_2", "123456789012345678", 10, 2},
@@ -46,8 +45,8 @@ inline const std::vector<MixCase>& conversionMix() {
 // run of baseconv converts with one pair of bases.
 inline std::vector<std::string> mixBatches(int lines) {
     std::vector<std::string> batches;
-    const int perCase = lines / static_cast<int>(conversionMix().size());
-    for (const MixCase& c : conversionMix()) {
+    const int perCase = lines / static_cast<int>(mix().size());
+    for (const MixCase& c : mix()) {
         std::string input;
         for (int i = 0; i < perCase; ++i)
             input += c.text + "\n";
@@ -55,5 +54,3 @@ inline std::vector<std::string> mixBatches(int lines) {
     }
     return batches;
 }
-
-} // namespace bench

@@ -13,11 +13,8 @@
 
 namespace {
 
-using bench::conversionMix;
-using bench::MixCase;
-
 void BM_Convert(benchmark::State& state) {
-    const MixCase& c = conversionMix()[static_cast<std::size_t>(state.range(0))];
+    const MixCase& c = mix()[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(c.name);
     for (auto _ : state) {
         ConversionResult r = convertNumber(c.text, c.inBase, c.outBase);
@@ -30,14 +27,14 @@ BENCHMARK(BM_Convert)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 // pair of bases, so each case's share is one batch of its own.
 void BM_BatchMix(benchmark::State& state) {
     constexpr int totalLines = 100'000;
-    const int perCase = totalLines / static_cast<int>(conversionMix().size());
-    const std::vector<std::string> inputs = bench::mixBatches(totalLines);
+    const int perCase = totalLines / static_cast<int>(mix().size());
+    const std::vector<std::string> inputs = mixBatches(totalLines);
     std::vector<std::pair<baseconv::Options, std::string>> batches;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         baseconv::Options options;
-        options.classic = true;
-        options.from = conversionMix()[i].inBase;
-        options.to = {conversionMix()[i].outBase};
+        options.classic = true; // the window's converter
+        options.from = mix()[i].inBase;
+        options.to = {mix()[i].outBase};
         batches.emplace_back(options, inputs[i]);
     }
     for (auto _ : state) {
@@ -49,8 +46,7 @@ void BM_BatchMix(benchmark::State& state) {
             benchmark::DoNotOptimize(out.str().size());
         }
     }
-    state.SetItemsProcessed(state.iterations() * perCase *
-                            static_cast<long>(conversionMix().size()));
+    state.SetItemsProcessed(state.iterations() * perCase * static_cast<long>(mix().size()));
 }
 BENCHMARK(BM_BatchMix)->Unit(benchmark::kMillisecond);
 

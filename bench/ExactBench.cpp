@@ -84,7 +84,7 @@ BENCHMARK(BM_GmpSetStr)->Apply([](auto* b) { integerArguments(b, false); });
 void BM_ExactPeriod(benchmark::State& state) {
     const int from = static_cast<int>(state.range(0));
     const int to = static_cast<int>(state.range(1));
-    std::string text = bench::randomFraction(9'999, from, 5);
+    std::string text = randomFraction(9'999, from, 5);
     text.insert(text.begin(), '0');
     text += '1';
     const ExactNumber x = std::get<ExactNumber>(exact::readNumber(text, from));
@@ -104,11 +104,11 @@ BENCHMARK(BM_ExactPeriod)
 // The lines of the mix through the exact engine, each case in a batch of its own bases.
 void BM_ExactBatchMix(benchmark::State& state) {
     constexpr int totalLines = 100'000;
-    const std::vector<std::string> inputs = bench::mixBatches(totalLines);
+    const std::vector<std::string> inputs = mixBatches(totalLines);
     std::vector<baseconv::Options> options(inputs.size());
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        options[i].from = bench::conversionMix()[i].inBase;
-        options[i].to = {bench::conversionMix()[i].outBase};
+        options[i].from = mix()[i].inBase;
+        options[i].to = {mix()[i].outBase};
         options[i].digits = 16;
     }
     long lines = 0;
