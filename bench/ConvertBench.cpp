@@ -1,51 +1,19 @@
 // Single conversions on a fixed mix (integers, short fractions and the slow cases: the longest
 // fractions into the bases of highest precision), beside an exact converter on GMP that computes
 // the same number of digits, and baseconv's batch conversion of a 100,000-line input of that mix.
-#include "Conversions.h"
+#include "Batch.h"
+#include "ConversionMix.h"
 #include "Converter.h"
 #include "Digits.h"
 
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct MixCase {
-    const char* name;
-    std::string text;
-    int inBase;
-    int outBase;
-};
-
-// A point and `count` digits of `base`, the same ones on every run.
-std::string randomFraction(int count, int base, unsigned seed) {
-    std::mt19937 generator(seed);
-    std::uniform_int_distribution<int> digit(0, base - 1);
-    std::string text = ".";
-    for (int i = 0; i < count; ++i)
-        text += digitSymbol(digit(generator));
-    return text;
-}
-
-const std::vector<MixCase>& mix() {
-    static const std::vector<MixCase> cases = {
-        {"integer_10_16", "255", 10, 16},
-        {"integer_18_digits_10_2", "123456789012345678", 10, 2},
-        {"fraction_0.5_10_16", "0.5", 10, 16},
-        {"fraction_pi_10_16", "3.14159", 10, 16},
-        {"fraction_0.1_10_2", "0.1", 10, 2},
-        {"fraction_63_digits_2_2", randomFraction(63, 2, 1), 2, 2},
-        {"fraction_63_digits_2_3", randomFraction(63, 2, 2), 2, 3},
-        {"fraction_18_digits_10_2", randomFraction(18, 10, 3), 10, 2},
-        {"fraction_10_digits_68_2", randomFraction(10, 68, 4), 68, 2},
-    };
-    return cases;
-}
 
 void BM_Convert(benchmark::State& state) {
     const MixCase& c = mix()[static_cast<std::size_t>(state.range(0))];
@@ -125,15 +93,14 @@ BENCHMARK(BM_GmpConvert)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 void BM_BatchMix(benchmark::State& state) {
     constexpr int totalLines = 100'000;
     const int perCase = totalLines / static_cast<int>(mix().size());
+    const std::vector<std::string> inputs = mixBatches(totalLines);
     std::vector<std::pair<baseconv::Options, std::string>> batches;
-    for (const MixCase& c : mix()) {
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
         baseconv::Options options;
-        options.from = c.inBase;
-        options.to = c.outBase;
-        std::string input;
-        for (int i = 0; i < perCase; ++i)
-            input += c.text + "\n";
-        batches.emplace_back(options, std::move(input));
+        options.classic = true; // the window's converter
+        options.from = mix()[i].inBase;
+        options.to = {mix()[i].outBase};
+        batches.emplace_back(options, inputs[i]);
     }
     for (auto _ : state) {
         for (const auto& [options, input] : batches) {

@@ -1,48 +1,85 @@
-// baseconv: the command-line converter. Exit status 0 when every number converts, 1 when the
-// converter rejects one (or the output cannot be written), 2 for a usage error.
-#include "Conversions.h"
+// baseconv: the command-line converter. Exit status 0 when every number converts; 1 when one is
+// rejected, or a read or write fails (the first failed write ends the run); 2 for a usage error.
+#include "Batch.h"
+#include "BigInt.h"
 #include "Options.h"
 
-#include <iostream>
+#include <cstdio>
+#include <cstring>
+#include <new>
 #include <unistd.h>
 
 namespace {
 
-constexpr int EXIT_REJECTED = 1;
+constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
 
-int run(const baseconv::Options& options) {
-    const bool toTerminal = isatty(STDOUT_FILENO) == 1;
-    const bool accepted =
-        options.numbers.empty()
-            ? baseconv::convertLines(std::cin, options, toTerminal, std::cout, std::cerr)
-            : baseconv::convertArguments(options, std::cout, std::cerr);
-    std::cout.flush();
-    if (!std::cout) {
-        std::cerr << "baseconv: cannot write the output\n";
-        return EXIT_REJECTED;
-    }
-    return accepted ? 0 : EXIT_REJECTED;
+int writeError(const baseconv::FileLineSink& out, baseconv::FileLineSink& err) {
+    err.writeLine("baseconv: write error: " + out.error());
+    return EXIT_FAILED;
 }
+
+int run(const baseconv::Options& options) {
+    baseconv::FileLineSink out(stdout, isatty(STDOUT_FILENO) == 1);
+    baseconv::FileLineSink err(stderr, true);
+    bool accepted = true;
+    if (options.numbers.empty()) {
+        baseconv::FileLineSource in(stdin);
+        accepted = baseconv::convertLines(in, options, out, err);
+        if (in.failed()) {
+            out.flush();
+            err.writeLine("baseconv: read error: " + in.error());
+            accepted = false;
+        }
+    } else {
+        accepted = baseconv::convertArguments(options, out, err);
+    }
+    if (!out.flush())
+        return writeError(out, err);
+    return accepted ? 0 : EXIT_FAILED;
+}
+
+int show(const std::string& text) {
+    baseconv::FileLineSink out(stdout, false);
+    baseconv::FileLineSink err(stderr, true);
+    return out.write(text) ? 0 : writeError(out, err);
+}
+
+#if !defined(BASECONV_BIGINT_BOOST)
+// GMP takes its memory through these, so that running out of it ends the program as every other
+// allocation does (through the decimal library's new-handler: "out of memory" and status 1), not
+// by GMP's abort.
+void* allocate(std::size_t size) {
+    return ::operator new(size);
+}
+void* reallocate(void* old, std::size_t oldSize, std::size_t newSize) {
+    void* p = ::operator new(newSize);
+    std::memcpy(p, old, oldSize < newSize ? oldSize : newSize);
+    ::operator delete(old);
+    return p;
+}
+void release(void* p, std::size_t) {
+    ::operator delete(p);
+}
+#endif
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
+#if !defined(BASECONV_BIGINT_BOOST)
+    mp_set_memory_functions(allocate, reallocate, release);
+#endif
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const baseconv::Command command = baseconv::parseCommandLine(arguments);
 
     if (const auto* options = std::get_if<baseconv::Options>(&command))
         return run(*options);
-    if (std::holds_alternative<baseconv::ShowHelp>(command)) {
-        std::cout << baseconv::HELP;
-        return 0;
-    }
-    if (std::holds_alternative<baseconv::ShowVersion>(command)) {
-        std::cout << "baseconv " BASECONV_VERSION "\n";
-        return 0;
-    }
-    std::cerr << "baseconv: " << std::get<baseconv::UsageError>(command).problem << '\n'
-              << baseconv::USAGE << "Try 'baseconv --help' for more information.\n";
+    if (std::holds_alternative<baseconv::ShowHelp>(command))
+        return show(baseconv::HELP);
+    if (std::holds_alternative<baseconv::ShowVersion>(command))
+        return show("baseconv " BASECONV_VERSION "\n");
+    baseconv::FileLineSink err(stderr, true);
+    err.write("baseconv: " + std::get<baseconv::UsageError>(command).problem + "\n" +
+              baseconv::USAGE + "Try 'baseconv --help' for more information.\n");
     return EXIT_USAGE;
 }

@@ -1,53 +1,17 @@
 #include "Conversions.h"
 
-#include "Converter.h"
-
-#include <istream>
-#include <ostream>
-
 namespace baseconv {
 
-namespace {
-
-// Writes one output line, or the message and an empty output line. True when accepted.
-bool convertOne(std::string text, const Options& options, const std::string& where,
-                std::ostream& out, std::ostream& err) {
-    const ConversionResult result = convertNumber(std::move(text), options.from, options.to);
-    if (isMessage(result)) {
-        err << "baseconv: " << where << result.text << '\n';
-        out << '\n';
-        return false;
-    }
-    out << result.text;
-    if (options.indicators)
-        out << '\t' << result.exactnessIndicator << '\t' << result.scrollIndicator;
-    out << '\n';
-    return true;
+Converted convertText(std::string_view text, const Options& options) {
+    return options.classic ? convertClassic(text, options) : convertExact(text, options);
 }
 
-} // namespace
-
-bool convertArguments(const Options& options, std::ostream& out, std::ostream& err) {
-    bool allAccepted = true;
-    for (const std::string& number : options.numbers)
-        allAccepted = convertOne(number, options, "", out, err) && allAccepted;
-    return allAccepted;
-}
-
-bool convertLines(std::istream& in, const Options& options, bool flushEachLine, std::ostream& out,
-                  std::ostream& err) {
-    bool allAccepted = true;
-    std::string line;
-    for (long number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const std::string where = "line " + std::to_string(number) + ": ";
-        allAccepted = convertOne(std::move(line), options, where, out, err) && allAccepted;
-        if (flushEachLine)
-            out.flush();
-        line.clear();
-    }
-    return allAccepted;
+std::string printable(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 0x20 && code < 0x7F)
+        return std::string(1, c);
+    const char* hex = "0123456789ABCDEF";
+    return std::string("\\x") + hex[code >> 4] + hex[code & 0xF];
 }
 
 } // namespace baseconv

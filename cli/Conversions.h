@@ -1,22 +1,27 @@
-// The conversions of baseconv: each NUMBER argument, or each line of a stream, gives one output
-// line; a rejected number gives its message on the error stream and an empty output line.
+// One number text through the engine the options choose: the output line, or the message that
+// takes its place.
 #pragma once
 
 #include "Options.h"
 
-#include <iosfwd>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace baseconv {
 
-// Converts the NUMBER arguments in order. True when the converter accepted every one.
-bool convertArguments(const Options& options, std::ostream& out, std::ostream& err);
+struct Converted {
+    bool accepted = true;
+    std::string line;    // the output line (empty when rejected)
+    std::string message; // why the text was rejected, without "baseconv: " and a line number
+};
 
-// Converts every line of `in` (its "\n" and a "\r" before it removed), naming the line number
-// in each message. With flushEachLine the output is flushed after every line, for a reader that
-// waits on the other end. True when the converter accepted every line.
-bool convertLines(std::istream& in, const Options& options, bool flushEachLine, std::ostream& out,
-                  std::ostream& err);
+Converted convertText(std::string_view text, const Options& options);
+
+// The two engines.
+Converted convertExact(std::string_view text, const Options& options);
+Converted convertClassic(std::string_view text, const Options& options);
+
+// A character for a message: itself when printable, else \xHH.
+std::string printable(char c);
 
 } // namespace baseconv

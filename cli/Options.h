@@ -1,6 +1,9 @@
 // The command line of baseconv.
 #pragma once
 
+#include "NumberWriter.h"
+
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -8,15 +11,22 @@
 namespace baseconv {
 
 struct Options {
+    bool classic = false; // the window's converter instead of the exact one
     int from = 10;
-    int to = 16;
+    std::vector<int> to = {16}; // the exact engine writes each in turn; --classic takes one
     bool indicators = false;
+    // The exact engine's writing.
+    std::uint64_t digits = 64;
+    exact::Rounding rounding = exact::Rounding::Down;
+    std::uint64_t grouping = 0;
+    bool lowerCase = false;
     std::vector<std::string> numbers; // none: convert standard input line by line
 };
 
 struct ShowHelp {};
 struct ShowVersion {};
-// A command line that cannot be run: an unknown option, a missing value, a base out of range.
+// A command line that cannot be run: an unknown option, a missing or bad value, an option of the
+// exact engine together with --classic.
 struct UsageError {
     std::string problem;
 };

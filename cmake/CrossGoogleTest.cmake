@@ -9,7 +9,12 @@ endif()
 
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+# WebAssembly without shared memory has no threads.
+if(EMSCRIPTEN)
+    set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+else()
+    set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+endif()
 add_subdirectory(${BASECONV_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
 foreach(target gtest gtest_main)

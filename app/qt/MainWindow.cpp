@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
+#include "IndicatorLabel.h"
 #include "ManualRadioButton.h"
+#include "SingleLineValidator.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -11,8 +13,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <cstddef>
 #include <cstring>
@@ -48,15 +48,17 @@ QWidget* createEdit(const ControlSpec& row, QWidget* parent) {
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (hasStyle(row, STYLE_EDIT_READONLY))
         edit->setReadOnly(true);
-    if (hasStyle(row, STYLE_EDIT_NUMBER))
-        edit->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    else
+        edit->setValidator(new SingleLineValidator(hasStyle(row, STYLE_EDIT_NUMBER), edit));
+    // The input box takes no more than a conversion reads.
+    if (row.control == Control::inputBox)
+        edit->setMaxLength(INPUT_BOX_MAX_CHARS);
     edit->setFrame(hasStyle(row, STYLE_BORDER));
     return edit;
 }
 
 QWidget* createStatic(const ControlSpec& row, QWidget* parent) {
-    auto* label = new QLabel(QString::fromLatin1(row.text), parent);
+    auto* label = new IndicatorLabel(QString::fromLatin1(row.text), parent);
     if (hasStyle(row, STYLE_BORDER)) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
@@ -64,6 +66,15 @@ QWidget* createStatic(const ControlSpec& row, QWidget* parent) {
     label->setAlignment((hasStyle(row, STYLE_STATIC_RIGHT) ? Qt::AlignRight : Qt::AlignLeft) |
                         Qt::AlignTop);
     return label;
+}
+
+// The program icon in every size the icon script draws.
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/baseconverter.png").arg(size),
+                     QSize(size, size));
+    return icon;
 }
 
 } // namespace
@@ -75,7 +86,7 @@ MainWindow::MainWindow() : panel_(widgets_), commands_(panel_) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromLatin1(WINDOW_TITLE));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/baseconverter.png")));
+    setWindowIcon(programIcon());
     setFixedSize(CLIENT_WIDTH, CLIENT_HEIGHT);
 
     QPalette background = palette();

@@ -38,7 +38,7 @@ QString widgetText(const QWidget* widget) {
 WidgetPanel::WidgetPanel(const Widgets& widgets) : widgets_(widgets) {}
 
 WidgetPanel::~WidgetPanel() {
-    for (const QPointer<QMessageBox>& box : boxes_)
+    for (const QPointer<InformationBox>& box : boxes_)
         delete box.data();
 }
 
@@ -72,12 +72,8 @@ void WidgetPanel::setChecked(Control control, bool checked) {
 // No parent and no modality: the main window keeps working while the box is open, and each
 // request opens a box of its own.
 void WidgetPanel::showMessage(const std::string& title, const std::string& text) {
-    std::erase_if(boxes_, [](const QPointer<QMessageBox>& box) { return box.isNull(); });
-    auto* box =
-        new QMessageBox(QMessageBox::NoIcon, fromBytes(title), fromBytes(text), QMessageBox::Ok);
-    box->setTextFormat(Qt::PlainText);
-    box->setWindowModality(Qt::NonModal);
-    box->setAttribute(Qt::WA_DeleteOnClose);
+    std::erase_if(boxes_, [](const QPointer<InformationBox>& box) { return box.isNull(); });
+    auto* box = new InformationBox(fromBytes(title), fromBytes(text));
     boxes_.emplace_back(box);
     box->show();
 }

@@ -4,8 +4,8 @@
 
 #include "ControlPanel.h"
 #include "Controls.h"
+#include "InformationBox.h"
 
-#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -31,5 +31,5 @@ private:
     QWidget* widget(Control control) const;
 
     const Widgets& widgets_;
-    std::vector<QPointer<QMessageBox>> boxes_;
+    std::vector<QPointer<InformationBox>> boxes_;
 };

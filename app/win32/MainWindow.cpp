@@ -36,6 +36,9 @@ void createControls(HWND window) {
             0, row.className, row.text, row.style, row.x, row.y, row.width, row.height, window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), g_instance, nullptr);
     }
+    // The input box takes no more than a conversion reads, typed or pasted.
+    SendMessageA(g_controls[static_cast<std::size_t>(Control::inputBox)], EM_LIMITTEXT,
+                 INPUT_BOX_MAX_CHARS, 0);
 }
 
 // The sender of a command, found by its handle: two rows share id 14, their handles differ.

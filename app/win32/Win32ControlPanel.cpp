@@ -1,5 +1,6 @@
 #include "Win32ControlPanel.h"
 
+#include "InformationBox.h"
 #include "MainWindow.h"
 
 #include <windows.h>
@@ -26,5 +27,5 @@ void Win32ControlPanel::setChecked(Control control, bool checked) {
 }
 
 void Win32ControlPanel::showMessage(const std::string& title, const std::string& text) {
-    MessageBoxA(nullptr, text.c_str(), title.c_str(), MB_OK);
+    showInformationBox(title, text);
 }

@@ -1,5 +1,6 @@
 // ControlPanel over the child controls of the main window: texts through WM_GETTEXT and
-// SetWindowTextA, check marks through BM_GETCHECK and BM_SETCHECK, boxes through MessageBoxA.
+// SetWindowTextA, check marks through BM_GETCHECK and BM_SETCHECK, message boxes through
+// showInformationBox.
 #pragma once
 
 #include "ControlPanel.h"
@@ -11,7 +12,7 @@ public:
     bool isChecked(Control control) override;
     void setChecked(Control control, bool checked) override;
     // The box has no owner window, so the main window stays enabled while it is open; its
-    // commands then arrive through the box's own message loop, and MessageBoxA returns only when
-    // the box is closed.
+    // commands then arrive through the box's own message loop, which returns only when the box
+    // is closed.
     void showMessage(const std::string& title, const std::string& text) override;
 };

@@ -23,7 +23,8 @@ protected:
     void click(Control control) {
         commands.command(controlSpec(control).id, NOTIFY_CLICKED, control);
     }
-    std::vector<Control> marked() const {
+    std::vector<Control> marked() const { return markedIn(panel); }
+    static std::vector<Control> markedIn(const FakePanel& panel) {
         std::vector<Control> result;
         for (const ControlSpec& row : CONTROL_TABLE)
             if (panel.checks[FakePanel::index(row.control)])
@@ -43,7 +44,7 @@ TEST_F(CommandsTest, StartMarksDecimalAndHexadecimalAndConvertsNothing) {
     started.start();
     EXPECT_EQ(started.inputBase(), 10);
     EXPECT_EQ(started.outputBase(), 16);
-    EXPECT_EQ(marked(), (std::vector<Control>{Control::inDecimal, Control::outHexadecimal}));
+    EXPECT_EQ(markedIn(fresh), (std::vector<Control>{Control::inDecimal, Control::outHexadecimal}));
     EXPECT_TRUE(fresh.textsSet.empty());
     EXPECT_EQ(fresh[Control::inOtherBaseBox], "32");
     EXPECT_EQ(fresh[Control::outOtherBaseBox], "64");

@@ -136,7 +136,9 @@ TEST(Pi, HasFiftySixDigitsAtScaleFiftyFive) {
 TEST(OutOfMemory, WritesTheMessageAndExitsWithOne) {
     std::new_handler handler = std::get_new_handler();
     ASSERT_NE(handler, nullptr);
+#if GTEST_HAS_DEATH_TEST // not under WebAssembly, which cannot start a child process
     EXPECT_EXIT(handler(), testing::ExitedWithCode(1), "^out of memory\n$");
+#endif
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // The window end to end: real widgets, real converter, user input through QTest.
 #include "MainWindow.h"
+#include "IndicatorLabel.h"
+#include "InformationBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -25,16 +28,16 @@ QString labelText(const MainWindow& window, Control control) {
     return qobject_cast<QLabel*>(window.widget(control))->text();
 }
 
-QList<QMessageBox*> openBoxes() {
-    QList<QMessageBox*> boxes;
+QList<InformationBox*> openBoxes() {
+    QList<InformationBox*> boxes;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+        if (auto* box = qobject_cast<InformationBox*>(widget); box && box->isVisible())
             boxes.append(box);
     return boxes;
 }
 
-QMessageBox* boxTitled(const QString& title) {
-    for (QMessageBox* box : openBoxes())
+InformationBox* boxTitled(const QString& title) {
+    for (InformationBox* box : openBoxes())
         if (box->windowTitle() == title)
             return box;
     return nullptr;
@@ -43,6 +46,24 @@ QMessageBox* boxTitled(const QString& title) {
 // A user's click in the middle of a control.
 void clickOn(const MainWindow& window, Control control) {
     QTest::mouseClick(window.widget(control), Qt::LeftButton);
+}
+
+// Ctrl+V into a box, from a clipboard holding `text`.
+void paste(QLineEdit* edit, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Every line of a box's text is laid out whole: nothing wraps, and the box gives the text all the
+// room it asks for.
+void expectEveryLineWhole(const InformationBox& box) {
+    const QLabel* label = box.textLabel();
+    const int lines = static_cast<int>(box.text().count(QLatin1Char('\n'))) + 1;
+    QVERIFY(!label->wordWrap());
+    QVERIFY2(label->height() < (lines + 1) * label->fontMetrics().lineSpacing(),
+             qPrintable(box.windowTitle()));
+    QVERIFY(label->width() >= label->sizeHint().width());
+    QVERIFY(label->height() >= label->sizeHint().height());
 }
 } // namespace
 
@@ -65,7 +86,13 @@ private slots:
     void binaryOutputShowsTheScrollIndicator();
     void otherInputBaseFollowsItsBox();
     void fullResultConvertsTheWholeInput();
-    void informationBoxesLeaveTheWindowUsable();
+    void informationBoxesShowTheirTextsWholeAndLeaveTheWindowUsable();
+    void fullResultIsOneLineAndCopiesWithCtrlC();
+    void boxTextSelectsWithTheMouseAndCopies();
+    void inputBoxTakesAsManyCharactersAsAConversionReads();
+    void pasteKeepsTheTextBeforeTheFirstLineBreak_data();
+    void pasteKeepsTheTextBeforeTheFirstLineBreak();
+    void exactnessTextKeepsAMarginInsideTheFrame();
     void bytesAbove127ReachTheConverterUnchanged();
     void closingTheWindowEndsTheProgramWithStatusZero();
 
@@ -80,6 +107,10 @@ void MainWindowTest::startsWithTheTableLayoutAndState() {
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(window->palette().color(QPalette::Window), QColor(255, 255, 198));
+    // The icon in every size of the desktop's icon theme.
+    const QList<QSize> iconSizes = window->windowIcon().availableSizes();
+    for (int size : {16, 32, 48, 64, 128, 256})
+        QVERIFY(iconSizes.contains(QSize(size, size)));
 
     const QRect client = window->rect();
     for (const ControlSpec& row : CONTROL_TABLE) {
@@ -164,20 +195,20 @@ void MainWindowTest::fullResultConvertsTheWholeInput() {
     QCOMPARE(labelText(*window, Control::exactnessBox), QStringLiteral("E"));
 
     clickOn(*window, Control::scrollButton);
-    QMessageBox* box = boxTitled(QStringLiteral("Full Result"));
+    InformationBox* box = boxTitled(QStringLiteral("Full Result"));
     QVERIFY(box);
     QCOMPARE(box->text(), output);
     QCOMPARE(labelText(*window, Control::exactnessBox), QStringLiteral("E"));
     QCOMPARE(edit(*window, Control::outputBox)->text(), output);
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QTest::mouseClick(box->okButton(), Qt::LeftButton);
     QTRY_VERIFY(!boxTitled(QStringLiteral("Full Result")));
 }
 
-void MainWindowTest::informationBoxesLeaveTheWindowUsable() {
+void MainWindowTest::informationBoxesShowTheirTextsWholeAndLeaveTheWindowUsable() {
     clickOn(*window, Control::symbolTableButton);
     clickOn(*window, Control::instructionsButton);
-    QMessageBox* symbols = boxTitled(QStringLiteral("Symbol Table"));
-    QMessageBox* instructions = boxTitled(QStringLiteral("Instructions Kaz Version 2.0 9/2004"));
+    InformationBox* symbols = boxTitled(QStringLiteral("Symbol Table"));
+    InformationBox* instructions = boxTitled(QStringLiteral("Instructions Kaz Version 2.0 9/2004"));
     QVERIFY(symbols);
     QVERIFY(instructions);
     QVERIFY(!symbols->parent());
@@ -187,6 +218,11 @@ void MainWindowTest::informationBoxesLeaveTheWindowUsable() {
         symbols->text().startsWith(QStringLiteral("0-0\t10-A\t20-K\t30-U\t40-_\t50-i\t60-s\n")));
     QCOMPARE(instructions->text().split(QLatin1Char('\n')).size(), 31);
     QVERIFY(instructions->text().startsWith(QStringLiteral("INSTRUCTIONS\n\nVantor's")));
+    // Ten rows of seven columns, the last column ending at 67-z, and no line wrapped.
+    QCOMPARE(symbols->text().split(QLatin1Char('\n')).size(), 10);
+    QVERIFY(symbols->text().split(QLatin1Char('\n'))[7].endsWith(QStringLiteral("\t67-z")));
+    expectEveryLineWhole(*symbols);
+    expectEveryLineWhole(*instructions);
 
     // Both boxes open, the main window still converts.
     QVERIFY(window->isEnabled());
@@ -194,6 +230,123 @@ void MainWindowTest::informationBoxesLeaveTheWindowUsable() {
     QCOMPARE(edit(*window, Control::outputBox)->text(), QStringLiteral("FF"));
     clickOn(*window, Control::symbolTableButton);
     QCOMPARE(openBoxes().size(), 3);
+}
+
+void MainWindowTest::fullResultIsOneLineAndCopiesWithCtrlC() {
+    QTest::keyClicks(edit(*window, Control::inputBox), "1234567.1");
+    clickOn(*window, Control::outBinary);
+    const QString result = edit(*window, Control::outputBox)->text();
+    QVERIFY(result.startsWith(QStringLiteral("100101101011010000111.0001100110011")));
+
+    clickOn(*window, Control::scrollButton);
+    InformationBox* box = boxTitled(QStringLiteral("Full Result"));
+    QVERIFY(box);
+    QCOMPARE(box->text(), result);
+    expectEveryLineWhole(*box);
+
+    // With nothing selected, Ctrl+C takes the whole result, from the box as from its text.
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), result);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(box->textLabel(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), result);
+}
+
+void MainWindowTest::boxTextSelectsWithTheMouseAndCopies() {
+    clickOn(*window, Control::symbolTableButton);
+    InformationBox* box = boxTitled(QStringLiteral("Symbol Table"));
+    QVERIFY(box);
+    QLabel* label = box->textLabel();
+
+    // A drag along the first row selects part of it.
+    const int row = label->fontMetrics().height() / 2;
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(0, row));
+    QTest::mouseMove(label, QPoint(label->width() / 2, row));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() / 2, row));
+    QVERIFY(label->hasSelectedText());
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    const QString dragged = QGuiApplication::clipboard()->text();
+    QVERIFY(dragged.startsWith(QStringLiteral("0-0\t10-A")));
+    QVERIFY(!dragged.contains(QLatin1Char('\n')));
+
+    // A selection over a line end copies the line end as it stands in the text.
+    label->setSelection(29, 8);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("60-s\n1-1"));
+}
+
+void MainWindowTest::inputBoxTakesAsManyCharactersAsAConversionReads() {
+    QLineEdit* input = edit(*window, Control::inputBox);
+    QCOMPARE(input->maxLength(), 79);
+    QTest::keyClicks(input, QString(79, QLatin1Char('1')) + QStringLiteral("2"));
+    QCOMPARE(input->text(), QString(79, QLatin1Char('1')));
+
+    // The paste that once showed 1 in the box and 13 from the command line: the box keeps the
+    // 79 characters the conversion reads, and shows what they give.
+    input->clear();
+    paste(input, QStringLiteral("1") + QString(78, QLatin1Char(' ')) + QStringLiteral("9"));
+    QCOMPARE(input->text(), QStringLiteral("1") + QString(78, QLatin1Char(' ')));
+    QCOMPARE(edit(*window, Control::outputBox)->text(), QStringLiteral("1"));
+}
+
+void MainWindowTest::pasteKeepsTheTextBeforeTheFirstLineBreak_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    const auto row = [](const char* name, Control box, const char* before, int cursor,
+                        const char* pasted, const char* after) {
+        QTest::newRow(name) << static_cast<int>(box) << QString::fromLatin1(before) << cursor
+                            << QString::fromLatin1(pasted) << QString::fromLatin1(after);
+    };
+    row("terminal copy", Control::inputBox, "", 0, "255\n", "255");
+    row("Windows line end", Control::inputBox, "", 0, "25\r\n5", "25");
+    row("several lines", Control::inputBox, "", 0, "1\n2\n3", "1");
+    row("line break first", Control::inputBox, "7", 1, "\n255", "7");
+    row("into the middle", Control::inputBox, "12", 1, "3\n4", "132");
+    row("digits box", Control::outOtherBaseBox, "", 0, "16\n", "16");
+    row("digits box, letters", Control::outOtherBaseBox, "6", 1, "4a\n", "6");
+}
+
+void MainWindowTest::pasteKeepsTheTextBeforeTheFirstLineBreak() {
+    QFETCH(int, box);
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    QLineEdit* target = edit(*window, static_cast<Control>(box));
+    target->setText(before);
+    target->setCursorPosition(cursor);
+    paste(target, pasted);
+    QCOMPARE(target->text(), after);
+    QVERIFY(!edit(*window, Control::outputBox)->text().contains(QLatin1Char('\n')));
+}
+
+// Just inside the frame, the box shows only its background: the text never touches the frame.
+void MainWindowTest::exactnessTextKeepsAMarginInsideTheFrame() {
+    QTest::keyClicks(edit(*window, Control::inputBox), "0.1");
+    auto* label = qobject_cast<IndicatorLabel*>(window->widget(Control::exactnessBox));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("NE"));
+    QCOMPARE(label->size(), QSize(20, 20));
+
+    const QImage image = label->grab().toImage();
+    const QRgb background = image.pixel(label->width() / 2, label->height() - 2);
+    bool textSeen = false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool insideFrame =
+                x >= 1 && y >= 1 && x <= image.width() - 2 && y <= image.height() - 2;
+            const bool ring = insideFrame && (x == 1 || y == 1 || x == image.width() - 2 ||
+                                              y == image.height() - 2);
+            if (ring)
+                QVERIFY2(image.pixel(x, y) == background, qPrintable(QString::number(x)));
+            else if (insideFrame && image.pixel(x, y) != background)
+                textSeen = true;
+        }
+    QVERIFY(textSeen);
 }
 
 void MainWindowTest::bytesAbove127ReachTheConverterUnchanged() {

@@ -167,12 +167,13 @@ TEST_F(CommandMessagesTest, BoxesAreReadUpToTheirLimits) {
 }
 
 TEST_F(CommandMessagesTest, SymbolTableBoxOpensWithoutOwnerAndLeavesTheWindowUsable) {
+    InBox inBox;
+    inBox.whileOpen = [] {
+        type(Control::inputBox, "255");
+        return textOf(Control::outputBox);
+    };
     const CaughtBox box = catchMessageBox(
-        "Symbol Table", [] { click(Control::symbolTableButton); },
-        [] {
-            type(Control::inputBox, "255");
-            return textOf(Control::outputBox);
-        });
+        "Symbol Table", [] { click(Control::symbolTableButton); }, inBox);
     ASSERT_TRUE(box.found);
     EXPECT_EQ(box.text, symbolTableText());
     EXPECT_EQ(box.text.substr(0, 34), "0-0\t10-A\t20-K\t30-U\t40-_\t50-i\t60-s\n");
@@ -208,6 +209,83 @@ TEST_F(CommandMessagesTest, FullResultBoxConvertsTheWholeInput) {
     ASSERT_TRUE(box.found);
     EXPECT_EQ(box.text, "11111111.1");
     expectOutput("11111111.1", "", "E");
+}
+
+// No line of a box wraps or is cut: the symbol table stays a grid of ten rows and seven columns.
+TEST_F(CommandMessagesTest, InformationBoxesShowEveryLineWhole) {
+    type(Control::inputBox, "1234567.1");
+    click(Control::outBinary);
+    const struct {
+        const char* title;
+        Control button;
+    } boxes[] = {{"Symbol Table", Control::symbolTableButton},
+                 {"Instructions Kaz Version 2.0 9/2004", Control::instructionsButton},
+                 {"Full Result", Control::scrollButton}};
+    for (const auto& expected : boxes) {
+        SCOPED_TRACE(expected.title);
+        const Control button = expected.button;
+        const CaughtBox box = catchMessageBox(expected.title, [button] { click(button); });
+        ASSERT_TRUE(box.found);
+        EXPECT_TRUE(box.everyLineWhole);
+    }
+}
+
+TEST_F(CommandMessagesTest, CtrlCCopiesTheWholeFullResult) {
+    type(Control::inputBox, "1234567.1");
+    click(Control::outBinary);
+    const std::string result = textOf(Control::outputBox);
+    ASSERT_EQ(result.substr(0, 25), "100101101011010000111.000");
+
+    InBox inBox;
+    inBox.pressCtrlC = true;
+    const CaughtBox box = catchMessageBox(
+        "Full Result", [] { click(Control::scrollButton); }, inBox);
+    ASSERT_TRUE(box.found);
+    EXPECT_EQ(box.text, result);
+    EXPECT_EQ(box.copied, result);
+}
+
+// A drag of the mouse along the first row selects part of it, and Ctrl+C copies only that.
+TEST_F(CommandMessagesTest, TheMouseSelectsTextThatCtrlCCopies) {
+    InBox inBox;
+    inBox.select = [](HWND text) {
+        const LPARAM start = MAKELPARAM(1, 4);
+        const LPARAM end = MAKELPARAM(60, 4);
+        SendMessageA(text, WM_LBUTTONDOWN, MK_LBUTTON, start);
+        SendMessageA(text, WM_MOUSEMOVE, MK_LBUTTON, end);
+        SendMessageA(text, WM_LBUTTONUP, 0, end);
+    };
+    inBox.pressCtrlC = true;
+    const CaughtBox box = catchMessageBox(
+        "Symbol Table", [] { click(Control::symbolTableButton); }, inBox);
+    ASSERT_TRUE(box.found);
+    ASSERT_FALSE(box.copied.empty());
+    EXPECT_EQ(box.copied.substr(0, 4), "0-0\t");
+    EXPECT_LT(box.copied.size(), 34u);
+}
+
+// The input box takes what a conversion reads, and no more.
+TEST_F(CommandMessagesTest, InputBoxTakesAsManyCharactersAsAConversionReads) {
+    EXPECT_EQ(SendMessageA(controlHandle(Control::inputBox), EM_GETLIMITTEXT, 0, 0), 79);
+    paste(Control::inputBox, "1" + std::string(78, ' ') + "9");
+    EXPECT_EQ(textOf(Control::inputBox), "1" + std::string(78, ' '));
+    expectOutput("1", "", "");
+}
+
+// A single-line edit box keeps what comes before the first line break of a paste.
+TEST_F(CommandMessagesTest, PasteKeepsTheTextBeforeTheFirstLineBreak) {
+    const struct {
+        const char* pasted;
+        const char* kept;
+        const char* output;
+    } cases[] = {{"255\r\n", "255", "FF"}, {"25\n5", "25", "19"}, {"1\r\n2\r\n3", "1", "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        type(Control::inputBox, "");
+        paste(Control::inputBox, c.pasted);
+        EXPECT_EQ(textOf(Control::inputBox), c.kept);
+        EXPECT_EQ(textOf(Control::outputBox), c.output);
+    }
 }
 
 TEST_F(CommandMessagesTest, FullResultBoxShowsOutOfRangeAndKeepsTheIndicators) {

@@ -2,7 +2,8 @@
 
 #include "MainWindow.h"
 
-#include <vector>
+#include <algorithm>
+#include <string>
 
 #include <windows.h>
 
@@ -52,6 +53,37 @@ bool isChecked(Control control) {
     return SendMessageA(controlHandle(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
+std::string clipboardText() {
+    std::string text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const auto* bytes = static_cast<const char*>(GlobalLock(data))) {
+            text = bytes;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void setClipboardText(const std::string& text) {
+    if (!OpenClipboard(nullptr))
+        return;
+    EmptyClipboard();
+    if (HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
+        CopyMemory(GlobalLock(data), text.c_str(), text.size() + 1);
+        GlobalUnlock(data);
+        SetClipboardData(CF_TEXT, data);
+    }
+    CloseClipboard();
+}
+
+void paste(Control control, const std::string& text) {
+    setClipboardText(text);
+    SendMessageA(controlHandle(control), WM_PASTE, 0, 0);
+}
+
 namespace {
 
 // The class of dialog windows, message boxes among them.
@@ -59,11 +91,16 @@ constexpr const char* DIALOG_CLASS = "#32770";
 constexpr UINT TICK_MS = 20;
 constexpr int GIVE_UP_TICKS = 250;
 
+// Ticks to wait for a key press to be handled by the box's loop.
+constexpr int KEY_TICKS = 10;
+
 struct PendingBox {
     const char* title;
-    const std::function<std::string()>* whileOpen;
+    const InBox* inBox;
     CaughtBox caught;
     int ticks = 0;
+    HWND box = nullptr;
+    int keyTicks = 0;
     bool done = false;
 };
 PendingBox* g_pending = nullptr;
@@ -75,17 +112,79 @@ std::string windowText(HWND window) {
     return text;
 }
 
-// The message is the longest text of the box's static controls (the others are empty or icons).
-BOOL CALLBACK collectStaticText(HWND child, LPARAM target) {
+std::string withoutCarriageReturns(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
+// The message is the longest text of the box's static or edit controls (the others are empty or
+// icons).
+struct TextControl {
+    HWND control = nullptr;
+    std::string text;
+};
+
+BOOL CALLBACK findTextControl(HWND child, LPARAM target) {
     char className[16] = {};
     GetClassNameA(child, className, sizeof className);
-    if (lstrcmpiA(className, "Static") == 0) {
+    if (lstrcmpiA(className, "Static") == 0 || lstrcmpiA(className, "Edit") == 0) {
         std::string text = windowText(child);
-        std::string& longest = *reinterpret_cast<std::string*>(target);
-        if (text.size() > longest.size())
-            longest = std::move(text);
+        TextControl& longest = *reinterpret_cast<TextControl*>(target);
+        if (text.size() > longest.text.size())
+            longest = {child, std::move(text)};
     }
     return TRUE;
+}
+
+// For an edit control: as many lines as the text has, the first of them at the top, and the last
+// character of each inside the client area.
+bool everyLineWhole(HWND edit, const std::string& text) {
+    char className[16] = {};
+    GetClassNameA(edit, className, sizeof className);
+    if (lstrcmpiA(className, "Edit") != 0)
+        return false;
+    const auto lines = static_cast<int>(SendMessageA(edit, EM_GETLINECOUNT, 0, 0));
+    if (lines != static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1 ||
+        SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0) != 0)
+        return false;
+    RECT client{};
+    GetClientRect(edit, &client);
+    HDC dc = GetDC(edit);
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(edit, WM_GETFONT, 0, 0)));
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    const std::string shown = windowText(edit);
+    bool whole = true;
+    for (int line = 0; line < lines; ++line) {
+        const auto start = static_cast<int>(SendMessageA(edit, EM_LINEINDEX, line, 0));
+        const auto length = static_cast<int>(SendMessageA(edit, EM_LINELENGTH, start, 0));
+        if (length == 0)
+            continue;
+        const int last = start + length - 1;
+        const LRESULT position = SendMessageA(edit, EM_POSFROMCHAR, last, 0);
+        const int x = static_cast<short>(LOWORD(position));
+        const int y = static_cast<short>(HIWORD(position));
+        SIZE character{};
+        GetTextExtentPoint32A(dc, &shown[static_cast<std::size_t>(last)], 1, &character);
+        whole = whole && x >= 0 && x + character.cx <= client.right && y >= 0 &&
+                y + metrics.tmHeight <= client.bottom;
+    }
+    SelectObject(dc, previous);
+    ReleaseDC(edit, dc);
+    return whole;
+}
+
+void pressCtrlC(HWND box) {
+    SetForegroundWindow(box);
+    INPUT keys[4] = {};
+    const WORD codes[4] = {VK_CONTROL, 'C', 'C', VK_CONTROL};
+    for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = codes[i];
+        keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+    }
+    SendInput(4, keys, sizeof(INPUT));
 }
 
 bool isOurs(HWND window) {
@@ -110,24 +209,49 @@ BOOL CALLBACK closeDialog(HWND window, LPARAM) {
     return TRUE;
 }
 
+void close(PendingBox& pending) {
+    pending.done = true;
+    PostMessageA(pending.box, WM_COMMAND, IDOK, 0);
+}
+
 // Runs inside the message box's own loop: the box is open while this is called.
 void CALLBACK onTick(HWND, UINT, UINT_PTR, DWORD) {
     PendingBox& pending = *g_pending;
     if (pending.done)
         return;
+    if (pending.box != nullptr) { // Ctrl+C was pressed: wait for the copy
+        const std::string copied = clipboardText();
+        if (!copied.empty() || ++pending.keyTicks >= KEY_TICKS) {
+            pending.caught.copied = copied;
+            close(pending);
+        }
+        return;
+    }
     HWND box = FindWindowA(DIALOG_CLASS, pending.title);
     if (box != nullptr && !isOurs(box))
         box = findOurBox(pending.title);
     if (box != nullptr) {
-        pending.done = true;
-        pending.caught.found = true;
-        EnumChildWindows(box, collectStaticText, reinterpret_cast<LPARAM>(&pending.caught.text));
-        pending.caught.hasOwner = GetWindow(box, GW_OWNER) != nullptr;
-        pending.caught.mainWindowEnabled =
+        pending.box = box;
+        CaughtBox& caught = pending.caught;
+        caught.found = true;
+        TextControl message;
+        EnumChildWindows(box, findTextControl, reinterpret_cast<LPARAM>(&message));
+        caught.text = withoutCarriageReturns(message.text);
+        caught.everyLineWhole = everyLineWhole(message.control, caught.text);
+        caught.hasOwner = GetWindow(box, GW_OWNER) != nullptr;
+        caught.mainWindowEnabled =
             IsWindowEnabled(GetParent(controlHandle(Control::inputBox))) != FALSE;
-        if (*pending.whileOpen)
-            pending.caught.seenWhileOpen = (*pending.whileOpen)();
-        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        const InBox& inBox = *pending.inBox;
+        if (inBox.whileOpen)
+            caught.seenWhileOpen = inBox.whileOpen();
+        if (!inBox.pressCtrlC) {
+            close(pending);
+            return;
+        }
+        if (inBox.select)
+            inBox.select(message.control);
+        setClipboardText("");
+        pressCtrlC(box);
     } else if (++pending.ticks >= GIVE_UP_TICKS) {
         pending.done = true;
         EnumThreadWindows(GetCurrentThreadId(), closeDialog, 0);
@@ -137,8 +261,8 @@ void CALLBACK onTick(HWND, UINT, UINT_PTR, DWORD) {
 } // namespace
 
 CaughtBox catchMessageBox(const char* title, const std::function<void()>& action,
-                          const std::function<std::string()>& whileOpen) {
-    PendingBox pending{title, &whileOpen, {}};
+                          const InBox& inBox) {
+    PendingBox pending{title, &inBox, {}};
     g_pending = &pending;
     const UINT_PTR timer = SetTimer(nullptr, 0, TICK_MS, onTick);
     action();

@@ -35,21 +35,40 @@ void click(Control control);
 std::string textOf(Control control);
 bool isChecked(Control control);
 
+// The clipboard's text, and text put there, as the program's own copy and paste see it.
+std::string clipboardText();
+void setClipboardText(const std::string& text);
+// WM_PASTE: what Ctrl+V does in an edit box.
+void paste(Control control, const std::string& text);
+
 // What was seen of a message box while it was open.
 struct CaughtBox {
     bool found = false;
+    // The message, its line ends as line feeds.
     std::string text;
     bool hasOwner = true;
     bool mainWindowEnabled = false;
+    // Every line of the text lies whole inside the control that shows it: none wrapped, none cut.
+    bool everyLineWhole = false;
     // Filled by `whileOpen`, which runs while the box is still open.
     std::string seenWhileOpen;
+    // The clipboard after Ctrl+C was pressed in the box, when asked for.
+    std::string copied;
+};
+
+// What to do in the box while it is open, besides looking at it.
+struct InBox {
+    std::function<std::string()> whileOpen;
+    // Runs on the control showing the text, before Ctrl+C.
+    std::function<void(HWND text)> select;
+    bool pressCtrlC = false;
 };
 
 // Runs `action` (which opens a box and returns only when it is closed), finds the box with
-// FindWindowA by its title while it is open, records it, runs `whileOpen` and closes it. A box
-// that never shows up under that title is closed anyway after a few seconds, so a wrong title
+// FindWindowA by its title while it is open, records it, does what `inBox` asks and closes it. A
+// box that never shows up under that title is closed anyway after a few seconds, so a wrong title
 // fails the test instead of hanging it.
 CaughtBox catchMessageBox(const char* title, const std::function<void()>& action,
-                          const std::function<std::string()>& whileOpen = {});
+                          const InBox& inBox = {});
 
 } // namespace win32_testing

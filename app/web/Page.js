@@ -1,0 +1,216 @@
+// The page's side of the window (declared in Page.h): draws the elements the C++ side asks for,
+// reports their events as commands and moves texts in and out as bytes, byte b being the
+// character of code b. The converter and the command handling stay on the C++ side.
+mergeInto(LibraryManager.library, {
+  $page: {
+    // The element of each control, by its row in the control table.
+    controls: [],
+    client: null,
+    boxes: null,
+  },
+
+  $pageKinds: {pushButton: 0, radioButton: 1, groupBox: 2, editBox: 3, staticBox: 4},
+  $pageBits: {border: 0x1, right: 0x2, readOnly: 0x4, digitsOnly: 0x8},
+  $pageNotify: {clicked: 0x0, change: 0x300},
+
+  $pageString: function(pointer, length) {
+    let text = '';
+    for (let i = 0; i < length; ++i)
+      text += String.fromCharCode(HEAPU8[pointer + i]);
+    return text;
+  },
+
+  // The text a control shows: the caption of a button, group box or radio button, the contents
+  // of an edit box, the text of the static box.
+  $pageTextNode__deps: ['$page'],
+  $pageTextNode: function(index) {
+    const element = page.controls[index];
+    return element.querySelector('.caption') || element;
+  },
+
+  // A digits-only box takes digits alone; any other box any text.
+  $pageAccepts: function(input, text) {
+    return !input.classList.contains('digits-only') || /^[0-9]*$/.test(text);
+  },
+
+  // What the user enters into an edit box: one line, since a paste keeps what stands before its
+  // first line break, and in a digits-only box digits alone, typed or pasted.
+  $pageFilterEntry__deps: ['$pageAccepts'],
+  $pageFilterEntry: function(input) {
+    input.addEventListener('beforeinput', (event) => {
+      const inserted =
+          event.data ?? (event.dataTransfer ? event.dataTransfer.getData('text/plain') : null);
+      if (inserted !== null && !pageAccepts(input, inserted))
+        event.preventDefault();
+    });
+    input.addEventListener('paste', (event) => {
+      const pasted = event.clipboardData.getData('text/plain');
+      const line = pasted.split(/[\r\n]/, 1)[0];
+      if (!pageAccepts(input, line)) {
+        event.preventDefault();
+      } else if (line !== pasted) {
+        // Inserted as typing would be: within the box's limit, undoable, reported as a change.
+        event.preventDefault();
+        document.execCommand('insertText', false, line);
+      }
+    });
+  },
+
+  pageCreateWindow__deps: ['$page', '$pageString'],
+  pageCreateWindow: function(titlePointer, titleLength, outerWidth, outerHeight, red, green, blue) {
+    const title = pageString(titlePointer, titleLength);
+    document.title = title;
+    const desk = document.getElementById('desk');
+
+    const frame = document.createElement('section');
+    frame.className = 'window';
+    frame.setAttribute('aria-label', title);
+    frame.style.width = outerWidth + 'px';
+    frame.style.height = outerHeight + 'px';
+    const caption = document.createElement('header');
+    caption.className = 'window-caption';
+    const icon = document.createElement('img');
+    icon.src = 'baseconverter.png';
+    icon.alt = '';
+    const name = document.createElement('span');
+    name.textContent = title;
+    caption.append(icon, name);
+    const client = document.createElement('div');
+    client.className = 'client';
+    client.style.backgroundColor = 'rgb(' + red + ', ' + green + ', ' + blue + ')';
+    frame.append(caption, client);
+
+    const boxes = document.createElement('div');
+    boxes.className = 'boxes';
+    desk.append(frame, boxes);
+    page.client = client;
+    page.boxes = boxes;
+  },
+
+  pageCreateControl__deps: ['$page', '$pageString', '$pageKinds', '$pageBits', '$pageNotify',
+                            '$pageFilterEntry'],
+  pageCreateControl: function(index, kind, bits, textPointer, textLength, namePointer,
+                              nameLength, x, y, width, height, id, maxChars) {
+    const text = pageString(textPointer, textLength);
+    const command = (code) => _baseconverterCommand(id, code, index);
+    let element;
+    if (kind === pageKinds.pushButton) {
+      element = document.createElement('button');
+      element.type = 'button';
+      element.textContent = text;
+      element.addEventListener('click', () => command(pageNotify.clicked));
+    } else if (kind === pageKinds.radioButton) {
+      // The mark is the command handling's to set: a click only reports. The button has no
+      // group name, so the browser never clears a mark by itself.
+      element = document.createElement('label');
+      const radio = document.createElement('input');
+      radio.type = 'radio';
+      const caption = document.createElement('span');
+      caption.className = 'caption';
+      caption.textContent = text;
+      element.append(radio, caption);
+      radio.addEventListener('click', () => command(pageNotify.clicked));
+    } else if (kind === pageKinds.groupBox) {
+      element = document.createElement('fieldset');
+      const legend = document.createElement('legend');
+      legend.className = 'caption';
+      legend.textContent = text;
+      element.append(legend);
+    } else if (kind === pageKinds.editBox) {
+      element = document.createElement('input');
+      element.type = 'text';
+      element.value = text;
+      element.spellcheck = false;
+      element.autocomplete = 'off';
+      element.setAttribute('autocapitalize', 'off');
+      if (maxChars > 0)
+        element.maxLength = maxChars;
+      if (bits & pageBits.readOnly)
+        element.readOnly = true;
+      if (bits & pageBits.digitsOnly) {
+        element.classList.add('digits-only');
+        element.inputMode = 'numeric';
+      }
+      if (!element.readOnly)
+        pageFilterEntry(element);
+      element.addEventListener('input', () => command(pageNotify.change));
+    } else {
+      element = document.createElement('div');
+      element.textContent = text;
+    }
+    element.classList.add('control');
+    if (bits & pageBits.border)
+      element.classList.add('bordered');
+    if (bits & pageBits.right)
+      element.classList.add('right');
+    element.dataset.control = pageString(namePointer, nameLength);
+    element.style.left = x + 'px';
+    element.style.top = y + 'px';
+    element.style.width = width + 'px';
+    element.style.height = height + 'px';
+    page.client.append(element);
+    page.controls[index] = element;
+  },
+
+  pageText__deps: ['$page', '$pageTextNode'],
+  pageText: function(index, buffer, maxChars) {
+    const node = pageTextNode(index);
+    const text = node instanceof HTMLInputElement ? node.value : node.textContent;
+    let count = 0;
+    for (const character of text) {
+      if (count >= maxChars)
+        break;
+      const code = character.codePointAt(0);
+      HEAPU8[buffer + count++] = code < 256 ? code : 63;
+    }
+    return count;
+  },
+
+  pageSetText__deps: ['$pageTextNode', '$pageString'],
+  pageSetText: function(index, pointer, length) {
+    const node = pageTextNode(index);
+    const text = pageString(pointer, length);
+    if (node instanceof HTMLInputElement)
+      node.value = text;
+    else
+      node.textContent = text;
+  },
+
+  pageSetChecked__deps: ['$page'],
+  pageSetChecked: function(index, checked) {
+    const radio = page.controls[index].querySelector('input[type=radio]');
+    if (radio)
+      radio.checked = !!checked;
+  },
+
+  // Newest first, so that a new box always shows at the top beside the window.
+  pageShowMessage__deps: ['$page', '$pageString'],
+  pageShowMessage: function(titlePointer, titleLength, textPointer, textLength) {
+    const title = pageString(titlePointer, titleLength);
+    const box = document.createElement('dialog');
+    box.className = 'message-box';
+    box.dataset.title = title;
+    const caption = document.createElement('header');
+    caption.className = 'box-caption';
+    caption.textContent = title;
+    const text = document.createElement('pre');
+    text.className = 'box-text';
+    text.textContent = pageString(textPointer, textLength);
+    const ok = document.createElement('button');
+    ok.type = 'button';
+    ok.textContent = 'OK';
+    ok.addEventListener('click', () => box.close());
+    const buttons = document.createElement('div');
+    buttons.className = 'box-buttons';
+    buttons.append(ok);
+    box.append(caption, text, buttons);
+    box.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape')
+        box.close();
+    });
+    box.addEventListener('close', () => box.remove());
+    page.boxes.prepend(box);
+    box.show();
+    ok.focus();
+  },
+});

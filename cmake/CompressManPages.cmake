@@ -1,0 +1,11 @@
+# Run by CPack before it builds a package: gzips the manual pages of a .deb in the staging tree,
+# as Debian wants them (gzip -9n: no name or time stamp, so the package is reproducible).
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+    return()
+endif()
+file(GLOB_RECURSE pages "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/man/man*/*")
+foreach(page IN LISTS pages)
+    if(NOT page MATCHES "\\.gz$")
+        execute_process(COMMAND gzip -9nf "${page}" COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+endforeach()

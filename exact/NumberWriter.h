@@ -1,0 +1,43 @@
+// Writing an exact number in a base, with its repeating period or cut to a digit budget.
+#pragma once
+
+#include "ExactNumber.h"
+#include "Expansion.h"
+
+#include <cstdint>
+#include <string>
+
+namespace exact {
+
+enum class Rounding {
+    Down,    // cut toward zero
+    Nearest, // to the nearest, ties to the even last digit
+};
+
+struct WriteOptions {
+    int base = 10;             // 2 to 68
+    std::uint64_t digits = 64; // D: the most fraction digits written
+    Rounding rounding = Rounding::Down;
+    std::uint64_t grouping = 0; // N > 0: a space between groups of N digits
+    bool lowerCase = false;     // letters in lower case; only for bases up to 36
+};
+
+struct WrittenNumber {
+    std::string text;
+    Expansion expansion; // of the value's fraction in the written base
+};
+
+// Writes x in options.base:
+// - '-' for a negative non-zero value; the integer digits ("0" for a zero integer part); then,
+//   only when the fraction is not zero, '.' and the fraction digits.
+// - With m and L from expansionOf: when the expansion ends within D digits, its m digits; when it
+//   repeats and m + L <= D, the m digits, then the L period digits in parentheses: "0.0(0011)".
+// - Otherwise the first D digits, rounded as asked (a carry may reach the integer part), and
+//   "..."; with D = 0 no point is written ("12...").
+// - Grouping puts a space before the first digit of each group of N digits, counted from the
+//   point outward on both sides; a '(' goes after the space: "1111 1111.1".
+// Digits are made in blocks by whole-number division, and integers by divide and conquer on
+// powers of the base. Never throws but for lack of memory.
+WrittenNumber writeNumber(const ExactNumber& x, const WriteOptions& options);
+
+} // namespace exact

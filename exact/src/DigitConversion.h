@@ -1,0 +1,23 @@
+// Whole numbers to and from their digits in a base from 2 to 68, in time below quadratic: divide
+// and conquer on the powers base^(c * 2^i), where base^c is the largest power of the base that
+// fits a 64-bit word; bit packing for the bases that are powers of two.
+#pragma once
+
+#include "BigInt.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace exact::detail {
+
+// The integer of `count` digit values, most significant first. Precondition: each value is below
+// `base`.
+BigInt integerFromDigits(const std::uint8_t* digits, std::size_t count, int base);
+
+// Appends the digits of x in `base`, written with `symbols` (68 characters by value): at least
+// minWidth of them, with zeros in front, and at least one.
+void appendDigits(std::string& out, const BigInt& x, int base, std::uint64_t minWidth,
+                  const char* symbols);
+
+} // namespace exact::detail

@@ -1,0 +1,118 @@
+#include "NumberWriter.h"
+
+#include "DigitConversion.h"
+#include "FractionExpansion.h"
+#include "SplitNumber.h"
+#include "Symbols.h"
+
+namespace exact {
+
+namespace {
+
+// A tie goes to the even last digit: the last fraction digit, or the last integer digit when no
+// fraction digit is written.
+bool roundsUp(const BigInt& remainder, const BigInt& denominator, const BigInt& lastDigits,
+              int base) {
+    const BigInt twice = remainder * 2;
+    if (twice != denominator)
+        return twice > denominator;
+    BigInt rest = lastDigits;
+    return divideByWord(rest, static_cast<std::uint64_t>(base)) % 2 == 1;
+}
+
+// Appends the digits of x, at least minWidth of them; with grouping, a space before each group
+// of `grouping` digits counted from the end, the first group excepted.
+void appendInteger(std::string& out, const BigInt& x, int base, std::uint64_t minWidth,
+                   std::uint64_t grouping, const char* symbols) {
+    if (grouping == 0) {
+        detail::appendDigits(out, x, base, minWidth, symbols);
+        return;
+    }
+    std::string digits;
+    detail::appendDigits(digits, x, base, minWidth, symbols);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i != 0 && (digits.size() - i) % grouping == 0)
+            out += ' ';
+        out += digits[i];
+    }
+}
+
+// Appends the `count` fraction digits of x; with grouping, a space before each group counted
+// from the point, and the period's '(' after the space where a group starts with it.
+void appendFraction(std::string& out, const BigInt& x, int base, std::uint64_t count,
+                    std::uint64_t periodStart, std::uint64_t grouping, const char* symbols) {
+    const bool repeats = periodStart < count;
+    if (grouping == 0 && !repeats) {
+        detail::appendDigits(out, x, base, count, symbols);
+        return;
+    }
+    std::string digits;
+    detail::appendDigits(digits, x, base, count, symbols);
+    for (std::size_t j = 0; j < digits.size(); ++j) {
+        if (grouping != 0 && j != 0 && j % grouping == 0)
+            out += ' ';
+        if (j == periodStart)
+            out += '(';
+        out += digits[j];
+    }
+    if (repeats)
+        out += ')';
+}
+
+} // namespace
+
+WrittenNumber writeNumber(const ExactNumber& x, const WriteOptions& options) {
+    const int base = options.base;
+    const char* symbols = detail::digitSymbols(options.lowerCase && base <= 36);
+    detail::SplitNumber s = detail::split(x);
+    WrittenNumber written;
+
+    // The fraction digits to make: the whole expansion when it fits the budget, else the first D.
+    std::uint64_t count = 0;
+    std::uint64_t periodStart = ~std::uint64_t{0};
+    bool cut = false;
+    BigInt fractionDigits;
+    if (s.fraction != 0) {
+        written.expansion = detail::expansionOfFraction(s.fraction, x.fractionDigits, x.base, base);
+        const std::uint64_t m = written.expansion.prePeriod;
+        const PeriodLength& period = written.expansion.period;
+        const std::uint64_t budget = options.digits;
+        if (m <= budget && period.atMost(budget - m)) {
+            count = m;
+            if (period.repeats) {
+                periodStart = m;
+                count += lowWord(period.value());
+            }
+        } else {
+            count = budget;
+            cut = true;
+        }
+
+        // All of them at once: floor(fraction * base^count / denominator).
+        const BigInt scale = power(static_cast<std::uint64_t>(base), count);
+        BigInt remainder;
+        divideWithRemainder(s.fraction * scale, s.denominator, fractionDigits, remainder);
+        if (cut && options.rounding == Rounding::Nearest &&
+            roundsUp(remainder, s.denominator, count != 0 ? fractionDigits : s.integerPart, base)) {
+            fractionDigits += 1;
+            if (fractionDigits == scale) { // the carry runs into the integer part
+                fractionDigits = 0;
+                s.integerPart += 1;
+            }
+        }
+    }
+
+    std::string& text = written.text;
+    if (x.negative && x.numerator != 0)
+        text += '-';
+    appendInteger(text, s.integerPart, base, 1, options.grouping, symbols);
+    if (count != 0) {
+        text += '.';
+        appendFraction(text, fractionDigits, base, count, periodStart, options.grouping, symbols);
+    }
+    if (cut)
+        text += "...";
+    return written;
+}
+
+} // namespace exact

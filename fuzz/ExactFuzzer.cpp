@@ -1,0 +1,103 @@
+// Fuzzes the exact converter on arbitrary bytes: the first four pick the input base, the output
+// base, the digit budget and the writing options; the rest is the text. A rejected text must name
+// a character of it; an accepted one must be written in a well-formed text that, when it shows
+// the whole value, reads back as the same value; written in its own base with room for all its
+// digits, every value terminates and reads back.
+#include "NumberWriter.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const std::string& text, int inBase, int outBase) {
+    std::fprintf(stderr, "exact fuzzer: %s (bases %d -> %d, text '%s')\n", what, inBase, outBase,
+                 text.c_str());
+    std::abort();
+}
+
+// Sign, digits and spaces, at most one point, then a period in parentheses or "...".
+bool wellFormed(const std::string& text, int base, bool lowerCase) {
+    std::size_t i = text.starts_with("-") ? 1 : 0;
+    bool point = false;
+    bool period = false;
+    bool digit = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ' ' || c == '(' || c == ')' || c == '.') {
+            if (c == '.' && text.compare(i, std::string::npos, "...") == 0)
+                return digit;
+            if (c == '.' && (point || !digit))
+                return false;
+            if (c == '(' && (period || !point))
+                return false;
+            if (c == ')' && (!period || i + 1 != text.size()))
+                return false;
+            point = point || c == '.';
+            period = period || c == '(';
+            continue;
+        }
+        const exact::ReadResult r = exact::readNumber(std::string(1, c), base);
+        if (!std::holds_alternative<exact::ExactNumber>(r))
+            return false;
+        if (lowerCase && c >= 'A' && c <= 'Z')
+            return false;
+        digit = true;
+    }
+    return digit;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 4)
+        return 0;
+    const int inBase = 2 + data[0] % 67;
+    const int outBase = 2 + data[1] % 67;
+    exact::WriteOptions options;
+    options.base = outBase;
+    options.digits = data[2] % 100;
+    options.rounding = data[3] & 1 ? exact::Rounding::Nearest : exact::Rounding::Down;
+    options.grouping = (data[3] >> 1) % 5;
+    options.lowerCase = (data[3] & 0x10) != 0;
+    const std::string text(reinterpret_cast<const char*>(data) + 4, size - 4);
+
+    const exact::ReadResult read = exact::readNumber(text, inBase);
+    if (const auto* error = std::get_if<exact::ReadError>(&read)) {
+        const bool named = error->column == 0 ? text.find_first_not_of(' ') == std::string::npos
+                                              : error->column <= text.size() &&
+                                                    text[error->column - 1] == error->character;
+        if (!named)
+            fail("the error names no character of the text", text, inBase, outBase);
+        return 0;
+    }
+    const exact::ExactNumber& x = std::get<exact::ExactNumber>(read);
+
+    const exact::WrittenNumber written = exact::writeNumber(x, options);
+    if (!wellFormed(written.text, outBase, options.lowerCase && outBase <= 36))
+        fail("malformed text", written.text, inBase, outBase);
+    const bool whole = written.text.find('(') == std::string::npos &&
+                       written.text.find("...") == std::string::npos;
+    if (whole && !written.expansion.terminates())
+        fail("a whole text for a repeating value", written.text, inBase, outBase);
+    if (!whole && written.expansion.terminates() && written.expansion.prePeriod <= options.digits)
+        fail("a value that fits its budget is cut", written.text, inBase, outBase);
+    if (whole) {
+        const exact::ReadResult back = exact::readNumber(written.text, outBase);
+        if (!std::holds_alternative<exact::ExactNumber>(back) ||
+            !exact::sameValue(std::get<exact::ExactNumber>(back), x))
+            fail("does not read back as the same value", written.text, inBase, outBase);
+    }
+
+    exact::WriteOptions own;
+    own.base = inBase;
+    own.digits = x.fractionDigits;
+    const exact::WrittenNumber same = exact::writeNumber(x, own);
+    const exact::ReadResult again = exact::readNumber(same.text, inBase);
+    if (!same.expansion.terminates() || !std::holds_alternative<exact::ExactNumber>(again) ||
+        !exact::sameValue(std::get<exact::ExactNumber>(again), x))
+        fail("does not round trip in its own base", same.text, inBase, inBase);
+    return 0;
+}
