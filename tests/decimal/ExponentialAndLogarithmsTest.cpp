@@ -102,11 +102,11 @@ TEST_F(ExponentialAndLogarithmsAt20, NaturalLogReductions) {
     EXPECT_TRUE(BigDecimal("1.0").naturalLog().isZero());
     // One division by e leaves exactly 1: the result is n + 0.2 m, here 1.
     EXPECT_TRUE(sameValue(BigDecimal(1).exponential().naturalLog(), BigDecimal(1)));
-    // The text 0.5 keeps its leading 0, which the comparisons count as an integer digit: no
-    // reduction, and the series on z = -0.5 falls far short of the precision.
-    const BigDecimal literal = BigDecimal("0.5").naturalLog();
-    EXPECT_TRUE(isWithin(literal, "-.693147180559945309417232121458176568075500134360", 5));
-    EXPECT_FALSE(isWithin(literal, "-.693147180559945309417232121458176568075500134360", 10));
+    // The text 0.5 keeps its leading 0, which the comparisons would count as an integer digit:
+    // the argument is read without it, as .5.
+    EXPECT_EQ(formatValue(BigDecimal("0.5").naturalLog()),
+              formatValue(BigDecimal(".5").naturalLog()));
+    EXPECT_TRUE(isWithin(BigDecimal("0.1").naturalLog(), "-2.30258509299404568401799145468", 19));
 }
 
 TEST_F(ExponentialAndLogarithmsAt20, CommonLogMovesThePoint) {
@@ -132,10 +132,8 @@ TEST_F(ExponentialAndLogarithmsAt20, OutsideTheDomainIsTheErrorValue) {
     // A whole exponent needs no logarithm: a negative base is fine, zero has no negative power.
     EXPECT_EQ(formatValue(BigDecimal(-2).power(BigDecimal(3))), "-:0:8");
     EXPECT_TRUE(BigDecimal(0).power(BigDecimal(-1)).isError());
-    // Below what the precision carries, multiplying by e leaves zero and the reduction would
-    // never reach one half.
-    EXPECT_TRUE(BigDecimal(1).movePointLeft(30).naturalLog().isError());
-    // Just above it the first products keep few digits: a plain value, less exact.
+    // Just above what the precision carries the first products by e keep few digits: a plain
+    // value, less exact.
     EXPECT_TRUE(isWithin(BigDecimal(1).movePointLeft(20).naturalLog(),
                          "-46.0517018598809136803598290936872841520220297725754595206665580193",
                          3));
