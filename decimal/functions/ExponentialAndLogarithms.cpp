@@ -156,7 +156,9 @@ BigDecimal exponentialOf(const BigDecimal& x) {
 // is below 0.5, one step per unit of the logarithm. For a value that would take more than
 // LOG_STEPS_IN_A_LOOP steps, or whose first product with e the precision would cut to nothing,
 // all of them but the last two or three are made at once with a power of e found by halving the
-// exponent; the loops make the rest. Returns the steps taken, positive for divisions.
+// exponent, e and its power taken to as many more digits as the exponent has, so that the jump
+// is as exact as one step; the loops make the rest. Returns the steps taken, positive for
+// divisions.
 std::int64_t reduceByPowersOfE(BigDecimal& y, const BigDecimal& e) {
     const decimal::Log10Range log10 = decimal::log10OfMagnitude(y);
     const double ln10 = std::log(10.0);
@@ -167,7 +169,12 @@ std::int64_t reduceByPowersOfE(BigDecimal& y, const BigDecimal& e) {
         return 0;
     const double steps = std::floor(divisions > 0 ? divisions : multiplications) - 2;
     const std::int32_t k = static_cast<std::int32_t>(std::fmin(steps, 2147483647.0));
-    const BigDecimal power = decimal::powerWithoutBound(e, k);
+    BigDecimal power;
+    {
+        const auto exponentDigits = static_cast<std::int64_t>(std::to_string(k).size());
+        const ScopedPrecision finer(static_cast<std::int64_t>(getPrecision()) + 3 + exponentDigits);
+        replace(power, decimal::powerWithoutBound(exponentialOf(BigDecimal(1)), k));
+    }
     if (divisions > 0) {
         replace(y, y / power);
         return k;

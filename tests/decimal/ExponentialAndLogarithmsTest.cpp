@@ -50,6 +50,11 @@ TEST_P(ExponentialAndLogarithms, PrecisionIsRestoredAfterEveryFunction) {
         [] { return BigDecimal(300).naturalLog(); },
         [] { return BigDecimal(".003").commonLog(); },
         [] { return BigDecimal(7).power(BigDecimal("2.5")); },
+        // Beyond the bound, and the reductions by a power of e.
+        [] { return BigDecimal(300000).exponential(); },
+        [] { return BigDecimal(-300000).exponential(); },
+        [] { return BigDecimal(1).movePointRight(100).naturalLog(); },
+        [] { return BigDecimal(1).movePointLeft(100).commonLog(); },
     };
     for (const auto& call : calls) {
         EXPECT_FALSE(call().isError());
@@ -74,6 +79,42 @@ TEST_F(ExponentialAndLogarithmsAt20, ExponentialEdges) {
     const BigDecimal x(-10);
     x.exponential();
     EXPECT_EQ(formatValue(x), "-:0:10");
+}
+
+// The exponential of a positive argument exactly as its steps are written: every term of the
+// series added with operator+, to the last one.
+BigDecimal exponentialAsWritten(const BigDecimal& x) {
+    const int saved = getPrecision();
+    setPrecision(saved + x.toInt() / 2);
+    BigDecimal y = x;
+    int halvings = 0;
+    while (y > BigDecimal(1)) {
+        y = y / BigDecimal(2);
+        ++halvings;
+    }
+    BigDecimal term(1);
+    BigDecimal sum(1);
+    for (int j = 1; j < g_precision + 4; ++j) {
+        term = (y * term) / BigDecimal(j);
+        sum = sum + term;
+    }
+    for (int step = 0; step < halvings; ++step)
+        sum = sum * sum;
+    setPrecision(saved);
+    return sum;
+}
+
+TEST_F(ExponentialAndLogarithmsAt20, ExponentialSumsItsSeriesAsWritten) {
+    // The sum ends at the first zero term and is made in place; neither changes a digit.
+    for (int p : {0, 3, 20, 45}) {
+        for (const char* x : {"0", ".00", ".0001", ".5", "1", "1.000", "2", "7.25", "9.99", "50.5",
+                              "123.456", "999.999"}) {
+            setPrecision(p);
+            EXPECT_EQ(formatValue(BigDecimal(x).exponential()),
+                      formatValue(exponentialAsWritten(BigDecimal(x))))
+                << x << " at precision " << p;
+        }
+    }
 }
 
 TEST_F(ExponentialAndLogarithmsAt20, ReciprocalAtALoweredPrecisionCountsItsPlaces) {
