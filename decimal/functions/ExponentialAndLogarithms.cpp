@@ -3,6 +3,7 @@
 #include "BigDecimal.h"
 #include "Magnitude.h"
 #include "functions/Arguments.h"
+#include "functions/ExponentialSeries.h"
 #include "functions/ResultBounds.h"
 #include "functions/ScopedPrecision.h"
 #include "functions/WholePowers.h"
@@ -75,51 +76,6 @@ BigDecimal reciprocal(const BigDecimal& q) {
     return r;
 }
 
-// sum + term for two positive values, digit for digit what operator+ gives (the digits aligned at
-// the point and added, the one place above them kept only for a carry), made in the sum's own
-// array: the sum is far longer than most terms.
-void addInPlace(BigDecimal& sum, const BigDecimal& term) {
-    std::vector<std::uint8_t>& s = sum.digits;
-    if (term.scale > sum.scale) {
-        s.resize(s.size() + static_cast<std::size_t>(term.scale - sum.scale), 0);
-        sum.scale = term.scale;
-    }
-    const std::size_t shift = static_cast<std::size_t>(sum.scale - term.scale);
-    const std::size_t termLength = term.digits.size() + shift;
-    if (termLength > s.size())
-        s.insert(s.begin(), termLength - s.size(), 0);
-    std::size_t pos = s.size() - shift;
-    int carry = 0;
-    for (std::size_t i = term.digits.size(); i-- > 0;) {
-        const int t = s[--pos] + term.digits[i] + carry;
-        carry = t > 9;
-        s[pos] = static_cast<std::uint8_t>(carry ? t - 10 : t);
-    }
-    while (carry && pos > 0) {
-        const int t = s[--pos] + 1;
-        carry = t > 9;
-        s[pos] = static_cast<std::uint8_t>(carry ? 0 : t);
-    }
-    if (carry)
-        s.insert(s.begin(), 1);
-}
-
-// 1 + y + y^2/2! + ..., g_precision + 3 terms after the 1, each the one before times y and divided
-// by its index. A term that is zero makes every later one the integer zero, which adds nothing, so
-// the sum ends there.
-BigDecimal exponentialSeries(const BigDecimal& y) {
-    BigDecimal term(1);
-    BigDecimal sum(1);
-    const std::int64_t terms = static_cast<std::int64_t>(getPrecision()) + 4;
-    for (std::int64_t j = 1; j < terms; ++j) {
-        replace(term, (y * term) / BigDecimal(static_cast<int>(j)));
-        if (term.isZero())
-            break;
-        addInPlace(sum, term);
-    }
-    return sum;
-}
-
 // The precision is raised by half the integer part for the time of the call, so that the large
 // results of big arguments keep their digits. A negative argument is the reciprocal of the
 // exponential of its magnitude. Arguments beyond 100000 ln 10 in magnitude give the infinity marker
@@ -146,7 +102,7 @@ BigDecimal exponentialOf(const BigDecimal& x) {
         replace(y, y / BigDecimal(2));
         ++halvings;
     }
-    BigDecimal sum = exponentialSeries(y);
+    BigDecimal sum = decimal::exponentialSeries(y);
     for (int step = 0; step < halvings; ++step)
         replace(sum, sum * sum);
     return decimal::beyondBound(sum) ? BigDecimal::infinity('+') : sum;
