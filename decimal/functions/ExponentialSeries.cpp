@@ -84,6 +84,56 @@ void multiply(const Words& a, const Words& b, Words& out) {
     trim(out);
 }
 
+// Up to this many words in the short factor the columns of a product are summed in one 64-bit
+// accumulator: 16 products of two words below 10^9, and a carry, stay below 2^64.
+constexpr std::size_t COLUMN_FACTOR_WORDS = 16;
+// Columns below the kept ones that are summed to find their carry.
+constexpr std::size_t GUARD_WORDS = 3;
+
+// The product's columns k >= start as words, words[k - start], the carry from the columns below
+// taken as zero.
+void sumColumns(const Words& a, const Words& b, std::size_t start, Words& words) {
+    const std::size_t n = a.size();
+    const std::size_t columns = n + b.size() - 1;
+    words.resize(columns + 1 - start);
+    std::uint64_t carry = 0;
+    for (std::size_t k = start; k < columns; ++k) {
+        const std::size_t first = k >= n ? k - (n - 1) : 0;
+        const std::size_t last = std::min(k, b.size() - 1);
+        std::uint64_t sum = carry;
+        for (std::size_t i = first; i <= last; ++i)
+            sum += static_cast<std::uint64_t>(a[k - i]) * b[i];
+        carry = sum / BASE;
+        words[k - start] = static_cast<Word>(sum - carry * BASE);
+    }
+    words[columns - start] = static_cast<Word>(carry);
+}
+
+// out = floor(a * b / BASE^dropped), b short. The dropped words are not made: only their top few,
+// which give the carry into the kept ones unless their top word is BASE - 1 (the carry from the
+// rest, below BASE times the words of b, could then pass through); in that rare case the whole
+// product is summed.
+void multiplyDroppingWords(const Words& a, const Words& b, std::size_t dropped, Words& out) {
+    if (a.empty() || b.empty() || dropped >= a.size() + b.size()) {
+        out.clear();
+        return;
+    }
+    if (b.size() > COLUMN_FACTOR_WORDS) {
+        multiply(a, b, out);
+        out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(
+                                                 std::min(dropped, out.size())));
+        return;
+    }
+    std::size_t start = dropped > GUARD_WORDS ? dropped - GUARD_WORDS : 0;
+    sumColumns(a, b, start, out);
+    if (start > 0 && out[dropped - start - 1] == BASE - 1) {
+        start = 0;
+        sumColumns(a, b, start, out);
+    }
+    out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(dropped - start));
+    trim(out);
+}
+
 // w *= factor, factor below BASE.
 void multiplyBySmall(Words& w, std::uint64_t factor) {
     std::uint64_t carry = 0;
@@ -96,56 +146,112 @@ void multiplyBySmall(Words& w, std::uint64_t factor) {
         w.push_back(static_cast<Word>(carry));
 }
 
-// q = (x followed by `zeroWords` zero words) / d, short division (Knuth, TAOCP Vol. 2, 4.3.1,
-// exercise 16). Each quotient word comes from a double estimate of the word division, put right
-// by at most a step or two, because a division by a divisor known only at run time is slow.
-void divideWithZeroWords(const Words& x, std::size_t zeroWords, std::uint32_t d, Words& q) {
-    const double inverse = 1.0 / static_cast<double>(d);
-    const std::int64_t divisor = d;
-    std::uint64_t remainder = 0;
-    const auto nextWord = [&](std::uint64_t word) {
-        const std::uint64_t current = remainder * BASE + word; // below d * 10^9 < 2^63
-        auto estimate = static_cast<std::int64_t>(static_cast<double>(current) * inverse);
-        std::int64_t rest = static_cast<std::int64_t>(current) - estimate * divisor;
+// Division of a remainder and the next word by a divisor known only at run time, from a double
+// estimate put right by a step (a hardware division would be several times slower).
+class WordDivider {
+public:
+    explicit WordDivider(std::uint32_t d) : d_(d), inverse_(1.0 / static_cast<double>(d)) {}
+
+    // (remainder * BASE + word) / d; the remainder becomes the new one. remainder < d.
+    Word next(std::int64_t& remainder, std::uint64_t word) const {
+        const std::int64_t current =
+            remainder * static_cast<std::int64_t>(BASE) + static_cast<std::int64_t>(word);
+        auto estimate = static_cast<std::int64_t>(static_cast<double>(current) * inverse_);
+        std::int64_t rest = current - estimate * d_;
         while (rest < 0) {
             --estimate;
-            rest += divisor;
+            rest += d_;
         }
-        while (rest >= divisor) {
+        while (rest >= d_) {
             ++estimate;
-            rest -= divisor;
+            rest -= d_;
         }
-        remainder = static_cast<std::uint64_t>(rest);
+        remainder = rest;
         return static_cast<Word>(estimate);
-    };
+    }
+
+    // BASE^n mod d.
+    std::int64_t basePowerModulo(std::size_t n) const {
+        std::uint64_t result = 1 % static_cast<std::uint64_t>(d_);
+        std::uint64_t square = BASE % static_cast<std::uint64_t>(d_);
+        for (; n != 0; n >>= 1) {
+            if (n & 1)
+                result = result * square % static_cast<std::uint64_t>(d_);
+            square = square * square % static_cast<std::uint64_t>(d_);
+        }
+        return static_cast<std::int64_t>(result);
+    }
+
+private:
+    std::int64_t d_;
+    double inverse_;
+};
+
+// q = (x followed by `zeroWords` zero words) / d, short division (Knuth, TAOCP Vol. 2, 4.3.1,
+// exercise 16). The zero words bring down nothing, so the remainder at any of them is the one
+// before times a power of BASE: the tail is cut into four runs divided side by side, each from a
+// remainder found ahead, which lets their steps overlap.
+void divideWithZeroWords(const Words& x, std::size_t zeroWords, std::uint32_t d, Words& q) {
+    const WordDivider divider(d);
     q.resize(x.size() + zeroWords);
+    std::int64_t remainder = 0;
     for (std::size_t i = x.size(); i-- > 0;)
-        q[zeroWords + i] = nextWord(x[i]);
-    for (std::size_t i = zeroWords; i-- > 0;)
-        q[i] = nextWord(0);
+        q[zeroWords + i] = divider.next(remainder, x[i]);
+
+    constexpr std::size_t RUNS = 4;
+    const std::size_t length = zeroWords / RUNS;
+    std::int64_t remainders[RUNS];
+    remainders[0] = remainder;
+    if (length > 0) {
+        const std::int64_t jump = divider.basePowerModulo(length);
+        for (std::size_t r = 1; r < RUNS; ++r)
+            remainders[r] = static_cast<std::int64_t>(static_cast<std::uint64_t>(remainders[r - 1]) *
+                                                      static_cast<std::uint64_t>(jump) % d);
+        for (std::size_t t = 0; t < length; ++t)
+            for (std::size_t r = 0; r < RUNS; ++r)
+                q[zeroWords - 1 - r * length - t] = divider.next(remainders[r], 0);
+    }
+    // The last run also takes the words that do not divide evenly into four.
+    std::int64_t& lastRemainder = remainders[length > 0 ? RUNS - 1 : 0];
+    for (std::size_t i = zeroWords - RUNS * length; i-- > 0;)
+        q[i] = divider.next(lastRemainder, 0);
     trim(q);
 }
 
-// sum += q * 10^shift. The sum has room for every term.
-void addShifted(Words& sum, const Words& q, std::int64_t shift) {
-    const std::size_t offset = static_cast<std::size_t>(shift / DIGITS_PER_WORD);
-    const std::uint64_t factor = POWERS_OF_TEN[shift % DIGITS_PER_WORD];
-    std::uint64_t productCarry = 0;
-    std::uint64_t sumCarry = 0;
-    std::size_t k = offset;
-    for (const Word word : q) {
-        const std::uint64_t product = word * factor + productCarry;
-        productCarry = product / BASE;
-        const std::uint64_t t = sum[k] + (product - productCarry * BASE) + sumCarry;
-        sumCarry = t >= BASE;
-        sum[k++] = static_cast<Word>(sumCarry ? t - BASE : t);
+// The sum, kept in 64-bit lanes of one word each that take every term without a carry: a term adds
+// below 1.1 * 10^9 to a lane, so 10^10 terms fit before any lane could overflow.
+class SeriesSum {
+public:
+    explicit SeriesSum(std::size_t words) : lanes_(words + 3, 0) {}
+
+    // sum += q * 10^shift.
+    void add(const Words& q, std::int64_t shift) {
+        const std::size_t offset = static_cast<std::size_t>(shift / DIGITS_PER_WORD);
+        const std::uint64_t factor = POWERS_OF_TEN[shift % DIGITS_PER_WORD];
+        std::uint64_t* lane = lanes_.data() + offset;
+        for (std::size_t i = 0; i < q.size(); ++i) {
+            const std::uint64_t product = q[i] * factor;
+            const std::uint64_t high = product / BASE;
+            lane[i] += product - high * BASE;
+            lane[i + 1] += high;
+        }
     }
-    for (std::uint64_t carry = productCarry + sumCarry; carry != 0; ++k) {
-        const std::uint64_t t = sum[k] + carry;
-        carry = t / BASE;
-        sum[k] = static_cast<Word>(t - carry * BASE);
+
+    Words words() const {
+        Words w(lanes_.size());
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < lanes_.size(); ++i) {
+            const std::uint64_t t = lanes_[i] % BASE + carry;
+            carry = lanes_[i] / BASE + t / BASE;
+            w[i] = static_cast<Word>(t % BASE);
+        }
+        trim(w);
+        return w;
     }
-}
+
+private:
+    std::vector<std::uint64_t> lanes_;
+};
 
 // The decimal digits of w, most significant first, without leading zeros.
 std::vector<std::uint8_t> digitsOf(const Words& w) {
@@ -175,7 +281,7 @@ BigDecimal exponentialSeries(const BigDecimal& y) {
     const std::int64_t yScale = y.scale;
     Words term{1};
     std::int64_t termScale = 0;
-    Words sum(static_cast<std::size_t>(sumScale / DIGITS_PER_WORD + 2), 0);
+    SeriesSum sum(static_cast<std::size_t>(sumScale / DIGITS_PER_WORD + 1));
     std::int64_t keptScale = 0; // the largest scale a term keeps after its trailing zeros go
     Words factor;
     Words product;
@@ -194,10 +300,7 @@ BigDecimal exponentialSeries(const BigDecimal& y) {
                 multiplyBySmall(factor, POWERS_OF_TEN[DIGITS_PER_WORD - c % DIGITS_PER_WORD]);
                 ++dropped;
             }
-            multiply(term, factor, product);
-            product.erase(product.begin(),
-                          product.begin() + static_cast<std::ptrdiff_t>(
-                                                std::min(dropped, product.size())));
+            multiplyDroppingWords(term, factor, dropped, product);
             productScale = cut;
         } else {
             multiply(term, yWords, product);
@@ -217,15 +320,14 @@ BigDecimal exponentialSeries(const BigDecimal& y) {
 
         const std::int64_t trailingZeros = trailingZeroDigits(quotient);
         keptScale = std::max(keptScale, quotientScale - std::min(trailingZeros, quotientScale));
-        addShifted(sum, quotient, sumScale - quotientScale);
+        sum.add(quotient, sumScale - quotientScale);
         term.swap(quotient);
         termScale = quotientScale;
     }
 
-    addShifted(sum, Words{1}, sumScale);
-    trim(sum);
+    sum.add(Words{1}, sumScale);
     BigDecimal result;
-    result.digits = digitsOf(sum);
+    result.digits = digitsOf(sum.words());
     result.digits.resize(result.digits.size() - static_cast<std::size_t>(sumScale - keptScale));
     result.scale = static_cast<std::int32_t>(keptScale);
     return result;
