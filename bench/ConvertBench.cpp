@@ -1,11 +1,12 @@
 // Single conversions on a fixed mix (integers, short fractions and the slow cases: the longest
-// fractions into the bases of highest precision), and baseconv's batch conversion of a
-// 100,000-line input of that mix.
+// fractions into the bases of highest precision), beside an exact converter on GMP that computes
+// the same number of digits, and baseconv's batch conversion of a 100,000-line input of that mix.
 #include "Conversions.h"
 #include "Converter.h"
 #include "Digits.h"
 
 #include <benchmark/benchmark.h>
+#include <gmp.h>
 
 #include <random>
 #include <sstream>
@@ -55,6 +56,69 @@ void BM_Convert(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Convert)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
+
+// The reference: the number read exactly, its integer part written in the output base, its
+// fraction, the rational F / inBase^length, written by long division (F = F outBase, the digit
+// is F / inBase^length, F keeps the remainder) to maxDigits(outBase) + 1 places, cut, trailing
+// zeros dropped. The same work as the converter's, each digit exact.
+class GmpConverter {
+public:
+    GmpConverter() { mpz_inits(integer_, numerator_, denominator_, digit_, nullptr); }
+    ~GmpConverter() { mpz_clears(integer_, numerator_, denominator_, digit_, nullptr); }
+    GmpConverter(const GmpConverter&) = delete;
+    GmpConverter& operator=(const GmpConverter&) = delete;
+
+    std::string convert(const std::string& text, int inBase, int outBase) {
+        const std::size_t point = text.rfind('.');
+        const std::size_t integerEnd = point == std::string::npos ? text.size() : point;
+        read(integer_, text.data(), integerEnd, inBase);
+        std::string out = integerText(outBase);
+        if (point == std::string::npos)
+            return out;
+        const std::size_t length = text.size() - point - 1;
+        read(numerator_, text.data() + point + 1, length, inBase);
+        mpz_ui_pow_ui(denominator_, static_cast<unsigned long>(inBase), length);
+        out += '.';
+        for (int k = 0; k <= maxDigits(outBase); ++k) {
+            mpz_mul_ui(numerator_, numerator_, static_cast<unsigned long>(outBase));
+            mpz_tdiv_qr(digit_, numerator_, numerator_, denominator_);
+            out += digitSymbol(static_cast<int>(mpz_get_ui(digit_)));
+        }
+        while (out.back() == '0')
+            out.pop_back();
+        return out;
+    }
+
+private:
+    static void read(mpz_t value, const char* digits, std::size_t count, int base) {
+        mpz_set_ui(value, 0);
+        for (std::size_t i = 0; i < count; ++i) {
+            mpz_mul_ui(value, value, static_cast<unsigned long>(base));
+            mpz_add_ui(value, value, static_cast<unsigned long>(symbolValue(digits[i])));
+        }
+    }
+
+    std::string integerText(int base) {
+        std::string reversed;
+        while (mpz_sgn(integer_) != 0)
+            reversed += digitSymbol(static_cast<int>(
+                mpz_tdiv_q_ui(integer_, integer_, static_cast<unsigned long>(base))));
+        return std::string(reversed.rbegin(), reversed.rend());
+    }
+
+    mpz_t integer_, numerator_, denominator_, digit_;
+};
+
+void BM_GmpConvert(benchmark::State& state) {
+    const MixCase& c = mix()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(c.name);
+    GmpConverter converter;
+    for (auto _ : state) {
+        std::string r = converter.convert(c.text, c.inBase, c.outBase);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_GmpConvert)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 
 // 100,000 lines, an equal share for each case of the mix. baseconv converts a stream with one
 // pair of bases, so each case's share is one batch of its own.

@@ -1,6 +1,14 @@
-// The arithmetic the converter leans on: sums, products and quotients of 70-digit values, at
-// precision 20 and 73 (the precision of a conversion to base 2).
+// The core arithmetic against Boost's cpp_dec_float at equal digits: operands of N significant
+// digits (N = 24 and 77, a fraction below one, the form of the converter's working values), and
+// g_precision = N - 3, at which a product keeps N fraction digits and a quotient computes N + 1
+// digit places. Boost's type carries N digits and its own guard digits. Each operation runs on
+// both types in this one binary, so that the ratio does not depend on the load of the machine.
+//
+// Below them: long exact products (a precision that keeps every digit), the case of the faster
+// multiplication of long operands.
 #include "BigDecimal.h"
+
+#include <boost/multiprecision/cpp_dec_float.hpp>
 
 #include <benchmark/benchmark.h>
 
@@ -8,53 +16,92 @@
 
 namespace {
 
-// A 70-digit fraction of the kind the converter's working values have.
-BigDecimal seventyDigits(char first) {
+// A fraction of `count` digits, the same ones on every run, starting with `first`.
+std::string fractionText(int count, char first) {
     std::string text = ".";
     text.push_back(first);
-    for (int i = 1; i < 70; ++i)
+    for (int i = 1; i < count; ++i)
         text.push_back(static_cast<char>('0' + (i * 7 + 3) % 10));
-    return BigDecimal(text.c_str());
+    return text;
 }
 
-template <typename Operation> void runAtPrecision(benchmark::State& state, Operation operation) {
-    const int saved = setPrecision(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(operation());
+template <int Digits>
+using Boost = boost::multiprecision::number<boost::multiprecision::cpp_dec_float<Digits>,
+                                            boost::multiprecision::et_off>;
+
+// The pair of operands of N digits and the 2-digit factor and divisor.
+template <typename Number, int Digits> struct Operands {
+    Number a{fractionText(Digits, '3').c_str()};
+    Number b{fractionText(Digits, '6').c_str()};
+    Number small{"68"};
+};
+
+template <typename Number, int Digits, typename Operation>
+void run(benchmark::State& state, Operation operation) {
+    const Operands<Number, Digits> o;
+    const int saved = setPrecision(Digits - 3);
+    for (auto _ : state) {
+        Number r = operation(o);
+        benchmark::DoNotOptimize(r);
+    }
     setPrecision(saved);
 }
 
-void addSeventyDigits(benchmark::State& state) {
-    const BigDecimal a = seventyDigits('3'), b = seventyDigits('6');
-    runAtPrecision(state, [&] { return a + b; });
+template <typename Number, int Digits> void add(benchmark::State& state) {
+    run<Number, Digits>(state, [](const auto& o) { return o.a + o.b; });
 }
 
-void multiplySeventyByTwoDigits(benchmark::State& state) {
-    const BigDecimal a = seventyDigits('3'), b(68);
-    runAtPrecision(state, [&] { return a * b; });
+template <typename Number, int Digits> void multiplyByTwoDigits(benchmark::State& state) {
+    run<Number, Digits>(state, [](const auto& o) { return o.a * o.small; });
 }
 
-void divideSeventyByOneDigit(benchmark::State& state) {
-    const BigDecimal a = seventyDigits('3'), b(7);
-    runAtPrecision(state, [&] { return a / b; });
+template <typename Number, int Digits> void multiplyByNDigits(benchmark::State& state) {
+    run<Number, Digits>(state, [](const auto& o) { return o.a * o.b; });
 }
 
-void divideSeventyByTwoDigits(benchmark::State& state) {
-    const BigDecimal a = seventyDigits('3'), b(68);
-    runAtPrecision(state, [&] { return a / b; });
+template <typename Number, int Digits> void divideByTwoDigits(benchmark::State& state) {
+    run<Number, Digits>(state, [](const auto& o) { return o.a / o.small; });
 }
 
-void divideSeventyBySeventyDigits(benchmark::State& state) {
-    const BigDecimal a = seventyDigits('3'), b = seventyDigits('6');
-    runAtPrecision(state, [&] { return a / b; });
+template <typename Number, int Digits> void divideByNDigits(benchmark::State& state) {
+    run<Number, Digits>(state, [](const auto& o) { return o.a / o.b; });
 }
+
+#define COMPARE(operation, digits)                                                                 \
+    BENCHMARK(operation<BigDecimal, digits>)->Name(#operation "/" #digits "/BigDecimal");          \
+    BENCHMARK(operation<Boost<digits>, digits>)->Name(#operation "/" #digits "/cpp_dec_float")
+
+COMPARE(add, 24);
+COMPARE(add, 77);
+COMPARE(multiplyByTwoDigits, 24);
+COMPARE(multiplyByTwoDigits, 77);
+COMPARE(multiplyByNDigits, 24);
+COMPARE(multiplyByNDigits, 77);
+COMPARE(divideByTwoDigits, 24);
+COMPARE(divideByTwoDigits, 77);
+COMPARE(divideByNDigits, 24);
+COMPARE(divideByNDigits, 77);
+
+// An exact product of two n-digit fractions: the precision keeps all 2n fraction digits.
+void multiplyLong(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const BigDecimal a(fractionText(n, '3').c_str());
+    const BigDecimal b(fractionText(n, '6').c_str());
+    const int saved = setPrecision(2 * n);
+    for (auto _ : state) {
+        BigDecimal r = a * b;
+        benchmark::DoNotOptimize(r);
+    }
+    setPrecision(saved);
+}
+BENCHMARK(multiplyLong)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK(addSeventyDigits)->Arg(20)->Arg(73);
-BENCHMARK(multiplySeventyByTwoDigits)->Arg(20)->Arg(73);
-BENCHMARK(divideSeventyByOneDigit)->Arg(20)->Arg(73);
-BENCHMARK(divideSeventyByTwoDigits)->Arg(20)->Arg(73);
-BENCHMARK(divideSeventyBySeventyDigits)->Arg(20)->Arg(73);
 
 BENCHMARK_MAIN();

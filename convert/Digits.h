@@ -4,6 +4,8 @@
 // digits, A to Z, the six characters [ \ ] ^ _ ` and a to z.
 #pragma once
 
+#include <cstdint>
+
 // The symbol of digit value v (0 to 68; 68 gives '{', one above the highest symbol of base 68).
 char digitSymbol(int value);
 // The value of a symbol: code - 48 for '0' to '9', code - 55 for codes of 65 and up; -1 for every
@@ -11,5 +13,17 @@ char digitSymbol(int value);
 int symbolValue(char symbol);
 // The code of the symbol of base - 1.
 int highestSymbol(int base);
-// The most digits a part may have in the base: the largest n with base^n <= 2^63.
-int maxDigits(int base);
+// The most digits a part may have in the base: the largest n with base^n <= 2^63, counted exactly
+// in unsigned arithmetic (floor(63 ln 2 / ln base) for every base from 2 to 68, without relying
+// on the rounding of logarithms).
+constexpr int maxDigits(int base) {
+    constexpr std::uint64_t twoTo63 = std::uint64_t{1} << 63;
+    const auto b = static_cast<std::uint64_t>(base);
+    std::uint64_t power = 1;
+    int n = 0;
+    while (power <= twoTo63 / b) {
+        power *= b;
+        ++n;
+    }
+    return n;
+}

@@ -1,13 +1,10 @@
-// The fraction part of a conversion: carried from one base to the other through BigDecimal at a
-// precision tied to the output base, then cleaned of trailing zeros and of an overflowing last
-// digit.
+// The fraction part of a conversion: carried from one base to the other with the digits of
+// BigDecimal's cut-off arithmetic at a precision tied to the output base, then cleaned of trailing
+// zeros and of an overflowing last digit.
 #pragma once
-
-#include "BigDecimal.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace convert_detail {
 
@@ -16,14 +13,6 @@ namespace convert_detail {
 // digit may equal outBase (its symbol lies above the highest symbol of outBase) where the
 // cut-off arithmetic makes a quotient reach the base.
 void appendFractionDigits(std::string& text, std::string_view fraction, int inBase, int outBase);
-
-// The raw digits the BigDecimal operations give: frac accumulated from the weights, then per
-// output digit the integer part of frac / place and frac less place times that digit. The
-// whole-number loop of appendFixedPointDigits gives the same digits faster; this path stands in
-// where that one declines.
-void appendDecimalDigits(std::string& text, std::string_view fraction,
-                         const std::vector<BigDecimal>& weights,
-                         const std::vector<BigDecimal>& places, int count);
 
 // Removes "0" characters from the end of the text, stopping at the point.
 void dropTrailingZeros(std::string& text);

@@ -18,28 +18,17 @@ std::int64_t readIntegerValue(std::string_view digits, int base) {
 }
 
 bool writeIntegerDigits(std::int64_t value, int base, std::string& text) {
+    // From the last digit up; more than maxDigits(base) of them is too large.
     const int positions = maxDigits(base);
-    std::int64_t power = 1;
-    for (int i = 1; i < positions; ++i)
-        power *= base;
-
-    std::string digits;
-    bool started = false;
-    for (int i = 0; i < positions; ++i) {
-        const std::int64_t q = value / power;
-        const std::int64_t r = value % power;
-        if (q != 0)
-            started = true;
-        if (started) {
-            // Only the first position can overflow: the value is base^positions or more.
-            if (q > base - 1)
-                return false;
-            digits += digitSymbol(static_cast<int>(q));
-        }
-        value = r;
-        power /= base;
+    char reversed[64];
+    int count = 0;
+    for (; value != 0; value /= base) {
+        if (count == positions)
+            return false;
+        reversed[count++] = digitSymbol(static_cast<int>(value % base));
     }
-    text += digits;
+    while (count > 0)
+        text += reversed[--count];
     return true;
 }
 

@@ -1,85 +1,216 @@
 // Exact addition and subtraction: the two magnitude primitives, aligned at the point and worked
 // from the last digit with a carry or borrow, and the signed operators that choose between them.
 #include "BigDecimal.h"
+#include "DecimalWords.h"
 #include "Magnitude.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
-// The two operands aligned at the point into one array of n + 1 digits (n the longer aligned
-// length): `out` receives the digits of `a` in place, the caller then adds or subtracts those of
-// `b`, which end `bEnd` positions into `out`.
-struct Alignment {
-    std::int64_t scale;
-    std::size_t bEnd;
-};
+namespace w = decimal::words;
 
-Alignment alignFirstOperand(const BigDecimal& a, const BigDecimal& b,
-                            std::vector<std::uint8_t>& out) {
-    const std::int64_t common = std::max<std::int64_t>(a.scale, b.scale);
-    const std::int64_t padA = common - a.scale;
-    const std::int64_t padB = common - b.scale;
-    const std::int64_t n = std::max(static_cast<std::int64_t>(a.digits.size()) + padA,
-                                    static_cast<std::int64_t>(b.digits.size()) + padB);
-    out.assign(static_cast<std::size_t>(n + 1), 0);
-    const std::size_t aEnd = static_cast<std::size_t>(n + 1 - padA);
-    std::copy(a.digits.begin(), a.digits.end(),
-              out.begin() + static_cast<std::ptrdiff_t>(aEnd - a.digits.size()));
-    return {common, static_cast<std::size_t>(n + 1 - padB)};
+// Results up to this many digits are built on the stack and copied into an array of their exact
+// size; longer ones are built in the result's own array.
+constexpr std::size_t LOCAL_DIGITS = 256;
+
+// Adding 0xF6 (256 - 10) to each byte turns a decimal carry into a carry out of the byte; the
+// bytes that did not carry keep the 0xF6 and lose it again afterwards.
+constexpr std::uint64_t EACH_BYTE = 0x0101010101010101ull;
+constexpr std::uint64_t TEN_BELOW_A_BYTE = 0xF6 * EACH_BYTE;
+
+// The bytes whose top bit is set, as 1 in each such byte.
+std::uint64_t topBits(std::uint64_t v) {
+    return (v >> 7) & EACH_BYTE;
 }
 
-BigDecimal addAligned(const BigDecimal& a, const BigDecimal& b) {
-    BigDecimal sum;
-    std::vector<std::uint8_t>& out = sum.digits;
-    const Alignment at = alignFirstOperand(a, b, out);
-    // Plain pointers: stores through a byte pointer could otherwise alias the vectors themselves.
-    std::uint8_t* o = out.data();
-    const std::uint8_t* bd = b.digits.data();
-    std::size_t pos = at.bEnd;
+// One run of digits in which each of the two operands either has all its digits or none: out =
+// x + y + carry (or x - y - borrow), eight digits a step from the last; returns the carry (the
+// borrow) out of the first digit. An operand without digits in the run counts as zeros.
+template <bool HasX, bool HasY>
+int addRun(std::uint8_t* out, const std::uint8_t* x, const std::uint8_t* y, std::size_t count,
+           int carry) {
+    std::size_t i = count;
+    for (; i >= 8; i -= 8) {
+        const std::uint64_t t = (HasX ? w::loadDigitBytes(x + i - 8) : 0) +
+                                (HasY ? w::loadDigitBytes(y + i - 8) : 0) +
+                                static_cast<unsigned>(carry);
+        std::uint64_t r = t + TEN_BELOW_A_BYTE;
+        carry = r < t;
+        r -= topBits(r) * 0xF6;
+        w::storeDigitBytes(r, out + i - 8);
+    }
+    for (; i > 0; --i) {
+        const int t = (HasX ? x[i - 1] : 0) + (HasY ? y[i - 1] : 0) + carry;
+        carry = t > 9;
+        out[i - 1] = static_cast<std::uint8_t>(carry ? t - 10 : t);
+    }
+    return carry;
+}
+
+// A byte that goes below zero borrows from the next one as a decimal digit does, and is then 246
+// too large.
+template <bool HasX, bool HasY>
+int subtractRun(std::uint8_t* out, const std::uint8_t* x, const std::uint8_t* y, std::size_t count,
+                int borrow) {
+    std::size_t i = count;
+    for (; i >= 8; i -= 8) {
+        const std::uint64_t a = HasX ? w::loadDigitBytes(x + i - 8) : 0;
+        const std::uint64_t b = HasY ? w::loadDigitBytes(y + i - 8) : 0;
+        const std::uint64_t d = a - b;
+        std::uint64_t r = d - static_cast<unsigned>(borrow);
+        borrow = (a < b) || (d < static_cast<unsigned>(borrow));
+        r -= topBits(r) * 0xF6;
+        w::storeDigitBytes(r, out + i - 8);
+    }
+    for (; i > 0; --i) {
+        const int t = (HasX ? x[i - 1] : 0) - (HasY ? y[i - 1] : 0) - borrow;
+        borrow = t < 0;
+        out[i - 1] = static_cast<std::uint8_t>(borrow ? t + 10 : t);
+    }
+    return borrow;
+}
+
+// The two operands aligned at the point over n + 1 positions (n the longer aligned length; the
+// first position is free for a carry), each operand's digits at [begin, end).
+struct Placed {
+    const std::uint8_t* digits;
+    std::size_t begin;
+    std::size_t end;
+};
+
+struct Alignment {
+    std::int32_t scale;
+    std::size_t size;
+    Placed x;
+    Placed y;
+};
+
+Alignment align(const BigDecimal& x, const BigDecimal& y) {
+    const std::int64_t common = std::max<std::int64_t>(x.scale, y.scale);
+    const std::int64_t padX = common - x.scale;
+    const std::int64_t padY = common - y.scale;
+    const std::int64_t n = std::max(static_cast<std::int64_t>(x.digits.size()) + padX,
+                                    static_cast<std::int64_t>(y.digits.size()) + padY);
+    const auto size = static_cast<std::size_t>(n + 1);
+    const auto place = [size](const BigDecimal& v, std::int64_t pad) {
+        const std::size_t end = size - static_cast<std::size_t>(pad);
+        return Placed{v.digits.data(), end - v.digits.size(), end};
+    };
+    return {static_cast<std::int32_t>(common), size, place(x, padX), place(y, padY)};
+}
+
+// The digit of an operand at an aligned position (0 outside its digits).
+int digitAt(const Placed& v, std::size_t position) {
+    return v.begin <= position && position < v.end ? v.digits[position - v.begin] : 0;
+}
+
+// Runs `Run` over the aligned positions from the last to `first`, cut where an operand's digits
+// start or end, passing the carry or borrow on; writes position k to out[k - first] and returns
+// the carry or borrow out of position `first`.
+template <template <bool, bool> class Run>
+int combine(const Alignment& at, std::size_t first, std::uint8_t* out) {
+    // The cuts in order: the first operand start, then the inner two of the other three.
+    const std::size_t lowBegin = std::min(at.x.begin, at.y.begin);
+    const std::size_t highBegin = std::max(at.x.begin, at.y.begin);
+    const std::size_t lowEnd = std::min(at.x.end, at.y.end);
+    const std::size_t cuts[] = {first, std::max(first, lowBegin),
+                                std::max(first, std::min(highBegin, lowEnd)),
+                                std::max(first, std::max(highBegin, lowEnd))};
     int carry = 0;
-    for (std::size_t i = b.digits.size(); i-- > 0;) {
-        const int t = o[--pos] + bd[i] + carry;
-        carry = t > 9;
-        o[pos] = static_cast<std::uint8_t>(carry ? t - 10 : t);
+    std::size_t high = at.size;
+    for (std::size_t c = std::size(cuts); c-- > 0;) {
+        const std::size_t low = cuts[c];
+        if (low == high)
+            continue;
+        const bool hasX = at.x.begin <= low && high <= at.x.end;
+        const bool hasY = at.y.begin <= low && high <= at.y.end;
+        const std::uint8_t* x = hasX ? at.x.digits + (low - at.x.begin) : nullptr;
+        const std::uint8_t* y = hasY ? at.y.digits + (low - at.y.begin) : nullptr;
+        std::uint8_t* o = out + (low - first);
+        const std::size_t count = high - low;
+        if (hasX && hasY)
+            carry = Run<true, true>::apply(o, x, y, count, carry);
+        else if (hasX)
+            carry = Run<true, false>::apply(o, x, y, count, carry);
+        else if (hasY)
+            carry = Run<false, true>::apply(o, x, y, count, carry);
+        else
+            carry = Run<false, false>::apply(o, x, y, count, carry);
+        high = low;
     }
-    while (carry) { // the top position is always free for the last carry
-        const int t = o[--pos] + 1;
-        carry = t > 9;
-        o[pos] = static_cast<std::uint8_t>(carry ? 0 : t);
+    return carry;
+}
+
+template <bool HasX, bool HasY> struct Sum {
+    static int apply(std::uint8_t* out, const std::uint8_t* x, const std::uint8_t* y,
+                     std::size_t count, int carry) {
+        return addRun<HasX, HasY>(out, x, y, count, carry);
     }
-    if (out.front() == 0)
-        out.erase(out.begin());
-    sum.scale = static_cast<std::int32_t>(at.scale);
+};
+
+template <bool HasX, bool HasY> struct Difference {
+    static int apply(std::uint8_t* out, const std::uint8_t* x, const std::uint8_t* y,
+                     std::size_t count, int borrow) {
+        return subtractRun<HasX, HasY>(out, x, y, count, borrow);
+    }
+};
+
+// |a| + |b| with the given sign: the n + 1 digits of the aligned sum, the first dropped when 0.
+// Whether it is 0 shows from the top: the first position whose two digits do not sum to 9 tells
+// whether a carry comes out of it (9 passes on the carry from below), so the sum is written once,
+// straight into an array of its final size.
+BigDecimal addAligned(const BigDecimal& a, const BigDecimal& b, char sign) {
+    const Alignment at = align(a, b);
+    std::size_t position = 1;
+    int pairSum = 9;
+    for (; position < at.size && pairSum == 9; ++position)
+        pairSum = digitAt(at.x, position) + digitAt(at.y, position);
+    const std::size_t first = pairSum > 9 ? 0 : 1;
+
+    BigDecimal sum;
+    sum.sign = sign;
+    sum.scale = at.scale;
+    sum.digits.resize(at.size - first);
+    combine<Sum>(at, first, sum.digits.data());
     return sum;
 }
 
-BigDecimal subtractAligned(const BigDecimal& a, const BigDecimal& b) {
+// Out of line, so that the compiler does not expand the copy for the bounded size it would
+// otherwise see: the library's copy is faster on these short runs.
+[[gnu::noinline]] void assignDigits(std::vector<std::uint8_t>& digits, const std::uint8_t* from,
+                                    std::size_t count) {
+    digits.assign(from, from + count);
+}
+
+// |a| - |b| with the given sign: leading zeros dropped down to `scale` digits. A borrow that runs
+// off the top is dropped: |a| < |b| leaves the ten's complement. Up to LOCAL_DIGITS digits the
+// difference is built on the stack and copied into an array of its final size; longer ones are
+// built in their own array.
+BigDecimal subtractAligned(const BigDecimal& a, const BigDecimal& b, char sign) {
+    const Alignment at = align(a, b);
+    const auto leadingZeros = [&](const std::uint8_t* out) {
+        std::size_t drop = 0;
+        while (drop < at.size && out[drop] == 0 &&
+               static_cast<std::int64_t>(at.size - drop) != at.scale)
+            ++drop;
+        return drop;
+    };
     BigDecimal difference;
-    std::vector<std::uint8_t>& out = difference.digits;
-    const Alignment at = alignFirstOperand(a, b, out);
-    std::uint8_t* o = out.data();
-    const std::uint8_t* bd = b.digits.data();
-    std::size_t pos = at.bEnd;
-    int borrow = 0;
-    for (std::size_t i = b.digits.size(); i-- > 0;) {
-        const int t = o[--pos] - bd[i] - borrow;
-        borrow = t < 0;
-        o[pos] = static_cast<std::uint8_t>(borrow ? t + 10 : t);
+    difference.sign = sign;
+    difference.scale = at.scale;
+    if (at.size <= LOCAL_DIGITS) {
+        std::uint8_t local[LOCAL_DIGITS];
+        combine<Difference>(at, 0, local);
+        const std::size_t drop = leadingZeros(local);
+        assignDigits(difference.digits, local + drop, at.size - drop);
+    } else {
+        std::vector<std::uint8_t>& out = difference.digits;
+        out.resize(at.size);
+        combine<Difference>(at, 0, out.data());
+        out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(leadingZeros(out.data())));
     }
-    // A borrow that runs off the top is dropped: |a| < |b| leaves the ten's complement.
-    while (borrow && pos > 0) {
-        const int t = o[--pos] - 1;
-        borrow = t < 0;
-        o[pos] = static_cast<std::uint8_t>(borrow ? 9 : t);
-    }
-    // Leading zeros go, but never below `scale` digits.
-    std::size_t drop = 0;
-    while (drop < out.size() && out[drop] == 0 &&
-           static_cast<std::int64_t>(out.size() - drop) != at.scale)
-        ++drop;
-    out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(drop));
-    difference.scale = static_cast<std::int32_t>(at.scale);
     return difference;
 }
 
@@ -88,11 +219,6 @@ bool absGreater(const BigDecimal& x, const BigDecimal& y) {
     if (x.isZero())
         return false;
     return y.isZero() || decimal::compareByForm(x, y) > 0;
-}
-
-BigDecimal withSign(BigDecimal value, char sign) {
-    value.sign = sign;
-    return value;
 }
 
 char opposite(char sign) {
@@ -110,22 +236,22 @@ BigDecimal sumWithMarkers(const BigDecimal& x, char ySign, const BigDecimal& y) 
 
 } // namespace
 
-BigDecimal BigDecimal::addMagnitudes(BigDecimal a, BigDecimal b) {
+BigDecimal BigDecimal::addMagnitudes(const BigDecimal& a, const BigDecimal& b) {
     if (a.hasMarker() || b.hasMarker())
         return sumWithMarkers(a.abs(), '+', b);
-    return addAligned(a, b);
+    return addAligned(a, b, '+');
 }
 
-BigDecimal BigDecimal::subtractMagnitudes(BigDecimal a, BigDecimal b) {
+BigDecimal BigDecimal::subtractMagnitudes(const BigDecimal& a, const BigDecimal& b) {
     if (a.hasMarker() || b.hasMarker()) {
         if (a.isInfinite() && b.isInfinite())
             return errorValue();
         return sumWithMarkers(a.abs(), '-', b);
     }
-    return subtractAligned(a, b);
+    return subtractAligned(a, b, '+');
 }
 
-BigDecimal BigDecimal::operator+(BigDecimal other) const {
+BigDecimal BigDecimal::operator+(const BigDecimal& other) const {
     if (hasMarker() || other.hasMarker())
         return sumWithMarkers(*this, other.sign, other);
     // On equal magnitudes the right operand counts as the larger.
@@ -133,11 +259,11 @@ BigDecimal BigDecimal::operator+(BigDecimal other) const {
     const BigDecimal& larger = leftLarger ? *this : other;
     const BigDecimal& smaller = leftLarger ? other : *this;
     if (larger.sign == smaller.sign)
-        return withSign(addAligned(larger, smaller), larger.sign);
-    return withSign(subtractAligned(larger, smaller), larger.sign);
+        return addAligned(larger, smaller, larger.sign);
+    return subtractAligned(larger, smaller, larger.sign);
 }
 
-BigDecimal BigDecimal::operator-(BigDecimal other) const {
+BigDecimal BigDecimal::operator-(const BigDecimal& other) const {
     if (hasMarker() || other.hasMarker())
         return sumWithMarkers(*this, opposite(other.sign), other);
     if (*this == other)
@@ -148,6 +274,6 @@ BigDecimal BigDecimal::operator-(BigDecimal other) const {
     // The result takes the larger operand's sign, flipped when the larger is the subtrahend.
     const char resultSign = leftLarger ? larger.sign : opposite(larger.sign);
     if (larger.sign == smaller.sign)
-        return withSign(subtractAligned(larger, smaller), resultSign);
-    return withSign(addAligned(larger, smaller), resultSign);
+        return subtractAligned(larger, smaller, resultSign);
+    return addAligned(larger, smaller, resultSign);
 }

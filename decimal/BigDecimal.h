@@ -17,10 +17,10 @@
 //  - Multiplication and division work to the process-wide precision g_precision and cut toward
 //    zero; nothing ever rounds up except roundToPlaces.
 //
-// Operators take their operand by value and return new values. In-place members (negate,
-// setScale, multiplyByTen, resizeDigits, limitScale, roundToPlaces) change the object and return
-// a copy of it. When memory runs out the process writes "out of memory" to standard error and
-// exits with status 1.
+// Operators take their operand by const reference (never changed, as if passed by value) and
+// return new values. In-place members (negate, setScale, multiplyByTen, resizeDigits,
+// limitScale, roundToPlaces) change the object and return a copy of it. When memory runs out the
+// process writes "out of memory" to standard error and exits with status 1.
 #pragma once
 
 #include <cstdint>
@@ -95,31 +95,31 @@ public:
     std::int32_t toInt() const;
 
     // --- Comparisons (on the stored form: no normalisation) ---
-    bool operator==(BigDecimal other) const; // same sign, scale and digit sequence
-    bool operator>(BigDecimal other) const;  // signs first, then integer-digit counts, digits
-    bool operator<(BigDecimal other) const;  // neither > nor ==
-    bool operator>=(BigDecimal other) const; // == or >
+    bool operator==(const BigDecimal& other) const; // same sign, scale and digit sequence
+    bool operator>(const BigDecimal& other) const; // signs first, then integer-digit counts, digits
+    bool operator<(const BigDecimal& other) const; // neither > nor ==
+    bool operator>=(const BigDecimal& other) const; // == or >
     // == holds, or the magnitude of this value is at least the other's (a trial subtraction).
-    bool magnitudeAtLeast(BigDecimal other) const;
+    bool magnitudeAtLeast(const BigDecimal& other) const;
 
     // --- Addition and subtraction: exact ---
-    BigDecimal operator+(BigDecimal other) const;
-    BigDecimal operator-(BigDecimal other) const;
+    BigDecimal operator+(const BigDecimal& other) const;
+    BigDecimal operator-(const BigDecimal& other) const;
     // |a| + |b| aligned at the point, sign '+', at most one leading 0 dropped.
-    static BigDecimal addMagnitudes(BigDecimal a, BigDecimal b);
+    static BigDecimal addMagnitudes(const BigDecimal& a, const BigDecimal& b);
     // |a| - |b| aligned at the point, sign '+', leading zeros dropped down to `scale` digits.
     // When |a| < |b| the final borrow is dropped: the result is the ten's complement.
-    static BigDecimal subtractMagnitudes(BigDecimal a, BigDecimal b);
+    static BigDecimal subtractMagnitudes(const BigDecimal& a, const BigDecimal& b);
 
     // --- Multiplication and division: cut toward zero at g_precision ---
     // The exact product cut after min(sx + sy, g_precision + 3) fraction digits.
-    BigDecimal operator*(BigDecimal other) const;
+    BigDecimal operator*(const BigDecimal& other) const;
     // Drops fraction digits beyond g_precision + 3.
     BigDecimal limitScale();
     // g_precision + 4 digit places from the quotient's first possible place, cut toward zero,
     // trailing fraction zeros and one leading integer 0 dropped. A zero divisor gives the error
     // value.
-    BigDecimal operator/(BigDecimal other) const;
+    BigDecimal operator/(const BigDecimal& other) const;
 
     // --- Elementary functions ---
     // Built on the operators above, so their digits follow from the cuts at g_precision. An

@@ -13,26 +13,16 @@ int compareByForm(const BigDecimal& a, const BigDecimal& b) {
     if (integerDigits != otherIntegerDigits)
         return integerDigits > otherIntegerDigits ? 1 : -1;
 
-    const std::size_t common = std::min(a.digits.size(), b.digits.size());
-    for (std::size_t i = 0; i < common; ++i)
-        if (a.digits[i] != b.digits[i])
-            return a.digits[i] > b.digits[i] ? 1 : -1;
-    for (std::size_t i = common; i < a.digits.size(); ++i)
-        if (a.digits[i] != 0)
-            return 1;
-    for (std::size_t i = common; i < b.digits.size(); ++i)
-        if (b.digits[i] != 0)
-            return -1;
-    return 0;
+    return compareDigitRuns(a.digits.data(), a.digits.size(), b.digits.data(), b.digits.size());
 }
 
 } // namespace decimal
 
-bool BigDecimal::operator==(BigDecimal other) const {
+bool BigDecimal::operator==(const BigDecimal& other) const {
     return sign == other.sign && scale == other.scale && digits == other.digits;
 }
 
-bool BigDecimal::operator>(BigDecimal other) const {
+bool BigDecimal::operator>(const BigDecimal& other) const {
     if (sign == '+' && other.sign == '-')
         return true;
     if (sign == '-' && other.sign == '+')
@@ -47,15 +37,15 @@ bool BigDecimal::operator>(BigDecimal other) const {
     return negativePair ? order < 0 : order > 0;
 }
 
-bool BigDecimal::operator<(BigDecimal other) const {
+bool BigDecimal::operator<(const BigDecimal& other) const {
     return !(*this > other) && !(*this == other);
 }
 
-bool BigDecimal::operator>=(BigDecimal other) const {
+bool BigDecimal::operator>=(const BigDecimal& other) const {
     return *this == other || *this > other;
 }
 
-bool BigDecimal::magnitudeAtLeast(BigDecimal other) const {
+bool BigDecimal::magnitudeAtLeast(const BigDecimal& other) const {
     // The borrow left by the aligned trial subtraction is exactly "this magnitude is smaller".
     return *this == other || decimal::compareMagnitudes(*this, other) >= 0;
 }

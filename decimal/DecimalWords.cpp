@@ -1,7 +1,6 @@
 #include "DecimalWords.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace decimal::words {
@@ -15,75 +14,54 @@ WordBuffer::WordBuffer(std::size_t size) : size_(size) {
     }
 }
 
-namespace {
-
-// Eight digit values (0 to 9, most significant first) as one number: pairs, then quadruples, then
-// the whole, each step a multiply and a shift on one 64-bit word.
-std::uint64_t readEightDigits(const std::uint8_t* digits) {
-    std::uint64_t v;
-    std::memcpy(&v, digits, 8);
-    if constexpr (std::endian::native == std::endian::big)
-        v = __builtin_bswap64(v);
-    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
-    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
-    return (v * 10000 + (v >> 32)) & 0xFFFFFFFFull;
-}
-
-Word readDigits(const std::uint8_t* digits, std::size_t count) {
+Word readWord(const std::uint8_t* digits, std::size_t count) {
+    if (count == DIGITS_PER_WORD)
+        return readEightDigits(digits);
     Word value = 0;
-    std::size_t i = 0;
-    if (count >= 8) {
-        value = static_cast<Word>(readEightDigits(digits));
-        i = 8;
-    }
-    for (; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i)
         value = value * 10 + digits[i];
     return value;
 }
 
-} // namespace
-
-Word readWord(const std::uint8_t* digits, std::size_t count) {
-    return readDigits(digits, count);
-}
-
 void fromDigits(const std::uint8_t* digits, std::size_t count, std::size_t zeros, Word* out) {
-    const std::size_t total = count + zeros;
-    const std::size_t n = wordsForDigits(total);
-    // Word w holds the digits from total - 9 (w + 1) to total - 9 w of the padded sequence; the
-    // most significant word may be partial.
-    for (std::size_t w = 0; w < n; ++w) {
-        const std::size_t end = total - w * DIGITS_PER_WORD;
-        const std::size_t begin = end > DIGITS_PER_WORD ? end - DIGITS_PER_WORD : 0;
-        if (begin >= count) {
-            out[w] = 0;
-            continue;
-        }
-        const std::size_t realEnd = end < count ? end : count;
-        out[w] = readDigits(digits + begin, realEnd - begin) * POWERS_OF_TEN[end - realEnd];
+    // From the least significant word up: whole words of zeros, a word that holds the rest of the
+    // zeros below the last digits, then eight digits a word, and a partial word at the top.
+    std::size_t w = 0;
+    for (; w < zeros / DIGITS_PER_WORD; ++w)
+        out[w] = 0;
+    std::size_t end = count;
+    if (const std::size_t low = zeros % DIGITS_PER_WORD; low != 0) {
+        const std::size_t take = std::min(DIGITS_PER_WORD - low, end);
+        out[w++] = readWord(digits + end - take, take) * POWERS_OF_TEN[low];
+        end -= take;
     }
+    for (; end >= DIGITS_PER_WORD; end -= DIGITS_PER_WORD)
+        out[w++] = readEightDigits(digits + end - DIGITS_PER_WORD);
+    if (end > 0)
+        out[w] = readWord(digits, end);
 }
 
-void toDigits(const Word* words, std::size_t n, std::uint8_t* out, std::size_t count) {
-    std::size_t pos = count;
-    for (std::size_t w = 0; w < n && pos > 0; ++w) {
-        Word value = words[w];
-        if (pos >= DIGITS_PER_WORD) {
-            for (int pair = 0; pair < 4; ++pair) {
-                const Word r = value % 100;
-                value /= 100;
-                pos -= 2;
-                writeDigitPair(r, out + pos);
-            }
-            out[--pos] = static_cast<std::uint8_t>(value);
-        } else {
-            while (pos > 0) {
-                out[--pos] = static_cast<std::uint8_t>(value % 10);
-                value /= 10;
-            }
-        }
+void toDigits(const Word* words, std::size_t n, std::uint8_t* out, std::size_t count,
+              std::size_t keep) {
+    if (keep == 0)
+        return;
+    const auto wordAt = [&](std::size_t w) { return w < n ? words[w] : Word{0}; };
+    // The top word of the count-digit form holds its first `top` digits (1 to 8), the last `top`
+    // of that word's eight; every word below holds eight.
+    std::size_t w = (count - 1) / DIGITS_PER_WORD;
+    const std::size_t top = count - w * DIGITS_PER_WORD;
+    std::uint8_t group[DIGITS_PER_WORD];
+    writeEightDigits(wordAt(w), group);
+    std::size_t t = std::min(top, keep);
+    for (std::size_t i = 0; i < t; ++i)
+        out[i] = group[DIGITS_PER_WORD - top + i];
+    for (; t + DIGITS_PER_WORD <= keep; t += DIGITS_PER_WORD)
+        writeEightDigits(wordAt(--w), out + t);
+    if (t < keep) {
+        writeEightDigits(wordAt(--w), group);
+        for (std::size_t i = 0; t + i < keep; ++i)
+            out[t + i] = group[i];
     }
-    std::fill(out, out + pos, std::uint8_t{0});
 }
 
 std::size_t significantWords(const Word* words, std::size_t n) {
@@ -101,19 +79,123 @@ std::size_t significantDigits(const Word* words, std::size_t n) {
     return (n - 1) * DIGITS_PER_WORD + topDigits;
 }
 
-void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
-    std::fill(out, out + na + nb, Word{0});
-    for (std::size_t j = 0; j < nb; ++j) {
-        if (b[j] == 0)
-            continue;
-        std::uint64_t carry = 0;
-        for (std::size_t i = 0; i < na; ++i) {
-            std::uint64_t t = std::uint64_t{a[i]} * b[j] + out[i + j] + carry;
-            carry = t / BASE;
-            out[i + j] = static_cast<Word>(t % BASE);
-        }
-        out[j + na] = static_cast<Word>(carry);
+namespace {
+
+// x (nx words) += y (ny <= nx words); returns the word carried out of x.
+Word addInPlace(Word* x, std::size_t nx, const Word* y, std::size_t ny) {
+    Word carry = 0;
+    std::size_t i = 0;
+    for (; i < ny; ++i) {
+        const Word t = x[i] + y[i] + carry;
+        carry = t >= BASE;
+        x[i] = carry ? t - BASE : t;
     }
+    for (; carry != 0 && i < nx; ++i) {
+        const Word t = x[i] + 1;
+        carry = t == BASE;
+        x[i] = carry ? 0 : t;
+    }
+    return carry;
+}
+
+// x (nx words) -= y (ny <= nx words). Precondition: x >= y.
+void subtractInPlace(Word* x, std::size_t nx, const Word* y, std::size_t ny) {
+    Word borrow = 0;
+    std::size_t i = 0;
+    for (; i < ny; ++i) {
+        const Word t = y[i] + borrow;
+        borrow = x[i] < t;
+        x[i] = borrow ? x[i] + BASE - t : x[i] - t;
+    }
+    for (; borrow != 0 && i < nx; ++i) {
+        borrow = x[i] == 0;
+        x[i] = borrow ? BASE - 1 : x[i] - 1;
+    }
+}
+
+// The schoolbook product (Knuth, TAOCP Vol. 2, 4.3.1, Algorithm M) column by column: each word of
+// the product sums its partial products in 64 bits and carries once, which keeps the chain of
+// dependent carries off the inner loop.
+// A column sums fewer than KARATSUBA_THRESHOLD partial products and the carry of the column
+// before, which is a hundred-millionth of that column's sum.
+constexpr std::uint64_t MAX_PARTIAL = std::uint64_t{BASE - 1} * (BASE - 1);
+static_assert(KARATSUBA_THRESHOLD * MAX_PARTIAL <= UINT64_MAX / 2,
+              "a column of the schoolbook product must fit 64 bits");
+
+// Precondition: nb <= na, nb < KARATSUBA_THRESHOLD.
+void multiplySchoolbook(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    std::uint64_t carry = 0;
+    for (std::size_t k = 0; k + 1 < na + nb; ++k) {
+        const std::size_t first = k < nb ? 0 : k - nb + 1;
+        const std::size_t last = std::min(k, na - 1);
+        std::uint64_t sum = carry;
+        for (std::size_t i = first; i <= last; ++i)
+            sum += std::uint64_t{a[i]} * b[k - i];
+        out[k] = static_cast<Word>(sum % BASE);
+        carry = sum / BASE;
+    }
+    out[na + nb - 1] = static_cast<Word>(carry);
+}
+
+void multiplyWords(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
+
+// na >= 2 nb: a taken in pieces of nb words, each piece a balanced product added in at its place.
+void multiplyUnbalanced(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    std::fill(out, out + na + nb, Word{0});
+    WordBuffer piece(2 * nb);
+    for (std::size_t offset = 0; offset < na; offset += nb) {
+        const std::size_t length = std::min(nb, na - offset);
+        multiplyWords(a + offset, length, b, nb, piece.data());
+        addInPlace(out + offset, na + nb - offset, piece.data(), length + nb);
+    }
+}
+
+// Karatsuba (Knuth, TAOCP Vol. 2, 4.3.3): with a = a1 B^h + a0 and b = b1 B^h + b0,
+// a b = z2 B^2h + (z1 - z2 - z0) B^h + z0, where z0 = a0 b0, z2 = a1 b1 and
+// z1 = (a0 + a1)(b0 + b1): three half-size products instead of four.
+// Precondition: h < nb <= na <= 2 h, h = ceil(na / 2).
+void multiplyKaratsuba(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    const std::size_t h = (na + 1) / 2;
+    const std::size_t highA = na - h;
+    const std::size_t highB = nb - h;
+    // z0 and z2 go straight to their places in out, where they do not overlap.
+    multiplyWords(a, h, b, h, out);
+    multiplyWords(a + h, highA, b + h, highB, out + 2 * h);
+
+    WordBuffer sumA(h + 1);
+    WordBuffer sumB(h + 1);
+    std::copy(a, a + h, sumA.data());
+    std::copy(b, b + h, sumB.data());
+    sumA[h] = addInPlace(sumA.data(), h, a + h, highA);
+    sumB[h] = addInPlace(sumB.data(), h, b + h, highB);
+    WordBuffer middle(2 * h + 2);
+    multiplyWords(sumA.data(), h + 1, sumB.data(), h + 1, middle.data());
+    subtractInPlace(middle.data(), 2 * h + 2, out, 2 * h);
+    subtractInPlace(middle.data(), 2 * h + 2, out + 2 * h, highA + highB);
+    // The middle term is a0 b1 + a1 b0, below B^(na + nb - h): its top words are zero.
+    addInPlace(out + h, na + nb - h, middle.data(), significantWords(middle.data(), 2 * h + 2));
+}
+
+void multiplyWords(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    if (na < nb) {
+        std::swap(a, b);
+        std::swap(na, nb);
+    }
+    if (nb < KARATSUBA_THRESHOLD)
+        multiplySchoolbook(a, na, b, nb, out);
+    else if (nb <= (na + 1) / 2)
+        multiplyUnbalanced(a, na, b, nb, out);
+    else
+        multiplyKaratsuba(a, na, b, nb, out);
+}
+
+} // namespace
+
+void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    if (na == 0 || nb == 0)
+        std::fill(out, out + na + nb, Word{0});
+    else
+        multiplyWords(a, na, b, nb, out);
 }
 
 void divideBySmall(Word* u, std::size_t n, Word v) {

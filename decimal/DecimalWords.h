@@ -1,8 +1,9 @@
-// Word kernels for multiplication and division: magnitudes held as little-endian arrays of words
-// in base 10^9, so that conversion to and from the one-digit-per-byte form is a cheap regrouping.
-// Not part of the public interface.
+// Word kernels for the arithmetic: magnitudes held as little-endian arrays of words in base 10^8,
+// so that conversion to and from the one-digit-per-byte form moves eight digits a step, and digit
+// runs handled eight bytes at a time. Not part of the public interface.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,10 +12,10 @@
 namespace decimal::words {
 
 using Word = std::uint32_t;
-inline constexpr Word BASE = 1'000'000'000;
-inline constexpr std::size_t DIGITS_PER_WORD = 9;
+inline constexpr Word BASE = 100'000'000;
+inline constexpr std::size_t DIGITS_PER_WORD = 8;
 inline constexpr Word POWERS_OF_TEN[DIGITS_PER_WORD + 1] = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 // A word array that lives on the stack up to a size and on the heap beyond it; its contents start
 // undefined (every kernel writes its whole output).
@@ -37,23 +38,103 @@ private:
     std::size_t size_;
 };
 
-// Two decimal digits per entry, tens first in memory: conversions to digits divide by 100 rather
-// than by 10 and store both digits at once.
-struct DigitPairs {
-    std::uint8_t bytes[200];
-    constexpr DigitPairs() : bytes() {
-        for (int i = 0; i < 100; ++i) {
-            bytes[2 * i] = static_cast<std::uint8_t>(i / 10);
-            bytes[2 * i + 1] = static_cast<std::uint8_t>(i % 10);
-        }
-    }
-};
-inline constexpr DigitPairs DIGIT_PAIRS;
+// --- Eight digits at a time ---
 
-// Writes a value below 100 as two digits.
-inline void writeDigitPair(std::uint32_t value, std::uint8_t* out) {
-    std::memcpy(out, DIGIT_PAIRS.bytes + 2 * value, 2);
+// Eight digit bytes as one 64-bit word, the last (least significant) digit in the lowest byte,
+// so that carries and borrows between bytes run the way decimal ones do.
+inline std::uint64_t loadDigitBytes(const std::uint8_t* digits) {
+    std::uint64_t v;
+    std::memcpy(&v, digits, 8);
+    if constexpr (std::endian::native == std::endian::little)
+        v = __builtin_bswap64(v);
+    return v;
 }
+
+inline void storeDigitBytes(std::uint64_t v, std::uint8_t* digits) {
+    if constexpr (std::endian::native == std::endian::little)
+        v = __builtin_bswap64(v);
+    std::memcpy(digits, &v, 8);
+}
+
+// Whether the n digits from p are all 0.
+inline bool allZero(const std::uint8_t* p, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, p + i, 8);
+        if (v != 0)
+            return false;
+    }
+    for (; i < n; ++i)
+        if (p[i] != 0)
+            return false;
+    return true;
+}
+
+// The index of the first byte in memory of a 64-bit word that is not 0. Precondition: v != 0.
+inline std::size_t firstNonZeroByte(std::uint64_t v) {
+    const int bits =
+        std::endian::native == std::endian::little ? std::countr_zero(v) : std::countl_zero(v);
+    return static_cast<std::size_t>(bits / 8);
+}
+
+// The number of 0 digits at the front of the n digits from p.
+inline std::size_t countLeadingZeros(const std::uint8_t* p, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, p + i, 8);
+        if (v != 0)
+            return i + firstNonZeroByte(v);
+    }
+    while (i < n && p[i] == 0)
+        ++i;
+    return i;
+}
+
+// The index of the first of the n positions where a and b differ; n when none does.
+inline std::size_t firstDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y)
+            return i + firstNonZeroByte(x ^ y);
+    }
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+// Eight digit values (0 to 9, most significant first) as one number: pairs, then quadruples, then
+// the whole, each step a multiply and a shift on one 64-bit word.
+inline Word readEightDigits(const std::uint8_t* digits) {
+    std::uint64_t v;
+    std::memcpy(&v, digits, 8);
+    if constexpr (std::endian::native == std::endian::big)
+        v = __builtin_bswap64(v);
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
+    return static_cast<Word>((v * 10000 + (v >> 32)) & 0xFFFFFFFFull);
+}
+
+// Writes a value below 10^8 as eight digits, most significant first: split into halves of four
+// digits, each into pairs, each into digits, all lanes of one 64-bit word at once. The divisions
+// by 100 and by 10 are multiplications by 10486 / 2^20 and 103 / 2^10, exact below 10^4 and 10^2.
+inline void writeEightDigits(Word value, std::uint8_t* digits) {
+    std::uint64_t v = (value / 10000) | (std::uint64_t{value % 10000} << 32);
+    const std::uint64_t hundreds = ((v * 10486) >> 20) & 0x0000007F0000007Full;
+    v = hundreds | ((v - hundreds * 100) << 16);
+    const std::uint64_t tens = ((v * 103) >> 10) & 0x000F000F000F000Full;
+    v = tens | ((v - tens * 10) << 8);
+    if constexpr (std::endian::native == std::endian::big)
+        v = __builtin_bswap64(v);
+    std::memcpy(digits, &v, 8);
+}
+
+// --- Between digits and words ---
 
 inline std::size_t wordsForDigits(std::size_t digitCount) {
     return (digitCount + DIGITS_PER_WORD - 1) / DIGITS_PER_WORD;
@@ -63,12 +144,17 @@ inline std::size_t wordsForDigits(std::size_t digitCount) {
 // `out`, which must hold wordsForDigits(count + zeros) words.
 void fromDigits(const std::uint8_t* digits, std::size_t count, std::size_t zeros, Word* out);
 
-// Reads at most nine digits as one word.
+// Reads at most eight digits as one word.
 Word readWord(const std::uint8_t* digits, std::size_t count);
 
-// Writes the integer in `words` (n words) as exactly `count` digits, most significant first,
-// padded with leading zeros. Precondition: the integer is below 10^count.
-void toDigits(const Word* words, std::size_t n, std::uint8_t* out, std::size_t count);
+// Writes the first `keep` digits of the integer in `words` (n words) written as exactly `count`
+// digits, most significant first, padded with leading zeros. Precondition: the integer is below
+// 10^count, keep <= count.
+void toDigits(const Word* words, std::size_t n, std::uint8_t* out, std::size_t count,
+              std::size_t keep);
+inline void toDigits(const Word* words, std::size_t n, std::uint8_t* out, std::size_t count) {
+    toDigits(words, n, out, count, count);
+}
 
 // The number of significant words (0 for zero).
 std::size_t significantWords(const Word* words, std::size_t n);
@@ -77,7 +163,13 @@ std::size_t significantWords(const Word* words, std::size_t n);
 // word count; 1 for zero.
 std::size_t significantDigits(const Word* words, std::size_t n);
 
-// Schoolbook product (Knuth, TAOCP Vol. 2, 4.3.1, Algorithm M): out (na + nb words) = a * b.
+// --- Arithmetic on words ---
+
+// Operands of fewer words than this (the shorter of the two) multiply by the schoolbook method;
+// longer ones by Karatsuba's, which pays from about this length on.
+inline constexpr std::size_t KARATSUBA_THRESHOLD = 100;
+
+// out (na + nb words) = a * b. Precondition: out does not overlap a or b.
 void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
 
 // u (n words) times a factor below BASE, in place; returns the word carried out.

@@ -48,7 +48,7 @@ void quotientDigits(const std::uint8_t* dividend, std::size_t dividendCount, std
 
 } // namespace
 
-BigDecimal BigDecimal::operator/(BigDecimal other) const {
+BigDecimal BigDecimal::operator/(const BigDecimal& other) const {
     if (isError() || other.isError())
         return errorValue();
     if (isInfinite())

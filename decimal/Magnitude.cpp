@@ -1,12 +1,25 @@
 #include "Magnitude.h"
 
+#include "DecimalWords.h"
+
+#include <algorithm>
+
 namespace decimal {
 
 std::size_t leadingZeros(const std::vector<std::uint8_t>& digits) {
-    std::size_t count = 0;
-    while (count < digits.size() && digits[count] == 0)
-        ++count;
-    return count;
+    return words::countLeadingZeros(digits.data(), digits.size());
+}
+
+int compareDigitRuns(const std::uint8_t* a, std::size_t na, const std::uint8_t* b, std::size_t nb) {
+    const std::size_t common = std::min(na, nb);
+    const std::size_t differ = words::firstDifference(a, b, common);
+    if (differ < common)
+        return a[differ] > b[differ] ? 1 : -1;
+    if (!words::allZero(a + common, na - common))
+        return 1;
+    if (!words::allZero(b + common, nb - common))
+        return -1;
+    return 0;
 }
 
 int compareMagnitudes(const BigDecimal& a, const BigDecimal& b) {
@@ -23,18 +36,8 @@ int compareMagnitudes(const BigDecimal& a, const BigDecimal& b) {
     if (orderA != orderB)
         return orderA > orderB ? 1 : -1;
 
-    std::size_t i = za;
-    std::size_t j = zb;
-    for (; i < a.digits.size() && j < b.digits.size(); ++i, ++j)
-        if (a.digits[i] != b.digits[j])
-            return a.digits[i] > b.digits[j] ? 1 : -1;
-    for (; i < a.digits.size(); ++i)
-        if (a.digits[i] != 0)
-            return 1;
-    for (; j < b.digits.size(); ++j)
-        if (b.digits[j] != 0)
-            return -1;
-    return 0;
+    return compareDigitRuns(a.digits.data() + za, a.digits.size() - za, b.digits.data() + zb,
+                            b.digits.size() - zb);
 }
 
 } // namespace decimal

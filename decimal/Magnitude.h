@@ -16,6 +16,10 @@ int compareMagnitudes(const BigDecimal& a, const BigDecimal& b);
 // digit past the end of the shorter array.
 int compareByForm(const BigDecimal& a, const BigDecimal& b);
 
+// Compares two digit runs read from their first digits (digits past the end of the shorter run
+// count as 0): -1, 0 or 1.
+int compareDigitRuns(const std::uint8_t* a, std::size_t na, const std::uint8_t* b, std::size_t nb);
+
 // The number of leading 0 digits.
 std::size_t leadingZeros(const std::vector<std::uint8_t>& digits);
 

@@ -1,6 +1,7 @@
 // Construction, copy, the members that adjust a value without arithmetic, the precision setting,
 // pi, and the out-of-memory policy.
 #include "BigDecimal.h"
+#include "DecimalWords.h"
 #include "Magnitude.h"
 
 #include <algorithm>
@@ -93,10 +94,7 @@ BigDecimal BigDecimal::infinity(char sign) {
 }
 
 bool BigDecimal::isZero() const {
-    for (std::uint8_t d : digits)
-        if (d != 0)
-            return false;
-    return true;
+    return decimal::words::allZero(digits.data(), digits.size());
 }
 
 BigDecimal BigDecimal::negate() {

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -122,6 +124,129 @@ TEST_F(ReferenceModel, DivisionOfManyDigitOperandsMatches) {
         y.scale = gen.pick(ly);
         ASSERT_EQ(formatValue(x / y), formatValue(modelDivide(x, y)))
             << formatValue(x) << " / " << formatValue(y) << " at precision " << g_precision;
+    }
+}
+
+// A long operand of `length` digits after `leading` zeros: random digits, runs of nines (carries
+// through whole words), or sparse digits in a sea of zeros, with a random scale.
+BigDecimal longOperand(OperandGenerator& gen, int length) {
+    BigDecimal v;
+    v.sign = gen.pick(2) == 0 ? '-' : '+';
+    const int shape = gen.pick(3);
+    v.digits.assign(static_cast<std::size_t>(gen.pick(4) == 0 ? gen.pick(20) : 0), 0);
+    for (int i = 0; i < length; ++i) {
+        int digit = gen.pick(10);
+        if (shape == 1 && gen.pick(50) != 0)
+            digit = 9;
+        if (shape == 2 && gen.pick(30) != 0)
+            digit = 0;
+        v.digits.push_back(static_cast<std::uint8_t>(digit));
+    }
+    v.scale = gen.pick(static_cast<int>(v.digits.size()) + 5);
+    return v;
+}
+
+// An operand close to x: the same digits with a trailing zero or a leading one, the last digit
+// changed, or the sign flipped, so that equal and nearly equal magnitudes come up often.
+BigDecimal neighbour(OperandGenerator& gen, BigDecimal v) {
+    switch (gen.pick(4)) {
+    case 0:
+        v.digits.push_back(0);
+        ++v.scale;
+        break;
+    case 1:
+        v.digits.insert(v.digits.begin(), 0);
+        break;
+    case 2:
+        if (!v.digits.empty())
+            v.digits.back() = static_cast<std::uint8_t>(gen.pick(10));
+        break;
+    default:
+        v.sign = v.sign == '+' ? '-' : '+';
+    }
+    return v;
+}
+
+TEST_F(ReferenceModel, SumsDifferencesAndOrderMatchTheDigitModels) {
+    using testing_support::modelAdd;
+    using testing_support::modelAddMagnitudes;
+    using testing_support::modelGreater;
+    using testing_support::modelMagnitudeAtLeast;
+    using testing_support::modelSubtract;
+    using testing_support::modelSubtractMagnitudes;
+    OperandGenerator gen(8128);
+    for (int i = 0; i < 4000; ++i) {
+        // Now and then past the length that is built on the stack.
+        const BigDecimal x = i % 16 == 0 ? longOperand(gen, 240 + gen.pick(100)) : gen.next();
+        const BigDecimal y = gen.pick(3) == 0 ? neighbour(gen, x)
+                             : i % 16 == 8    ? longOperand(gen, 240 + gen.pick(100))
+                                              : gen.next();
+        const std::string pair = formatValue(x) + " and " + formatValue(y);
+        ASSERT_EQ(formatValue(x + y), formatValue(modelAdd(x, y))) << pair;
+        ASSERT_EQ(formatValue(x - y), formatValue(modelSubtract(x, y))) << pair;
+        ASSERT_EQ(formatValue(BigDecimal::addMagnitudes(x, y)),
+                  formatValue(modelAddMagnitudes(x, y)))
+            << pair;
+        ASSERT_EQ(formatValue(BigDecimal::subtractMagnitudes(x, y)),
+                  formatValue(modelSubtractMagnitudes(x, y)))
+            << pair;
+        ASSERT_EQ(formatValue(BigDecimal::subtractMagnitudes(y, x)),
+                  formatValue(modelSubtractMagnitudes(y, x)))
+            << pair;
+        const bool equal = x.sign == y.sign && x.scale == y.scale && x.digits == y.digits;
+        ASSERT_EQ(x == y, equal) << pair;
+        ASSERT_EQ(x > y, modelGreater(x, y)) << pair;
+        ASSERT_EQ(x < y, !modelGreater(x, y) && !equal) << pair;
+        ASSERT_EQ(x >= y, equal || modelGreater(x, y)) << pair;
+        ASSERT_EQ(x.magnitudeAtLeast(y), modelMagnitudeAtLeast(x, y)) << pair;
+        ASSERT_EQ(x.isZero(), std::all_of(x.digits.begin(), x.digits.end(),
+                                          [](std::uint8_t d) { return d == 0; }))
+            << pair;
+    }
+}
+
+TEST_F(ReferenceModel, LongProductsMatchRepeatedAddition) {
+    // Lengths below, at and well past the length from which the product splits into halves
+    // (Karatsuba), balanced and unbalanced; precisions that cut and that keep every digit.
+    OperandGenerator gen(31337);
+    const std::pair<int, int> lengths[] = {{280, 290},  {300, 300},  {400, 150},  {580, 290},
+                                           {600, 599},  {700, 1300}, {1200, 900}, {1100, 1100},
+                                           {2000, 310}, {900, 650}};
+    for (const auto& [la, lb] : lengths) {
+        const BigDecimal x = longOperand(gen, la);
+        const BigDecimal y = longOperand(gen, lb);
+        setPrecision(gen.pick(2) == 0 ? gen.pick(81) : 4000);
+        ASSERT_EQ(formatValue(x * y), formatValue(modelMultiply(x, y)))
+            << la << " by " << lb << " digits at precision " << g_precision;
+    }
+}
+
+TEST_F(ReferenceModel, VeryLongProductsDivideBack) {
+    // Past what the model can check in good time: p = a * b exactly, so p / b at a precision that
+    // reaches the units place of a gives a back (the trailing zeros of the quotient dropped).
+    OperandGenerator gen(2718);
+    for (const auto& [la, lb] : {std::pair{9000, 7000}, {20000, 3000}, {6000, 6000}}) {
+        BigDecimal a = longOperand(gen, la);
+        BigDecimal b = longOperand(gen, lb);
+        for (BigDecimal* v : {&a, &b}) {
+            v->digits.erase(v->digits.begin(), v->digits.end() - (v == &a ? la : lb));
+            v->digits.front() = 3;
+            v->digits.back() = 7; // no trailing zeros: the quotient keeps its form
+            v->scale = 0;
+        }
+        setPrecision(la + lb);
+        ASSERT_EQ(formatValue(a * b / b), formatValue(a)) << la << " by " << lb << " digits";
+    }
+}
+
+TEST_F(ReferenceModel, SquareOfAllNinesCarriesThroughEveryWord) {
+    // (10^n - 1)^2 = 10^2n - 2 10^n + 1: n - 1 nines, an 8, n - 1 zeros and a 1.
+    setPrecision(0);
+    for (const int n : {289, 1000, 4321, 30000}) {
+        const BigDecimal nines(std::string(static_cast<std::size_t>(n), '9'));
+        const std::string expected = std::string(static_cast<std::size_t>(n - 1), '9') + "8" +
+                                     std::string(static_cast<std::size_t>(n - 1), '0') + "1";
+        ASSERT_EQ(formatValue(nines * nines), "+:0:" + expected) << n;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ReferenceModels.h"
 
+#include <algorithm>
+
 namespace testing_support {
 
 namespace {
@@ -16,7 +18,124 @@ BigDecimal modelLimitScale(BigDecimal v) {
     return v;
 }
 
+void alignScales(BigDecimal& a, BigDecimal& b) {
+    while (a.scale < b.scale) {
+        a.digits.push_back(0);
+        ++a.scale;
+    }
+    while (b.scale < a.scale) {
+        b.digits.push_back(0);
+        ++b.scale;
+    }
+}
+
+int digitFromEnd(const BigDecimal& v, std::size_t k) {
+    return k < v.digits.size() ? v.digits[v.digits.size() - 1 - k] : 0;
+}
+
+BigDecimal withSign(BigDecimal v, char sign) {
+    v.sign = sign;
+    return v;
+}
+
+char opposite(char sign) {
+    return sign == '+' ? '-' : '+';
+}
+
 } // namespace
+
+BigDecimal modelAddMagnitudes(BigDecimal a, BigDecimal b) {
+    alignScales(a, b);
+    const std::size_t n = std::max(a.digits.size(), b.digits.size());
+    BigDecimal sum;
+    sum.scale = a.scale;
+    int carry = 0;
+    for (std::size_t k = 0; k <= n; ++k) {
+        const int t = carry + digitFromEnd(a, k) + digitFromEnd(b, k);
+        carry = t > 9;
+        sum.digits.insert(sum.digits.begin(), static_cast<std::uint8_t>(t > 9 ? t - 10 : t));
+    }
+    if (sum.digits.front() == 0)
+        sum.digits.erase(sum.digits.begin());
+    return sum;
+}
+
+BigDecimal modelSubtractMagnitudes(BigDecimal a, BigDecimal b) {
+    alignScales(a, b);
+    const std::size_t n = std::max(a.digits.size(), b.digits.size());
+    BigDecimal difference;
+    difference.scale = a.scale;
+    int borrow = 0;
+    for (std::size_t k = 0; k <= n; ++k) {
+        const int t = digitFromEnd(a, k) - digitFromEnd(b, k) - borrow;
+        borrow = t < 0;
+        difference.digits.insert(difference.digits.begin(),
+                                 static_cast<std::uint8_t>(t < 0 ? t + 10 : t));
+    }
+    while (!difference.digits.empty() && difference.digits.front() == 0 &&
+           static_cast<std::int64_t>(difference.digits.size()) != difference.scale)
+        difference.digits.erase(difference.digits.begin());
+    return difference;
+}
+
+bool modelGreater(const BigDecimal& x, const BigDecimal& y) {
+    if (x.sign == '+' && y.sign == '-')
+        return true;
+    if (x.sign == '-' && y.sign == '+')
+        return false;
+    const bool negativePair = x.sign == '-';
+    if (x.isZero())
+        return negativePair && !y.isZero();
+    if (y.isZero())
+        return !negativePair;
+    const std::int64_t integerDigits = static_cast<std::int64_t>(x.digits.size()) - x.scale;
+    const std::int64_t otherIntegerDigits = static_cast<std::int64_t>(y.digits.size()) - y.scale;
+    if (integerDigits != otherIntegerDigits)
+        return (integerDigits > otherIntegerDigits) != negativePair;
+    const std::size_t longer = std::max(x.digits.size(), y.digits.size());
+    for (std::size_t i = 0; i < longer; ++i) {
+        if (i < x.digits.size() && i < y.digits.size()) {
+            if (x.digits[i] != y.digits[i])
+                return (x.digits[i] > y.digits[i]) != negativePair;
+        } else if (i < x.digits.size() && x.digits[i] != 0) {
+            return !negativePair;
+        } else if (i < y.digits.size() && y.digits[i] != 0) {
+            return negativePair;
+        }
+    }
+    return false;
+}
+
+bool modelMagnitudeAtLeast(BigDecimal x, BigDecimal y) {
+    if (x == y)
+        return true;
+    alignScales(x, y);
+    int borrow = 0;
+    for (std::size_t k = 0; k < std::max(x.digits.size(), y.digits.size()); ++k)
+        borrow = digitFromEnd(x, k) - digitFromEnd(y, k) - borrow < 0;
+    return borrow == 0;
+}
+
+BigDecimal modelAdd(const BigDecimal& x, const BigDecimal& y) {
+    const bool leftLarger = modelGreater(x.abs(), y.abs());
+    const BigDecimal& larger = leftLarger ? x : y;
+    const BigDecimal& smaller = leftLarger ? y : x;
+    if (larger.sign == smaller.sign)
+        return withSign(modelAddMagnitudes(larger, smaller), larger.sign);
+    return withSign(modelSubtractMagnitudes(larger, smaller), larger.sign);
+}
+
+BigDecimal modelSubtract(const BigDecimal& x, const BigDecimal& y) {
+    if (x.sign == y.sign && x.scale == y.scale && x.digits == y.digits)
+        return BigDecimal(0);
+    const bool leftLarger = modelGreater(x.abs(), y.abs());
+    const BigDecimal& larger = leftLarger ? x : y;
+    const BigDecimal& smaller = leftLarger ? y : x;
+    const char sign = leftLarger ? larger.sign : opposite(larger.sign);
+    if (larger.sign == smaller.sign)
+        return withSign(modelSubtractMagnitudes(larger, smaller), sign);
+    return withSign(modelAddMagnitudes(larger, smaller), sign);
+}
 
 BigDecimal modelMultiply(const BigDecimal& x, const BigDecimal& y) {
     BigDecimal a = x;
