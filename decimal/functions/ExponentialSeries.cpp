@@ -146,75 +146,98 @@ void multiplyBySmall(Words& w, std::uint64_t factor) {
         w.push_back(static_cast<Word>(carry));
 }
 
-// Division of a remainder and the next word by a divisor known only at run time, from a double
-// estimate put right by a step (a hardware division would be several times slower).
+// Division of a remainder and the next word by a divisor known only at run time.
 class WordDivider {
 public:
-    explicit WordDivider(std::uint32_t d) : d_(d), inverse_(1.0 / static_cast<double>(d)) {}
+    explicit WordDivider(std::uint32_t d) : d_(d) {}
 
     // (remainder * BASE + word) / d; the remainder becomes the new one. remainder < d.
     Word next(std::int64_t& remainder, std::uint64_t word) const {
-        const std::int64_t current =
-            remainder * static_cast<std::int64_t>(BASE) + static_cast<std::int64_t>(word);
-        auto estimate = static_cast<std::int64_t>(static_cast<double>(current) * inverse_);
-        std::int64_t rest = current - estimate * d_;
-        while (rest < 0) {
-            --estimate;
-            rest += d_;
-        }
-        while (rest >= d_) {
-            ++estimate;
-            rest -= d_;
-        }
-        remainder = rest;
-        return static_cast<Word>(estimate);
+        const std::uint64_t current = static_cast<std::uint64_t>(remainder) * BASE + word;
+        const std::uint64_t quotient = current / d_;
+        remainder = static_cast<std::int64_t>(current - quotient * d_);
+        return static_cast<Word>(quotient);
     }
 
     // BASE^n mod d.
     std::int64_t basePowerModulo(std::size_t n) const {
-        std::uint64_t result = 1 % static_cast<std::uint64_t>(d_);
-        std::uint64_t square = BASE % static_cast<std::uint64_t>(d_);
+        std::uint64_t result = 1 % d_;
+        std::uint64_t square = BASE % d_;
         for (; n != 0; n >>= 1) {
             if (n & 1)
-                result = result * square % static_cast<std::uint64_t>(d_);
-            square = square * square % static_cast<std::uint64_t>(d_);
+                result = result * square % d_;
+            square = square * square % d_;
         }
         return static_cast<std::int64_t>(result);
     }
 
 private:
-    std::int64_t d_;
-    double inverse_;
+    std::uint64_t d_;
 };
 
 // q = (x followed by `zeroWords` zero words) / d, short division (Knuth, TAOCP Vol. 2, 4.3.1,
-// exercise 16). The zero words bring down nothing, so the remainder at any of them is the one
-// before times a power of BASE: the tail is cut into four runs divided side by side, each from a
-// remainder found ahead, which lets their steps overlap.
+// exercise 16). One division step waits for the remainder of the one before; to let steps overlap,
+// the words are cut into four runs divided side by side, each from the remainder that the words
+// before it leave. For the zero words that remainder is the one before times a power of BASE; for
+// the words of x it is found from the remainders of the runs before, taken side by side first.
 void divideWithZeroWords(const Words& x, std::size_t zeroWords, std::uint32_t d, Words& q) {
-    const WordDivider divider(d);
-    q.resize(x.size() + zeroWords);
-    std::int64_t remainder = 0;
-    for (std::size_t i = x.size(); i-- > 0;)
-        q[zeroWords + i] = divider.next(remainder, x[i]);
-
     constexpr std::size_t RUNS = 4;
-    const std::size_t length = zeroWords / RUNS;
-    std::int64_t remainders[RUNS];
-    remainders[0] = remainder;
-    if (length > 0) {
-        const std::int64_t jump = divider.basePowerModulo(length);
-        for (std::size_t r = 1; r < RUNS; ++r)
-            remainders[r] = static_cast<std::int64_t>(static_cast<std::uint64_t>(remainders[r - 1]) *
-                                                      static_cast<std::uint64_t>(jump) % d);
-        for (std::size_t t = 0; t < length; ++t)
-            for (std::size_t r = 0; r < RUNS; ++r)
-                q[zeroWords - 1 - r * length - t] = divider.next(remainders[r], 0);
-    }
-    // The last run also takes the words that do not divide evenly into four.
-    std::int64_t& lastRemainder = remainders[length > 0 ? RUNS - 1 : 0];
-    for (std::size_t i = zeroWords - RUNS * length; i-- > 0;)
-        q[i] = divider.next(lastRemainder, 0);
+    const WordDivider divider(d);
+    const std::size_t n = x.size();
+    q.resize(n + zeroWords);
+    // Word i from the top of the dividend, and where its quotient word goes.
+    const auto word = [&](std::size_t i) -> std::uint64_t { return i < n ? x[n - 1 - i] : 0; };
+    const auto quotientWord = [&](std::size_t i) -> Word& { return q[n + zeroWords - 1 - i]; };
+
+    // The runs of each part: the words of x, then the zero words.
+    const auto divideRuns = [&](std::size_t first, std::size_t count, std::int64_t& remainder,
+                                bool zeros) {
+        static_assert(RUNS == 4, "the runs are written out");
+        const std::size_t length = count / RUNS;
+        std::int64_t r0 = remainder;
+        std::int64_t r1 = 0;
+        std::int64_t r2 = 0;
+        std::int64_t r3 = 0;
+        const std::size_t p0 = first;
+        const std::size_t p1 = first + length;
+        const std::size_t p2 = first + 2 * length;
+        const std::size_t p3 = first + 3 * length;
+        if (length > 0) {
+            const std::uint64_t jump = static_cast<std::uint64_t>(divider.basePowerModulo(length));
+            const auto after = [&](std::int64_t start, std::int64_t residue) {
+                return static_cast<std::int64_t>(
+                    (static_cast<std::uint64_t>(start) * jump + static_cast<std::uint64_t>(residue)) %
+                    d);
+            };
+            std::int64_t c0 = 0;
+            std::int64_t c1 = 0;
+            std::int64_t c2 = 0;
+            if (!zeros) {
+                for (std::size_t t = 0; t < length; ++t) {
+                    divider.next(c0, word(p0 + t));
+                    divider.next(c1, word(p1 + t));
+                    divider.next(c2, word(p2 + t));
+                }
+            }
+            r1 = after(r0, c0);
+            r2 = after(r1, c1);
+            r3 = after(r2, c2);
+            for (std::size_t t = 0; t < length; ++t) {
+                quotientWord(p0 + t) = divider.next(r0, word(p0 + t));
+                quotientWord(p1 + t) = divider.next(r1, word(p1 + t));
+                quotientWord(p2 + t) = divider.next(r2, word(p2 + t));
+                quotientWord(p3 + t) = divider.next(r3, word(p3 + t));
+            }
+        }
+        // The last run also takes the words that do not divide evenly into four.
+        std::int64_t& last = length > 0 ? r3 : r0;
+        for (std::size_t i = first + RUNS * length; i < first + count; ++i)
+            quotientWord(i) = divider.next(last, word(i));
+        remainder = last;
+    };
+    std::int64_t remainder = 0;
+    divideRuns(0, n, remainder, false);
+    divideRuns(n, zeroWords, remainder, true);
     trim(q);
 }
 
@@ -229,12 +252,14 @@ public:
         const std::size_t offset = static_cast<std::size_t>(shift / DIGITS_PER_WORD);
         const std::uint64_t factor = POWERS_OF_TEN[shift % DIGITS_PER_WORD];
         std::uint64_t* lane = lanes_.data() + offset;
+        std::uint64_t high = 0; // of the word below, kept out of memory so that no lane waits
         for (std::size_t i = 0; i < q.size(); ++i) {
             const std::uint64_t product = q[i] * factor;
-            const std::uint64_t high = product / BASE;
-            lane[i] += product - high * BASE;
-            lane[i + 1] += high;
+            const std::uint64_t nextHigh = product / BASE;
+            lane[i] += product - nextHigh * BASE + high;
+            high = nextHigh;
         }
+        lane[q.size()] += high;
     }
 
     Words words() const {
