@@ -120,8 +120,8 @@ void multiplyDroppingWords(const Words& a, const Words& b, std::size_t dropped, 
     }
     if (b.size() > COLUMN_FACTOR_WORDS) {
         multiply(a, b, out);
-        out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(
-                                                 std::min(dropped, out.size())));
+        out.erase(out.begin(),
+                  out.begin() + static_cast<std::ptrdiff_t>(std::min(dropped, out.size())));
         return;
     }
     std::size_t start = dropped > GUARD_WORDS ? dropped - GUARD_WORDS : 0;
@@ -205,9 +205,9 @@ void divideWithZeroWords(const Words& x, std::size_t zeroWords, std::uint32_t d,
         if (length > 0) {
             const std::uint64_t jump = static_cast<std::uint64_t>(divider.basePowerModulo(length));
             const auto after = [&](std::int64_t start, std::int64_t residue) {
-                return static_cast<std::int64_t>(
-                    (static_cast<std::uint64_t>(start) * jump + static_cast<std::uint64_t>(residue)) %
-                    d);
+                return static_cast<std::int64_t>((static_cast<std::uint64_t>(start) * jump +
+                                                  static_cast<std::uint64_t>(residue)) %
+                                                 d);
             };
             std::int64_t c0 = 0;
             std::int64_t c1 = 0;
