@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 
 namespace {
@@ -13,6 +14,7 @@ using testing_support::formatValue;
 using testing_support::isWithin;
 using testing_support::parseValue;
 using testing_support::sameValue;
+using testing_support::withoutLeadingZeros;
 
 const char* E = "2.71828182845904523536028747135266249775724709369995957496696762772";
 const char* LN2 = ".693147180559945309417232121458176568075500134360255254120680009493";
@@ -105,8 +107,8 @@ BigDecimal exponentialAsWritten(const BigDecimal& x) {
 }
 
 TEST_F(ExponentialAndLogarithmsAt20, ExponentialSumsItsSeriesAsWritten) {
-    // The sum ends at the first zero term and is made in place; neither changes a digit.
-    for (int p : {0, 3, 20, 45}) {
+    // The series is summed on words and ends at its first zero term; neither changes a digit.
+    for (int p : {-5, 0, 3, 20, 45}) {
         for (const char* x : {"0", ".00", ".0001", ".5", "1", "1.000", "2", "7.25", "9.99", "50.5",
                               "123.456", "999.999"}) {
             setPrecision(p);
@@ -114,6 +116,23 @@ TEST_F(ExponentialAndLogarithmsAt20, ExponentialSumsItsSeriesAsWritten) {
                       formatValue(exponentialAsWritten(BigDecimal(x))))
                 << x << " at precision " << p;
         }
+    }
+    // Random arguments: short and long fractions, runs of nines, precisions that the integer
+    // part raises past the lengths where the quotients are divided in runs of words.
+    std::mt19937 random(1729);
+    std::uniform_int_distribution<int> digit(0, 9);
+    for (int i = 0; i < 400; ++i) {
+        std::string text;
+        for (int k = i % 4; k > 0; --k)
+            text.push_back(static_cast<char>('0' + digit(random)));
+        text.push_back('.');
+        for (int k = (i % 2 == 0 ? 8 : 60) * digit(random) / 9; k > 0; --k)
+            text.push_back(static_cast<char>(digit(random) < 2 ? '9' : '0' + digit(random)));
+        const BigDecimal x = withoutLeadingZeros(BigDecimal(text.c_str())); // as it is read
+        const int p = i % 70 - 5;
+        setPrecision(p);
+        EXPECT_EQ(formatValue(x.exponential()), formatValue(exponentialAsWritten(x)))
+            << text << " at precision " << p;
     }
 }
 
