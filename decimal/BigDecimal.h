@@ -32,6 +32,8 @@ inline constexpr std::int32_t SCALE_ERROR = -1;
 inline constexpr std::int32_t SCALE_INFINITY = -2;
 // Values with more digits than this print as "OVERFLOW".
 inline constexpr int DECIMAL_TEXT_MAX_DIGITS = 56;
+// The elementary functions give the infinity marker for a result with more integer digits.
+inline constexpr int DECIMAL_MAX_INTEGER_DIGITS = 100000;
 
 // Multiplication keeps at most g_precision + 3 fraction digits; division computes g_precision + 4
 // digit places of each quotient; the series of the elementary functions follow it too. A negative
@@ -78,7 +80,8 @@ public:
     // Times ten to the n: per step lowers the scale or appends a 0, then drops one leading 0.
     BigDecimal movePointRight(std::int32_t n) const;
     // Divided by ten to the n: per step puts a 0 in front when there is no integer digit left,
-    // then raises the scale. No integer digit is added.
+    // then raises the scale. No integer digit is added. A scale past the int range gives the error
+    // value.
     BigDecimal movePointLeft(std::int32_t n) const;
     // Keeps the first n digits (n taken as unsigned) or appends 0 digits up to n.
     BigDecimal resizeDigits(std::int32_t n);
@@ -121,15 +124,23 @@ public:
     // --- Elementary functions ---
     // Built on the operators above, so their digits follow from the cuts at g_precision. An
     // error or infinite argument gives the error value unless said otherwise; so does an
-    // argument outside the domain, at once.
+    // argument outside the domain, at once. Arguments are read without the zeros in front of
+    // their first integer digit (0.5 as .5; a whole zero keeps one digit).
+    // Every call ends in bounded time. A result with more than DECIMAL_MAX_INTEGER_DIGITS
+    // integer digits is the infinity marker with the result's sign, and the reciprocal of such a
+    // power (or the exponential of such a negative argument) the integer zero, both found from
+    // the arguments before the work is done. power with a whole exponent beyond the int range
+    // halves that exponent like integerPower: bases of magnitude 1 give +-1, zero gives 0 (the
+    // error value for a negative exponent), and a result below the last place the precision
+    // keeps is the integer zero.
     BigDecimal squareRoot() const;                       // error value for a negative value
     BigDecimal integerPower(std::int32_t n) const;       // error value for zero to a negative n
     BigDecimal repeatedTenthPower(std::int32_t n) const; // the tenth power, n times over
     // Raises g_precision by half the integer part for its own work and restores it;
-    // +Infinity gives Infinity, -Infinity gives 0.
+    // +Infinity gives Infinity, -Infinity gives 0, and so do arguments beyond 100000 ln 10 in
+    // magnitude (the integer zero for the negative ones).
     BigDecimal exponential() const;
-    BigDecimal naturalLog() const; // error value for zero, a negative value, or one too small for
-                                   // the precision (multiplying by e leaves zero)
+    BigDecimal naturalLog() const; // error value for zero or a negative value
     BigDecimal commonLog() const;  // error value for zero or a negative value
     // A whole exponent (scale 0) multiplies; any other needs a positive value.
     BigDecimal power(BigDecimal exponent) const;
@@ -140,11 +151,13 @@ public:
     BigDecimal asinDegrees() const; // error value for a magnitude above 1
     BigDecimal acosDegrees() const; // error value for a magnitude above 1
     BigDecimal atanDegrees() const; // +-Infinity gives +-90
+    // A zero remainder has the form the long division written digit by digit gives it: no digit
+    // at all, or the single 0.
     // The remainder of the integer parts, with the dividend's sign; a divisor whose integer part
     // is zero, or a marker operand, gives the error value.
     BigDecimal operator%(BigDecimal other) const;
     // Rounds to n fraction digits (a rounding digit above 5 rounds away from zero); a negative n
-    // or a scale of at most n, markers included, leaves the value as it is.
+    // or a scale of at most n leaves the value as it is. A marked value becomes the error value.
     BigDecimal roundToPlaces(std::int32_t n);
 };
 

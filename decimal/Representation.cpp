@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <new>
 
 namespace {
@@ -146,8 +147,11 @@ BigDecimal BigDecimal::movePointRight(std::int32_t n) const {
 }
 
 // Per step movePointLeft puts a 0 in front when the digits do not outnumber the scale, then raises
-// the scale: the first (digits - scale) steps insert nothing, every later one inserts a 0.
+// the scale: the first (digits - scale) steps insert nothing, every later one inserts a 0. A scale
+// that would pass the int range has no value to stand for: the result is the error value.
 BigDecimal BigDecimal::movePointLeft(std::int32_t n) const {
+    if (n > 0 && static_cast<std::int64_t>(scale) + n > std::numeric_limits<std::int32_t>::max())
+        return errorValue();
     BigDecimal copy(*this);
     if (n <= 0)
         return copy;

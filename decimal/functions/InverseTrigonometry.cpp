@@ -3,6 +3,7 @@
 // series summed there and the halvings doubled back.
 #include "BigDecimal.h"
 #include "Magnitude.h"
+#include "functions/Arguments.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ BigDecimal BigDecimal::asinDegrees() const {
         return errorValue();
     const BigDecimal one(1);
 
-    BigDecimal a = *this;
+    BigDecimal a = decimal::withoutRedundantZeros(*this);
     const bool negative = a.isNegative();
     if (negative)
         a.negate();
@@ -39,8 +40,7 @@ BigDecimal BigDecimal::asinDegrees() const {
         folded = true;
     }
     int h = 0;
-    // A square root of a negative value (from an argument written with leading zeros, which the
-    // comparisons and products take for a larger one) is an error and would stop nothing.
+    // An error from a square root would stop nothing: the halving ends there too.
     while (!a.isError() && a > BigDecimal(".1")) {
         const BigDecimal c = (one - a * a).squareRoot();
         a = ((one - c) / BigDecimal(2)).squareRoot();
@@ -75,7 +75,7 @@ BigDecimal BigDecimal::atanDegrees() const {
         return BigDecimal(isNegative() ? -90 : 90);
     const BigDecimal one(1);
 
-    BigDecimal a = *this;
+    BigDecimal a = decimal::withoutRedundantZeros(*this);
     const bool negative = a.isNegative();
     if (negative)
         a.negate();

@@ -1,25 +1,160 @@
-// Square root, integer powers and the repeated tenth power, built on the arithmetic operators so
-// that every digit follows from their cuts at g_precision.
+// Square root, whole powers and the repeated tenth power, built on the arithmetic operators so that
+// every digit follows from their cuts at g_precision. Results with more integer digits than the
+// bound are the infinity marker, found from the sizes of the operands before the products are made.
 #include "BigDecimal.h"
+#include "Magnitude.h"
+#include "functions/Arguments.h"
+#include "functions/ResultBounds.h"
+#include "functions/WholePowers.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
+
+namespace decimal {
 
 namespace {
 
-// x to the power n for n >= 0, by halving the exponent. The exponent is unsigned so that the
-// magnitude of the most negative int (2^31) needs no special path.
-BigDecimal raise(const BigDecimal& x, std::uint32_t n) {
-    if (n == 0)
-        return BigDecimal(1);
-    if (n == 1)
-        return x;
-    const BigDecimal q = raise(x, n / 2);
-    if (n % 2 == 0)
-        return q * q;
-    return (x * q) * q;
+constexpr std::uint64_t INT_MAGNITUDE_LIMIT = 2147483648u; // |INT_MIN|
+
+BigDecimal unitWithScale(char sign, std::int64_t scale) {
+    BigDecimal one(1);
+    one.sign = sign;
+    one.digits.resize(static_cast<std::size_t>(scale) + 1, 0);
+    one.scale = static_cast<std::int32_t>(scale);
+    return one;
+}
+
+// x to the power whose binary digits are `bits` (most significant first, the first one set): the
+// power of the leading bits squared at each further bit, times x first where that bit is set, as
+// the recursion on n / 2 gives it. The products are checked against the bound when `guarded` (for
+// a magnitude of 1 or more no later product has fewer integer digits), and the loop stops at a
+// zero when `zeroEnds`. Returns false when a product went beyond the bound.
+bool raise(const BigDecimal& x, const std::vector<bool>& bits, bool guarded, bool zeroEnds,
+           BigDecimal& power) {
+    power = x;
+    for (std::size_t i = 1; i < bits.size(); ++i) {
+        BigDecimal next = bits[i] ? (x * power) * power : power * power;
+        power.digits.swap(next.digits);
+        power.sign = next.sign;
+        power.scale = next.scale;
+        if (guarded && beyondBound(power))
+            return false;
+        if (zeroEnds && power.isZero())
+            break;
+    }
+    return true;
+}
+
+// A base of magnitude 1 keeps the value 1 through every product; what changes is its form: each
+// product adds the scales and cuts at precision + 3, so the power has that many fraction zeros once
+// the base has any. Its reciprocal is the plain 1. Used beyond the int range, where the products
+// would be too many to make.
+BigDecimal powerOfUnit(const BigDecimal& x, const WholeExponent& n) {
+    const char sign = x.isNegative() && n.isOdd() ? '-' : '+';
+    if (n.isNegative() || x.scale <= 0)
+        return unitWithScale(sign, 0);
+    return unitWithScale(sign, workingPrecision() + 3);
 }
 
 } // namespace
+
+WholeExponent::WholeExponent(std::int32_t n)
+    : negative_(n < 0), fitsInt_(true),
+      magnitude_(n == 0 ? std::vector<std::uint8_t>{} : BigDecimal(n).digits) {}
+
+WholeExponent::WholeExponent(const BigDecimal& n) : negative_(n.isNegative()) {
+    magnitude_.assign(n.digits.begin() + static_cast<std::ptrdiff_t>(leadingZeros(n.digits)),
+                      n.digits.end());
+    std::uint64_t value = 0;
+    fitsInt_ = magnitude_.size() <= 10;
+    for (std::size_t i = 0; fitsInt_ && i < magnitude_.size(); ++i)
+        value = value * 10 + magnitude_[i];
+    fitsInt_ = fitsInt_ && (negative_ ? value <= INT_MAGNITUDE_LIMIT : value < INT_MAGNITUDE_LIMIT);
+}
+
+std::vector<bool> WholeExponent::bits() const {
+    // The decimal digits in words of nine, then divided by 2^32 again and again: 32 bits a pass.
+    std::vector<std::uint32_t> words;
+    const std::size_t head = magnitude_.size() % 9;
+    for (std::size_t i = 0; i < magnitude_.size();) {
+        const std::size_t count = words.empty() && head != 0 ? head : 9;
+        std::uint32_t word = 0;
+        for (std::size_t j = 0; j < count; ++j)
+            word = word * 10 + magnitude_[i + j];
+        words.push_back(word);
+        i += count;
+    }
+    std::vector<bool> lowFirst;
+    while (!words.empty()) {
+        std::uint64_t remainder = 0;
+        for (std::uint32_t& word : words) {
+            const std::uint64_t current = remainder * 1'000'000'000u + word;
+            word = static_cast<std::uint32_t>(current >> 32);
+            remainder = current & 0xFFFF'FFFFu;
+        }
+        while (!words.empty() && words.front() == 0)
+            words.erase(words.begin());
+        for (int bit = 0; bit < 32; ++bit)
+            lowFirst.push_back((remainder >> bit) & 1u);
+    }
+    while (!lowFirst.empty() && !lowFirst.back())
+        lowFirst.pop_back();
+    return std::vector<bool>(lowFirst.rbegin(), lowFirst.rend());
+}
+
+BigDecimal wholePower(const BigDecimal& x, const WholeExponent& n) {
+    if (n.isZero())
+        return BigDecimal(1);
+    if (n.isOne() && !n.isNegative())
+        return x;
+    if (x.isZero()) {
+        if (n.isNegative())
+            return BigDecimal::errorValue();
+        if (!n.fitsInt())
+            return BigDecimal(0);
+    }
+    const char sign = x.isNegative() && n.isOdd() ? '-' : '+';
+    const int magnitudeToOne = x.isZero() ? -1 : compareMagnitudes(x, BigDecimal(1));
+    if (magnitudeToOne == 0 && !n.fitsInt())
+        return powerOfUnit(x, n);
+
+    if (magnitudeToOne != 0 && !x.isZero()) {
+        const Log10Range base = log10OfMagnitude(x);
+        BigDecimal magnitude;
+        magnitude.digits = n.magnitude();
+        const Log10Range exponent = log10OfMagnitude(magnitude);
+        const Log10Range reciprocal = {-base.high, -base.low};
+        const PowerSize power = estimatePower(base, exponent);
+        if (power == PowerSize::BEYOND_BOUND)
+            return n.isNegative() ? BigDecimal(0) : BigDecimal::infinity(sign);
+        const PowerSize result = n.isNegative() ? estimatePower(reciprocal, exponent) : power;
+        if (result == PowerSize::BEYOND_BOUND)
+            return BigDecimal::infinity(sign);
+        if (!n.fitsInt() && result == PowerSize::BELOW_LAST_PLACE)
+            return BigDecimal(0);
+    }
+
+    BigDecimal power;
+    if (!raise(x, n.bits(), magnitudeToOne > 0, !n.fitsInt(), power))
+        return n.isNegative() ? BigDecimal(0) : BigDecimal::infinity(sign);
+    if (!n.isNegative())
+        return power.isZero() && !n.fitsInt() ? BigDecimal(0) : power;
+    if (power.isZero())
+        return BigDecimal::errorValue();
+    const BigDecimal reciprocal = BigDecimal(1) / power;
+    if (beyondBound(reciprocal))
+        return BigDecimal::infinity(sign);
+    return !n.fitsInt() && belowLastPlace(reciprocal) ? BigDecimal(0) : reciprocal;
+}
+
+BigDecimal powerWithoutBound(const BigDecimal& x, std::int32_t n) {
+    BigDecimal power;
+    raise(x, WholeExponent(n).bits(), false, false, power);
+    return power;
+}
+
+} // namespace decimal
 
 // Newton's iteration from the estimate 1 on the value scaled into (0.01, 100] by moving the point
 // two places at a time; a zero gives the integer zero, a negative value the error value (the
@@ -32,11 +167,28 @@ BigDecimal BigDecimal::squareRoot() const {
     if (isNegative())
         return errorValue();
 
-    BigDecimal c = *this;
-    int k = 0;
+    BigDecimal c = decimal::withoutRedundantZeros(*this);
+    std::int64_t k = 0;
+    // With four or more digits in front of the point a value is above 100 whatever they are, and
+    // each move takes two of them away without putting a 0 in front: all such moves go at once.
+    const std::int64_t integerDigits = static_cast<std::int64_t>(c.digits.size()) - c.scale;
+    if (integerDigits >= 4) {
+        const std::int64_t moves = (integerDigits - 4) / 2 + 1;
+        c = c.movePointLeft(static_cast<std::int32_t>(2 * moves));
+        k += moves;
+    }
     while (c > BigDecimal(100)) {
         c = c.movePointLeft(2);
         ++k;
+    }
+    // Likewise a value with no integer digit and two zeros after the point is at most 0.01, and
+    // each move takes two of those zeros away.
+    if (static_cast<std::int64_t>(c.digits.size()) == c.scale) {
+        const std::int64_t moves = static_cast<std::int64_t>(decimal::leadingZeros(c.digits)) / 2;
+        if (moves > 0) {
+            c = c.movePointRight(static_cast<std::int32_t>(2 * moves));
+            k -= moves;
+        }
     }
     const BigDecimal hundredth = BigDecimal(1).movePointLeft(2);
     while (!(c > hundredth)) {
@@ -54,9 +206,9 @@ BigDecimal BigDecimal::squareRoot() const {
     }
 
     if (k > 0)
-        a = a.movePointRight(k);
+        a = a.movePointRight(static_cast<std::int32_t>(k));
     else if (k < 0)
-        a = a.movePointLeft(-k);
+        a = a.movePointLeft(static_cast<std::int32_t>(-k));
     return a;
 }
 
@@ -65,23 +217,35 @@ BigDecimal BigDecimal::squareRoot() const {
 BigDecimal BigDecimal::integerPower(std::int32_t n) const {
     if (hasMarker())
         return errorValue();
-    if (n >= 0)
-        return raise(*this, static_cast<std::uint32_t>(n));
-    if (isZero())
-        return errorValue();
-    const std::uint32_t magnitude = 0u - static_cast<std::uint32_t>(n);
-    return BigDecimal(1) / raise(*this, magnitude);
+    return decimal::wholePower(decimal::withoutRedundantZeros(*this), decimal::WholeExponent(n));
 }
 
-// Each pass multiplies by the power reached so far nine times: the tenth power, n times over.
+// Each pass multiplies by the power reached so far nine times: the tenth power, n times over. A
+// pass that gives back the value it started from would do so in every later pass, so the passes
+// end there; a power of a magnitude above 1 whose size is beyond the bound is the infinity marker.
 BigDecimal BigDecimal::repeatedTenthPower(std::int32_t n) const {
     if (hasMarker())
         return errorValue();
-    BigDecimal t = *this;
-    BigDecimal p = *this;
+    const BigDecimal x = decimal::withoutRedundantZeros(*this);
+    if (n <= 0)
+        return x;
+    const bool growing = !x.isZero() && decimal::compareMagnitudes(x, BigDecimal(1)) > 0;
+    if (growing) {
+        const double tenToTheN = n;
+        if (decimal::estimatePower(decimal::log10OfMagnitude(x), {tenToTheN, tenToTheN}) ==
+            decimal::PowerSize::BEYOND_BOUND)
+            return infinity('+');
+    }
+    BigDecimal t = x;
+    BigDecimal p = x;
     for (std::int32_t pass = 0; pass < n; ++pass) {
-        for (int product = 0; product < 9; ++product)
+        for (int product = 0; product < 9; ++product) {
             p = p * t;
+            if (growing && decimal::beyondBound(p))
+                return infinity('+');
+        }
+        if (p == t)
+            break;
         t = p;
     }
     return p;

@@ -3,6 +3,7 @@
 // in radians.
 #include "BigDecimal.h"
 #include "Magnitude.h"
+#include "functions/Arguments.h"
 #include "functions/WholeTurns.h"
 
 #include <utility>
@@ -44,10 +45,11 @@ BigDecimal alternatingSeries(const BigDecimal& first, const BigDecimal& q, int f
 BigDecimal BigDecimal::sinDegrees() const {
     if (hasMarker())
         return errorValue();
-    if (belowMinusNinety(*this))
-        return negated(negated(*this).sinDegrees());
+    const BigDecimal x = decimal::withoutRedundantZeros(*this);
+    if (belowMinusNinety(x))
+        return negated(negated(x).sinDegrees());
 
-    BigDecimal a = decimal::withoutWholeTurns(*this);
+    BigDecimal a = decimal::withoutWholeTurns(x);
     int s = 1;
     while (a > BigDecimal(90)) {
         a = a - BigDecimal(180);
@@ -70,10 +72,11 @@ BigDecimal BigDecimal::sinDegrees() const {
 BigDecimal BigDecimal::cosDegrees() const {
     if (hasMarker())
         return errorValue();
-    if (belowMinusNinety(*this))
-        return negated(*this).cosDegrees();
+    const BigDecimal x = decimal::withoutRedundantZeros(*this);
+    if (belowMinusNinety(x))
+        return negated(x).cosDegrees();
 
-    BigDecimal a = decimal::withoutWholeTurns(*this);
+    BigDecimal a = decimal::withoutWholeTurns(x);
     int s = 1;
     while (a > BigDecimal(180)) {
         a = a - BigDecimal(180);
@@ -99,7 +102,7 @@ BigDecimal BigDecimal::cosDegrees() const {
 BigDecimal BigDecimal::tanDegrees() const {
     if (hasMarker())
         return errorValue();
-    const BigDecimal a = decimal::withoutWholeTurns(*this);
+    const BigDecimal a = decimal::withoutWholeTurns(decimal::withoutRedundantZeros(*this));
     const BigDecimal c = a.cosDegrees();
     if (!c.isZero())
         return a.sinDegrees() / c;

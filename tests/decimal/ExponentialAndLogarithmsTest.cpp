@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 
 namespace {
@@ -13,6 +14,7 @@ using testing_support::formatValue;
 using testing_support::isWithin;
 using testing_support::parseValue;
 using testing_support::sameValue;
+using testing_support::withoutLeadingZeros;
 
 const char* E = "2.71828182845904523536028747135266249775724709369995957496696762772";
 const char* LN2 = ".693147180559945309417232121458176568075500134360255254120680009493";
@@ -50,6 +52,11 @@ TEST_P(ExponentialAndLogarithms, PrecisionIsRestoredAfterEveryFunction) {
         [] { return BigDecimal(300).naturalLog(); },
         [] { return BigDecimal(".003").commonLog(); },
         [] { return BigDecimal(7).power(BigDecimal("2.5")); },
+        // Beyond the bound, and the reductions by a power of e.
+        [] { return BigDecimal(300000).exponential(); },
+        [] { return BigDecimal(-300000).exponential(); },
+        [] { return BigDecimal(1).movePointRight(100).naturalLog(); },
+        [] { return BigDecimal(1).movePointLeft(100).commonLog(); },
     };
     for (const auto& call : calls) {
         EXPECT_FALSE(call().isError());
@@ -74,6 +81,59 @@ TEST_F(ExponentialAndLogarithmsAt20, ExponentialEdges) {
     const BigDecimal x(-10);
     x.exponential();
     EXPECT_EQ(formatValue(x), "-:0:10");
+}
+
+// The exponential of a positive argument exactly as its steps are written: every term of the
+// series added with operator+, to the last one.
+BigDecimal exponentialAsWritten(const BigDecimal& x) {
+    const int saved = getPrecision();
+    setPrecision(saved + x.toInt() / 2);
+    BigDecimal y = x;
+    int halvings = 0;
+    while (y > BigDecimal(1)) {
+        y = y / BigDecimal(2);
+        ++halvings;
+    }
+    BigDecimal term(1);
+    BigDecimal sum(1);
+    for (int j = 1; j < g_precision + 4; ++j) {
+        term = (y * term) / BigDecimal(j);
+        sum = sum + term;
+    }
+    for (int step = 0; step < halvings; ++step)
+        sum = sum * sum;
+    setPrecision(saved);
+    return sum;
+}
+
+TEST_F(ExponentialAndLogarithmsAt20, ExponentialSumsItsSeriesAsWritten) {
+    // The series is summed on words and ends at its first zero term; neither changes a digit.
+    for (int p : {-5, 0, 3, 20, 45}) {
+        for (const char* x : {"0", ".00", ".0001", ".5", "1", "1.000", "2", "7.25", "9.99", "50.5",
+                              "123.456", "999.999"}) {
+            setPrecision(p);
+            EXPECT_EQ(formatValue(BigDecimal(x).exponential()),
+                      formatValue(exponentialAsWritten(BigDecimal(x))))
+                << x << " at precision " << p;
+        }
+    }
+    // Random arguments: short and long fractions, runs of nines, precisions that the integer
+    // part raises past the lengths where the quotients are divided in runs of words.
+    std::mt19937 random(1729);
+    std::uniform_int_distribution<int> digit(0, 9);
+    for (int i = 0; i < 400; ++i) {
+        std::string text;
+        for (int k = i % 4; k > 0; --k)
+            text.push_back(static_cast<char>('0' + digit(random)));
+        text.push_back('.');
+        for (int k = (i % 2 == 0 ? 8 : 60) * digit(random) / 9; k > 0; --k)
+            text.push_back(static_cast<char>(digit(random) < 2 ? '9' : '0' + digit(random)));
+        const BigDecimal x = withoutLeadingZeros(BigDecimal(text.c_str())); // as it is read
+        const int p = i % 70 - 5;
+        setPrecision(p);
+        EXPECT_EQ(formatValue(x.exponential()), formatValue(exponentialAsWritten(x)))
+            << text << " at precision " << p;
+    }
 }
 
 TEST_F(ExponentialAndLogarithmsAt20, ReciprocalAtALoweredPrecisionCountsItsPlaces) {
@@ -102,11 +162,11 @@ TEST_F(ExponentialAndLogarithmsAt20, NaturalLogReductions) {
     EXPECT_TRUE(BigDecimal("1.0").naturalLog().isZero());
     // One division by e leaves exactly 1: the result is n + 0.2 m, here 1.
     EXPECT_TRUE(sameValue(BigDecimal(1).exponential().naturalLog(), BigDecimal(1)));
-    // The text 0.5 keeps its leading 0, which the comparisons count as an integer digit: no
-    // reduction, and the series on z = -0.5 falls far short of the precision.
-    const BigDecimal literal = BigDecimal("0.5").naturalLog();
-    EXPECT_TRUE(isWithin(literal, "-.693147180559945309417232121458176568075500134360", 5));
-    EXPECT_FALSE(isWithin(literal, "-.693147180559945309417232121458176568075500134360", 10));
+    // The text 0.5 keeps its leading 0, which the comparisons would count as an integer digit:
+    // the argument is read without it, as .5.
+    EXPECT_EQ(formatValue(BigDecimal("0.5").naturalLog()),
+              formatValue(BigDecimal(".5").naturalLog()));
+    EXPECT_TRUE(isWithin(BigDecimal("0.1").naturalLog(), "-2.30258509299404568401799145468", 19));
 }
 
 TEST_F(ExponentialAndLogarithmsAt20, CommonLogMovesThePoint) {
@@ -132,10 +192,8 @@ TEST_F(ExponentialAndLogarithmsAt20, OutsideTheDomainIsTheErrorValue) {
     // A whole exponent needs no logarithm: a negative base is fine, zero has no negative power.
     EXPECT_EQ(formatValue(BigDecimal(-2).power(BigDecimal(3))), "-:0:8");
     EXPECT_TRUE(BigDecimal(0).power(BigDecimal(-1)).isError());
-    // Below what the precision carries, multiplying by e leaves zero and the reduction would
-    // never reach one half.
-    EXPECT_TRUE(BigDecimal(1).movePointLeft(30).naturalLog().isError());
-    // Just above it the first products keep few digits: a plain value, less exact.
+    // Just above what the precision carries the first products by e keep few digits: a plain
+    // value, less exact.
     EXPECT_TRUE(isWithin(BigDecimal(1).movePointLeft(20).naturalLog(),
                          "-46.0517018598809136803598290936872841520220297725754595206665580193",
                          3));

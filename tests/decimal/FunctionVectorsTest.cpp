@@ -53,6 +53,23 @@ std::string referenceRemainder(const BigDecimal& x, const BigDecimal& y) {
     return "V +:0:" + std::to_string(remainder);
 }
 
+// The elementary functions read their arguments without the zeros in front of the first integer
+// digit. The lines of the first vector file whose arguments carry such zeros hold the answer for
+// the argument read with them; the second file answers those arguments as they are read now.
+bool readsWithoutItsZeros(const DecimalVector& v) {
+    if (v.op == "mod" || v.op == "roundToPlaces")
+        return false;
+    const auto hasRedundantZeros = [](const std::string& form) {
+        if (form == ".")
+            return false;
+        // A zero in front of the point, other than the one digit of the integer zero.
+        const BigDecimal x = parseValue(form);
+        const bool integerZero = x.scale == 0 && x.digits.size() == 1;
+        return static_cast<int>(x.digits.size()) > x.scale && x.digits.front() == 0 && !integerZero;
+    };
+    return hasRedundantZeros(v.a) || (v.op == "power" && hasRedundantZeros(v.b));
+}
+
 TEST(FunctionVectors, EveryDefinedLineMatches) {
     const auto vectors = readDecimalVectors(BASECONV_TEST_DATA "/decimal-functions.txt");
     ASSERT_GT(vectors.size(), 700u);
@@ -60,6 +77,8 @@ TEST(FunctionVectors, EveryDefinedLineMatches) {
     int mended = 0;
     for (const auto& v : vectors) {
         if (v.undefined)
+            continue;
+        if (readsWithoutItsZeros(v))
             continue;
         const auto outcome = applyDecimalVector(v);
         ASSERT_TRUE(outcome.has_value()) << "unknown operation in line " << v.lineNumber;
@@ -75,8 +94,22 @@ TEST(FunctionVectors, EveryDefinedLineMatches) {
         EXPECT_EQ(getPrecision(), v.precisionAfter) << "line " << v.lineNumber;
         ++checked;
     }
-    EXPECT_GT(checked, 750);
+    EXPECT_GT(checked, 600);
     EXPECT_GT(mended, 10);
+}
+
+TEST(FunctionVectors, ArgumentsWithZerosInFrontReadWithoutThem) {
+    const auto vectors =
+        readDecimalVectors(BASECONV_TEST_DATA "/decimal-functions-leading-zeros.txt");
+    ASSERT_FALSE(vectors.empty());
+    for (const auto& v : vectors) {
+        ASSERT_FALSE(v.undefined) << "line " << v.lineNumber;
+        EXPECT_TRUE(readsWithoutItsZeros(v)) << "line " << v.lineNumber;
+        const auto outcome = applyDecimalVector(v);
+        ASSERT_TRUE(outcome.has_value()) << "unknown operation in line " << v.lineNumber;
+        EXPECT_EQ(*outcome, v.expected) << "line " << v.lineNumber << ": " << v.line;
+        EXPECT_EQ(getPrecision(), v.precisionAfter) << "line " << v.lineNumber;
+    }
 }
 
 TEST(FunctionVectors, RemainderReferenceAgreesWithTheDefinedLines) {

@@ -62,9 +62,17 @@ TEST_F(InverseTrigonometry, MagnitudesAboveOneAreTheErrorValue) {
         EXPECT_TRUE(BigDecimal(x).asinDegrees().isError()) << x;
         EXPECT_TRUE(BigDecimal(x).acosDegrees().isError()) << x;
     }
-    // Written with leading zeros, one half multiplies into a value the subtraction from 1
-    // borrows through: its square root is an error, which ends the reductions.
-    EXPECT_TRUE(BigDecimal("000.5").asinDegrees().isError());
+}
+
+TEST_F(InverseTrigonometry, ZerosInFrontOfTheArgumentAreNotRead) {
+    // Read with its zeros, 000.5 would compare above .707 and fold onto the square root of a
+    // value the subtraction from 1 borrows through.
+    EXPECT_EQ(formatValue(BigDecimal("000.5").asinDegrees()),
+              formatValue(BigDecimal(".5").asinDegrees()));
+    EXPECT_EQ(formatValue(BigDecimal("-00.5").acosDegrees()),
+              formatValue(BigDecimal("-.5").acosDegrees()));
+    EXPECT_EQ(formatValue(BigDecimal("002").atanDegrees()),
+              formatValue(BigDecimal(2).atanDegrees()));
 }
 
 TEST_F(InverseTrigonometry, Markers) {

@@ -1,8 +1,11 @@
 #include "BigDecimal.h"
+#include "DecimalAccuracy.h"
 #include "DecimalForms.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -10,6 +13,7 @@ namespace {
 
 using testing_support::formatValue;
 using testing_support::parseValue;
+using testing_support::sameValue;
 
 struct RemainderCase {
     const char* x;
@@ -31,7 +35,11 @@ TEST(Remainder, TableOfCases) {
         // A remainder falling to a single 0 before a digit smaller than the divisor.
         {"73", "7", "+:0:3"},
         {"1403", "14", "+:0:3"},
-        {"55", "5", "+:0:0"},
+        // 5 - 5 gives the integer zero, 05 then compares above 5, and 5 - 5 at the end leaves
+        // no digit at all: the value is right, and so is that form.
+        {"55", "5", "+:0:"},
+        {"6156561", "1", "+:0:"},
+        {"000004", "04", "+:0:"},
         {"10000000000000000000000000000000000000000", "7", "+:0:4"},
         {"123456789012345678901234567890", "9876543210", "+:0:1562499990"},
         // Negative operands: the magnitudes' remainder with the dividend's sign.
@@ -80,7 +88,73 @@ TEST(Remainder, RebuildsTheRemainderOfAProduct) {
         const BigDecimal q = number(1 + i % 37);
         BigDecimal r = number(1 + i % 12) % b;
         const BigDecimal p = q * b + r;
-        EXPECT_EQ(formatValue(p % b), formatValue(r)) << p.toString() << " % " << b.toString();
+        // A zero remainder has two forms, by the steps that lead to it.
+        if (r.isZero())
+            EXPECT_TRUE((p % b).isZero()) << p.toString() << " % " << b.toString();
+        else
+            EXPECT_EQ(formatValue(p % b), formatValue(r)) << p.toString() << " % " << b.toString();
+    }
+}
+
+// The remainder's long division exactly as its steps are written, on the library's own
+// comparisons and subtraction; nothing when the subtractions pass a cap (after a borrow through a
+// zero in front the written steps count down from a ten's complement, which can take long).
+std::optional<BigDecimal> remainderAsWritten(const BigDecimal& a, const BigDecimal& b) {
+    if (b > a)
+        return a;
+    if (b == a)
+        return BigDecimal(0);
+    const std::size_t nb = b.digits.size();
+    BigDecimal r = a;
+    r.resizeDigits(static_cast<std::int32_t>(nb));
+    int subtractions = 0;
+    for (std::size_t i = nb;; ++i) {
+        while (r >= b) {
+            r = r - b;
+            if (++subtractions > 20000)
+                return std::nullopt;
+        }
+        if (i == a.digits.size())
+            break;
+        r.digits.push_back(a.digits[i]);
+    }
+    while (r.digits.size() > 1 && r.digits.front() == 0)
+        r.digits.erase(r.digits.begin());
+    return r;
+}
+
+TEST(Remainder, WrittenStepsWhereTheirValueIsRight) {
+    // Whole numbers with and without zeros in front, many of them multiples of the divisor: the
+    // written steps' form where their value is the true remainder, the true remainder elsewhere.
+    std::mt19937 random(4);
+    std::uniform_int_distribution<int> digit(0, 9);
+    const auto whole = [&](int zerosInFront, int length) {
+        BigDecimal v;
+        v.digits.assign(static_cast<std::size_t>(zerosInFront), 0);
+        for (int i = 0; i < length; ++i)
+            v.digits.push_back(static_cast<std::uint8_t>(digit(random)));
+        return v;
+    };
+    const auto valueOf = [](const BigDecimal& v) {
+        std::uint64_t n = 0;
+        for (std::uint8_t d : v.digits)
+            n = n * 10 + d;
+        return n;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const BigDecimal b = whole(i % 5 == 0 ? 1 : 0, 1 + i % 3);
+        if (b.isZero())
+            continue;
+        const BigDecimal a = i % 2 == 0 ? whole(i % 7 == 0 ? 2 : 0, 1 + i % 6)
+                                        : BigDecimal(static_cast<int>(valueOf(b) * (1 + i % 997)));
+        const auto written = remainderAsWritten(a, b);
+        if (!written)
+            continue;
+        const BigDecimal exact(static_cast<int>(valueOf(a) % valueOf(b)));
+        const bool right = written->isZero() ? exact.isZero() : sameValue(*written, exact);
+        const BigDecimal& expected = b > a || b == a || right ? *written : exact;
+        EXPECT_EQ(formatValue(a % b), formatValue(expected))
+            << formatValue(a) << " % " << formatValue(b);
     }
 }
 

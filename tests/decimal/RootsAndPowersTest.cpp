@@ -59,8 +59,9 @@ TEST_F(RootsAndPowers, SquareRootOfANegativeValueIsTheErrorValue) {
 TEST_F(RootsAndPowers, IntegerPowerEdges) {
     EXPECT_EQ(formatValue(BigDecimal(0).integerPower(0)), "+:0:1");
     EXPECT_EQ(formatValue(BigDecimal("-2.5").integerPower(0)), "+:0:1");
-    // A copy, leading and trailing zeros included.
-    EXPECT_EQ(formatValue(BigDecimal("007").integerPower(1)), "+:0:007");
+    // A copy of the argument as it is read: without the zeros in front, trailing zeros kept.
+    EXPECT_EQ(formatValue(BigDecimal("007").integerPower(1)), "+:0:7");
+    EXPECT_EQ(formatValue(BigDecimal("000").integerPower(1)), "+:0:0");
     EXPECT_EQ(formatValue(BigDecimal("-1.50").integerPower(1)), "-:2:150");
     EXPECT_EQ(formatValue(BigDecimal(2).integerPower(-2)), "+:2:25");
     EXPECT_EQ(formatValue(BigDecimal(-3).integerPower(3)), "-:0:27");
@@ -84,12 +85,14 @@ TEST_F(RootsAndPowers, MostNegativeExponentNeedsNoNegation) {
     const BigDecimal x("1.0000001");
     const BigDecimal half = x.integerPower(1 << 30);
     EXPECT_EQ(formatValue(x.integerPower(INT_MIN)), formatValue(BigDecimal(1) / (half * half)));
-    // A power that the cut turns into zero has no reciprocal.
-    EXPECT_TRUE(BigDecimal(".5").integerPower(INT_MIN).isError());
+    // 2^(2^31): far beyond the bound, although the cut would turn the power of .5 into zero.
+    EXPECT_EQ(formatValue(BigDecimal(".5").integerPower(INT_MIN)), "+:-2:");
+    // Below the bound such a power has no reciprocal.
+    EXPECT_TRUE(BigDecimal(".5").integerPower(-100).isError());
 }
 
 TEST_F(RootsAndPowers, RepeatedTenthPower) {
-    EXPECT_EQ(formatValue(BigDecimal("-0.30").repeatedTenthPower(0)), "-:2:030");
+    EXPECT_EQ(formatValue(BigDecimal("-0.30").repeatedTenthPower(0)), "-:2:30");
     EXPECT_EQ(formatValue(BigDecimal("12").repeatedTenthPower(-5)), "+:0:12");
     EXPECT_EQ(BigDecimal(2).repeatedTenthPower(1).toString(), "1024");
     EXPECT_EQ(BigDecimal(2).repeatedTenthPower(2).toString(), "1267650600228229401496703205376");

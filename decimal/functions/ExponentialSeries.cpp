@@ -1,0 +1,361 @@
+// The exponential's series on base-10^9 words. Every term is a whole number of words with a scale
+// (its count of fraction digits); the cuts of the product and the quotient are floors at decimal
+// places, which only depend on the values, so the forms of the digit arrays need no keeping: the
+// sum's scale is the largest scale a term keeps once division has dropped its trailing zeros.
+#include "functions/ExponentialSeries.h"
+
+#include "Magnitude.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace decimal {
+
+namespace {
+
+using Word = std::uint32_t;
+using Words = std::vector<Word>; // least significant first, no zero word on top
+
+constexpr std::uint64_t BASE = 1'000'000'000;
+constexpr int DIGITS_PER_WORD = 9;
+constexpr std::uint64_t POWERS_OF_TEN[DIGITS_PER_WORD + 1] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+void trim(Words& w) {
+    while (!w.empty() && w.back() == 0)
+        w.pop_back();
+}
+
+Words wordsOf(const std::vector<std::uint8_t>& digits) {
+    Words w;
+    w.reserve(digits.size() / DIGITS_PER_WORD + 1);
+    std::size_t end = digits.size();
+    while (end > 0) {
+        const std::size_t begin = end >= DIGITS_PER_WORD ? end - DIGITS_PER_WORD : 0;
+        Word value = 0;
+        for (std::size_t i = begin; i < end; ++i)
+            value = value * 10 + digits[i];
+        w.push_back(value);
+        end = begin;
+    }
+    trim(w);
+    return w;
+}
+
+std::int64_t digitCount(std::uint64_t n) {
+    std::int64_t count = 1;
+    while (count < DIGITS_PER_WORD + 1 && n >= POWERS_OF_TEN[count])
+        ++count;
+    return count;
+}
+
+// Precondition: w is not zero.
+std::int64_t digitCount(const Words& w) {
+    return static_cast<std::int64_t>(w.size() - 1) * DIGITS_PER_WORD + digitCount(w.back());
+}
+
+// Precondition: w is not zero.
+std::int64_t trailingZeroDigits(const Words& w) {
+    std::int64_t zeros = 0;
+    std::size_t i = 0;
+    for (; w[i] == 0; ++i)
+        zeros += DIGITS_PER_WORD;
+    for (Word low = w[i]; low % 10 == 0; low /= 10)
+        ++zeros;
+    return zeros;
+}
+
+// out = a * b, schoolbook (Knuth, TAOCP Vol. 2, 4.3.1, Algorithm M).
+void multiply(const Words& a, const Words& b, Words& out) {
+    out.assign(a.size() + b.size(), 0);
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const std::uint64_t factor = b[i];
+        if (factor == 0)
+            continue;
+        std::uint64_t carry = 0;
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            const std::uint64_t t = out[i + k] + a[k] * factor + carry;
+            carry = t / BASE;
+            out[i + k] = static_cast<Word>(t - carry * BASE);
+        }
+        out[i + a.size()] = static_cast<Word>(carry);
+    }
+    trim(out);
+}
+
+// Up to this many words in the short factor the columns of a product are summed in one 64-bit
+// accumulator: 16 products of two words below 10^9, and a carry, stay below 2^64.
+constexpr std::size_t COLUMN_FACTOR_WORDS = 16;
+// Columns below the kept ones that are summed to find their carry.
+constexpr std::size_t GUARD_WORDS = 3;
+
+// The product's columns k >= start as words, words[k - start], the carry from the columns below
+// taken as zero.
+void sumColumns(const Words& a, const Words& b, std::size_t start, Words& words) {
+    const std::size_t n = a.size();
+    const std::size_t columns = n + b.size() - 1;
+    words.resize(columns + 1 - start);
+    std::uint64_t carry = 0;
+    for (std::size_t k = start; k < columns; ++k) {
+        const std::size_t first = k >= n ? k - (n - 1) : 0;
+        const std::size_t last = std::min(k, b.size() - 1);
+        std::uint64_t sum = carry;
+        for (std::size_t i = first; i <= last; ++i)
+            sum += static_cast<std::uint64_t>(a[k - i]) * b[i];
+        carry = sum / BASE;
+        words[k - start] = static_cast<Word>(sum - carry * BASE);
+    }
+    words[columns - start] = static_cast<Word>(carry);
+}
+
+// out = floor(a * b / BASE^dropped), b short. The dropped words are not made: only their top few,
+// which give the carry into the kept ones unless their top word is BASE - 1 (the carry from the
+// rest, below BASE times the words of b, could then pass through); in that rare case the whole
+// product is summed.
+void multiplyDroppingWords(const Words& a, const Words& b, std::size_t dropped, Words& out) {
+    if (a.empty() || b.empty() || dropped >= a.size() + b.size()) {
+        out.clear();
+        return;
+    }
+    if (b.size() > COLUMN_FACTOR_WORDS) {
+        multiply(a, b, out);
+        out.erase(out.begin(),
+                  out.begin() + static_cast<std::ptrdiff_t>(std::min(dropped, out.size())));
+        return;
+    }
+    std::size_t start = dropped > GUARD_WORDS ? dropped - GUARD_WORDS : 0;
+    sumColumns(a, b, start, out);
+    if (start > 0 && out[dropped - start - 1] == BASE - 1) {
+        start = 0;
+        sumColumns(a, b, start, out);
+    }
+    out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(dropped - start));
+    trim(out);
+}
+
+// w *= factor, factor below BASE.
+void multiplyBySmall(Words& w, std::uint64_t factor) {
+    std::uint64_t carry = 0;
+    for (Word& word : w) {
+        const std::uint64_t t = word * factor + carry;
+        carry = t / BASE;
+        word = static_cast<Word>(t - carry * BASE);
+    }
+    if (carry != 0)
+        w.push_back(static_cast<Word>(carry));
+}
+
+// Division of a remainder and the next word by a divisor known only at run time.
+class WordDivider {
+public:
+    explicit WordDivider(std::uint32_t d) : d_(d) {}
+
+    // (remainder * BASE + word) / d; the remainder becomes the new one. remainder < d.
+    Word next(std::int64_t& remainder, std::uint64_t word) const {
+        const std::uint64_t current = static_cast<std::uint64_t>(remainder) * BASE + word;
+        const std::uint64_t quotient = current / d_;
+        remainder = static_cast<std::int64_t>(current - quotient * d_);
+        return static_cast<Word>(quotient);
+    }
+
+    // BASE^n mod d.
+    std::int64_t basePowerModulo(std::size_t n) const {
+        std::uint64_t result = 1 % d_;
+        std::uint64_t square = BASE % d_;
+        for (; n != 0; n >>= 1) {
+            if (n & 1)
+                result = result * square % d_;
+            square = square * square % d_;
+        }
+        return static_cast<std::int64_t>(result);
+    }
+
+private:
+    std::uint64_t d_;
+};
+
+// q = (x followed by `zeroWords` zero words) / d, short division (Knuth, TAOCP Vol. 2, 4.3.1,
+// exercise 16). One division step waits for the remainder of the one before; to let steps overlap,
+// the words are cut into four runs divided side by side, each from the remainder that the words
+// before it leave. For the zero words that remainder is the one before times a power of BASE; for
+// the words of x it is found from the remainders of the runs before, taken side by side first.
+void divideWithZeroWords(const Words& x, std::size_t zeroWords, std::uint32_t d, Words& q) {
+    constexpr std::size_t RUNS = 4;
+    const WordDivider divider(d);
+    const std::size_t n = x.size();
+    q.resize(n + zeroWords);
+    // Word i from the top of the dividend, and where its quotient word goes.
+    const auto word = [&](std::size_t i) -> std::uint64_t { return i < n ? x[n - 1 - i] : 0; };
+    const auto quotientWord = [&](std::size_t i) -> Word& { return q[n + zeroWords - 1 - i]; };
+
+    // The runs of each part: the words of x, then the zero words.
+    const auto divideRuns = [&](std::size_t first, std::size_t count, std::int64_t& remainder,
+                                bool zeros) {
+        static_assert(RUNS == 4, "the runs are written out");
+        const std::size_t length = count / RUNS;
+        std::int64_t r0 = remainder;
+        std::int64_t r1 = 0;
+        std::int64_t r2 = 0;
+        std::int64_t r3 = 0;
+        const std::size_t p0 = first;
+        const std::size_t p1 = first + length;
+        const std::size_t p2 = first + 2 * length;
+        const std::size_t p3 = first + 3 * length;
+        if (length > 0) {
+            const std::uint64_t jump = static_cast<std::uint64_t>(divider.basePowerModulo(length));
+            const auto after = [&](std::int64_t start, std::int64_t residue) {
+                return static_cast<std::int64_t>((static_cast<std::uint64_t>(start) * jump +
+                                                  static_cast<std::uint64_t>(residue)) %
+                                                 d);
+            };
+            std::int64_t c0 = 0;
+            std::int64_t c1 = 0;
+            std::int64_t c2 = 0;
+            if (!zeros) {
+                for (std::size_t t = 0; t < length; ++t) {
+                    divider.next(c0, word(p0 + t));
+                    divider.next(c1, word(p1 + t));
+                    divider.next(c2, word(p2 + t));
+                }
+            }
+            r1 = after(r0, c0);
+            r2 = after(r1, c1);
+            r3 = after(r2, c2);
+            for (std::size_t t = 0; t < length; ++t) {
+                quotientWord(p0 + t) = divider.next(r0, word(p0 + t));
+                quotientWord(p1 + t) = divider.next(r1, word(p1 + t));
+                quotientWord(p2 + t) = divider.next(r2, word(p2 + t));
+                quotientWord(p3 + t) = divider.next(r3, word(p3 + t));
+            }
+        }
+        // The last run also takes the words that do not divide evenly into four.
+        std::int64_t& last = length > 0 ? r3 : r0;
+        for (std::size_t i = first + RUNS * length; i < first + count; ++i)
+            quotientWord(i) = divider.next(last, word(i));
+        remainder = last;
+    };
+    std::int64_t remainder = 0;
+    divideRuns(0, n, remainder, false);
+    divideRuns(n, zeroWords, remainder, true);
+    trim(q);
+}
+
+// The sum, kept in 64-bit lanes of one word each that take every term without a carry: a term adds
+// below 1.1 * 10^9 to a lane, so 10^10 terms fit before any lane could overflow.
+class SeriesSum {
+public:
+    explicit SeriesSum(std::size_t words) : lanes_(words + 3, 0) {}
+
+    // sum += q * 10^shift.
+    void add(const Words& q, std::int64_t shift) {
+        const std::size_t offset = static_cast<std::size_t>(shift / DIGITS_PER_WORD);
+        const std::uint64_t factor = POWERS_OF_TEN[shift % DIGITS_PER_WORD];
+        std::uint64_t* lane = lanes_.data() + offset;
+        std::uint64_t high = 0; // of the word below, kept out of memory so that no lane waits
+        for (std::size_t i = 0; i < q.size(); ++i) {
+            const std::uint64_t product = q[i] * factor;
+            const std::uint64_t nextHigh = product / BASE;
+            lane[i] += product - nextHigh * BASE + high;
+            high = nextHigh;
+        }
+        lane[q.size()] += high;
+    }
+
+    Words words() const {
+        Words w(lanes_.size());
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < lanes_.size(); ++i) {
+            const std::uint64_t t = lanes_[i] % BASE + carry;
+            carry = lanes_[i] / BASE + t / BASE;
+            w[i] = static_cast<Word>(t % BASE);
+        }
+        trim(w);
+        return w;
+    }
+
+private:
+    std::vector<std::uint64_t> lanes_;
+};
+
+// The decimal digits of w, most significant first, without leading zeros.
+std::vector<std::uint8_t> digitsOf(const Words& w) {
+    std::vector<std::uint8_t> digits;
+    digits.reserve(w.size() * DIGITS_PER_WORD);
+    for (std::size_t i = w.size(); i-- > 0;) {
+        const int count = i + 1 == w.size() ? static_cast<int>(digitCount(w[i])) : DIGITS_PER_WORD;
+        for (int k = count; k-- > 0;)
+            digits.push_back(static_cast<std::uint8_t>(w[i] / POWERS_OF_TEN[k] % 10));
+    }
+    return digits;
+}
+
+} // namespace
+
+BigDecimal exponentialSeries(const BigDecimal& y) {
+    // A product keeps `cut` fraction digits; a quotient has `places` digit places from the place
+    // of its first possible digit, here that of the dividend's first digit less the divisor's
+    // digit count, so a quotient of the order e has the scale cut - e. No term reaches below
+    // 2 cut + 10 places (the dividend is at least one unit of the place `cut`, the divisor has
+    // at most ten digits): the sum is kept at that scale.
+    const std::int64_t cut = workingPrecision() + 3;
+    const std::int64_t terms = static_cast<std::int64_t>(g_precision) + 4;
+    const std::int64_t sumScale = 2 * cut + 12;
+
+    const Words yWords = wordsOf(y.digits);
+    const std::int64_t yScale = y.scale;
+    Words term{1};
+    std::int64_t termScale = 0;
+    SeriesSum sum(static_cast<std::size_t>(sumScale / DIGITS_PER_WORD + 1));
+    std::int64_t keptScale = 0; // the largest scale a term keeps after its trailing zeros go
+    Words factor;
+    Words product;
+    Words quotient;
+
+    for (std::int64_t j = 1; j < terms; ++j) {
+        // The product y * term, cut toward zero after `cut` fraction digits: multiplied by
+        // 10^(9 - r) first, the cut by c = 9 w + r digits drops whole words.
+        const std::int64_t exactScale = yScale + termScale;
+        std::int64_t productScale = exactScale;
+        if (exactScale > cut) {
+            const std::int64_t c = exactScale - cut;
+            factor = yWords;
+            std::size_t dropped = static_cast<std::size_t>(c / DIGITS_PER_WORD);
+            if (c % DIGITS_PER_WORD != 0) {
+                multiplyBySmall(factor, POWERS_OF_TEN[DIGITS_PER_WORD - c % DIGITS_PER_WORD]);
+                ++dropped;
+            }
+            multiplyDroppingWords(term, factor, dropped, product);
+            productScale = cut;
+        } else {
+            multiply(term, yWords, product);
+        }
+        if (product.empty())
+            break;
+
+        // The quotient by j: the dividend's first (digits of j) + cut digits, zeros past its end,
+        // divided as a whole number.
+        const std::int64_t divisorDigits = digitCount(static_cast<std::uint64_t>(j));
+        const std::int64_t productDigits = digitCount(product);
+        const std::int64_t shift = cut + divisorDigits - productDigits;
+        const std::int64_t quotientScale = cut - (productDigits - productScale - divisorDigits);
+        multiplyBySmall(product, POWERS_OF_TEN[shift % DIGITS_PER_WORD]);
+        divideWithZeroWords(product, static_cast<std::size_t>(shift / DIGITS_PER_WORD),
+                            static_cast<std::uint32_t>(j), quotient);
+
+        const std::int64_t trailingZeros = trailingZeroDigits(quotient);
+        keptScale = std::max(keptScale, quotientScale - std::min(trailingZeros, quotientScale));
+        sum.add(quotient, sumScale - quotientScale);
+        term.swap(quotient);
+        termScale = quotientScale;
+    }
+
+    sum.add(Words{1}, sumScale);
+    BigDecimal result;
+    result.digits = digitsOf(sum.words());
+    result.digits.resize(result.digits.size() - static_cast<std::size_t>(sumScale - keptScale));
+    result.scale = static_cast<std::int32_t>(keptScale);
+    return result;
+}
+
+} // namespace decimal
