@@ -3,9 +3,10 @@
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
     return()
 endif()
-file(GLOB_RECURSE pages "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/man/man*/*")
-foreach(page IN LISTS pages)
-    if(NOT page MATCHES "\\.gz$")
+# The staging tree holds the install prefix one folder down, or two with components.
+file(GLOB_RECURSE files "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
+foreach(page IN LISTS files)
+    if(page MATCHES "/share/man/man[^/]+/[^/]+$" AND NOT page MATCHES "\\.gz$")
         execute_process(COMMAND gzip -9nf "${page}" COMMAND_ERROR_IS_FATAL ANY)
     endif()
 endforeach()

@@ -24,8 +24,16 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # The programs are built with debug information; the packages carry them stripped.
 set(CPACK_STRIP_FILES ON)
 
+# The packages hold the programs (the Runtime component) as one package; the libraries' headers
+# and CMake package (Development) are for cmake --install.
+set(CPACK_COMPONENTS_ALL Runtime)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
+    set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON) # the .zip unpacks into one folder
 else()
     set(CPACK_GENERATOR DEB)
 endif()
