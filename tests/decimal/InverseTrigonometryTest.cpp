@@ -1,6 +1,7 @@
 #include "BigDecimal.h"
 #include "DecimalAccuracy.h"
 #include "DecimalForms.h"
+#include "DefaultPrecision.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,10 @@ namespace {
 
 using testing_support::formatValue;
 using testing_support::isWithin;
+using testing_support::negated;
 using testing_support::sameValue;
 
-class InverseTrigonometry : public ::testing::Test {
-protected:
-    void SetUp() override { setPrecision(20); }
-    void TearDown() override { setPrecision(20); }
-};
-
-BigDecimal negated(BigDecimal x) {
-    return x.negate();
-}
+using InverseTrigonometry = testing_support::AtDefaultPrecision;
 
 TEST_F(InverseTrigonometry, KnownValuesWithinThePrecision) {
     for (int p : {20, 50}) {

@@ -1,6 +1,7 @@
 #include "BigDecimal.h"
 #include "DecimalAccuracy.h"
 #include "DecimalForms.h"
+#include "DefaultPrecision.h"
 #include "functions/WholeTurns.h"
 
 #include <gtest/gtest.h>
@@ -12,18 +13,11 @@ namespace {
 
 using testing_support::formatValue;
 using testing_support::isWithin;
+using testing_support::negated;
 using testing_support::parseValue;
 using testing_support::sameValue;
 
-class Trigonometry : public ::testing::Test {
-protected:
-    void SetUp() override { setPrecision(20); }
-    void TearDown() override { setPrecision(20); }
-};
-
-BigDecimal negated(BigDecimal x) {
-    return x.negate();
-}
+using Trigonometry = testing_support::AtDefaultPrecision;
 
 TEST_F(Trigonometry, KnownValuesWithinThePrecision) {
     for (int p : {20, 50}) {
