@@ -1,32 +1,23 @@
 #include "DecimalVectors.h"
 
 #include "BigDecimal.h"
+#include "DataLines.h"
 #include "DecimalForms.h"
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
-#include <stdexcept>
 
 namespace testing_support {
 
 std::vector<DecimalVector> readDecimalVectors(const std::string& path) {
-    std::ifstream in(path);
-    if (!in)
-        throw std::runtime_error("cannot open " + path);
     std::vector<DecimalVector> vectors;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
+    for (const DataLine& line : readDataLines(path)) {
+        std::istringstream fields(line.text);
         DecimalVector v;
-        v.lineNumber = number;
-        v.line = line;
+        v.lineNumber = line.number;
+        v.line = line.text;
         std::string arrow;
         fields >> v.op >> v.precision >> v.n >> v.grouping >> v.a >> v.b >> arrow;
         std::string kind;
