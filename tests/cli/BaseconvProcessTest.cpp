@@ -129,56 +129,84 @@ TEST(BaseconvTest, ClassicKeepsTheWindowsConverter) {
     });
 }
 
+// A whole run: its exit status, standard output and standard error.
+struct Run {
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+void expectRuns(const std::vector<Run>& runs) {
+    for (const Run& r : runs) {
+        const ProcessRun run = baseconv(r.arguments, r.input);
+        const std::string what = r.arguments.empty() ? r.input : r.arguments.back();
+        EXPECT_EQ(run.status, r.status) << what;
+        EXPECT_EQ(run.out, r.out) << what;
+        EXPECT_EQ(run.err, r.err) << what;
+    }
+}
+
 TEST(BaseconvTest, ClassicMessagesNameTheCharacterAndItsColumn) {
-    const ProcessRun run =
-        baseconv({"--classic", "g", "5", "1234567890123456789", "1.2.3", "x\xe9", "{", "--", "-5"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "\n5\n\n\n\n\n\n");
-    EXPECT_EQ(run.err, "baseconv: 'digit' G too big for base 10 at column 1\n"
-                       "baseconv: Integer or fraction too big.\n"
-                       "baseconv: 'digit' . not valid for base 10 at column 2\n"
-                       "baseconv: 'digit' X too big for base 10 at column 1\n"
-                       "baseconv: 'digit' [ too big for base 10 at column 1\n"
-                       "baseconv: 'digit' - not valid for base 10 at column 1\n");
-    const ProcessRun byte = baseconv({"--classic", "1\xe9"});
-    EXPECT_EQ(byte.err, "baseconv: 'digit' \\xE9 not valid for base 10 at column 2\n");
-    const ProcessRun large = baseconv({"--classic", "-f", "2", "-t", "10", std::string(63, '1')});
-    EXPECT_EQ(large.status, 1);
-    EXPECT_EQ(large.err, "baseconv: Number too large for base 10 \n");
+    expectRuns({
+        {{"--classic", "g", "5", "1234567890123456789", "1.2.3", "x\xe9", "{", "--", "-5"},
+         "",
+         1,
+         "\n5\n\n\n\n\n\n",
+         "baseconv: 'digit' G too big for base 10 at column 1\n"
+         "baseconv: Integer or fraction too big.\n"
+         "baseconv: 'digit' . not valid for base 10 at column 2\n"
+         "baseconv: 'digit' X too big for base 10 at column 1\n"
+         "baseconv: 'digit' [ too big for base 10 at column 1\n"
+         "baseconv: 'digit' - not valid for base 10 at column 1\n"},
+        {{"--classic", "1\xe9"},
+         "",
+         1,
+         "\n",
+         "baseconv: 'digit' \\xE9 not valid for base 10 at column 2\n"},
+        {{"--classic", "-f", "2", "-t", "10", std::string(63, '1')},
+         "",
+         1,
+         "\n",
+         "baseconv: Number too large for base 10 \n"},
+    });
 }
 
 TEST(BaseconvTest, ExactMessagesNameTheCharacterAndItsColumn) {
-    const ProcessRun run =
-        baseconv({"12g4", "5", "1.2.3", "5-", ".", "+", "1\t2", "\x7f", "1 2 \xc3\xa9", "z"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "\n5\n\n\n\n\n\n\n\n\n");
-    EXPECT_EQ(run.err, "baseconv: 'g' at column 3 is not a digit of base 10\n"
-                       "baseconv: '.' at column 4 is a second point\n"
-                       "baseconv: '-' at column 2 is a sign that does not come first\n"
-                       "baseconv: '.' at column 1 has no digit on either side\n"
-                       "baseconv: '+' at column 1 is not followed by a digit\n"
-                       "baseconv: '\\x09' at column 2 is not a digit of base 10\n"
-                       "baseconv: '\\x7F' at column 1 is not a digit of base 10\n"
-                       "baseconv: '\\xC3' at column 5 is not a digit of base 10\n"
-                       "baseconv: 'z' at column 1 is not a digit of base 10\n");
+    expectRuns({
+        {{"12g4", "5", "1.2.3", "5-", ".", "+", "1\t2", "\x7f", "1 2 \xc3\xa9", "z"},
+         "",
+         1,
+         "\n5\n\n\n\n\n\n\n\n\n",
+         "baseconv: 'g' at column 3 is not a digit of base 10\n"
+         "baseconv: '.' at column 4 is a second point\n"
+         "baseconv: '-' at column 2 is a sign that does not come first\n"
+         "baseconv: '.' at column 1 has no digit on either side\n"
+         "baseconv: '+' at column 1 is not followed by a digit\n"
+         "baseconv: '\\x09' at column 2 is not a digit of base 10\n"
+         "baseconv: '\\x7F' at column 1 is not a digit of base 10\n"
+         "baseconv: '\\xC3' at column 5 is not a digit of base 10\n"
+         "baseconv: 'z' at column 1 is not a digit of base 10\n"},
+    });
 }
 
 TEST(BaseconvTest, StandardInputLineByLineNamingTheLineInMessages) {
-    const ProcessRun run = baseconv({}, "255\r\n0.1\ng\n\n   \n 1 0 \n2.g\n7");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "FF\n0.1(9)\n\n\n\nA\n\n7\n");
-    EXPECT_EQ(run.err, "baseconv: line 3: 'g' at column 1 is not a digit of base 10\n"
-                       "baseconv: line 7: 'g' at column 3 is not a digit of base 10\n");
-
-    const ProcessRun classic = baseconv({"--classic", "-i"}, "0.1\ng\n\n");
-    EXPECT_EQ(classic.status, 1);
-    // The window's converter gives a blank line an empty text and empty indicators.
-    EXPECT_EQ(classic.out, ".1999999999999999\tNE\t\n\n\t\t\n");
-    EXPECT_EQ(classic.err, "baseconv: line 2: 'digit' G too big for base 10 at column 1\n");
-
-    const ProcessRun empty = baseconv({}, "");
-    EXPECT_EQ(empty.status, 0);
-    EXPECT_EQ(empty.out, "");
+    expectRuns({
+        {{},
+         "255\r\n0.1\ng\n\n   \n 1 0 \n2.g\n7",
+         1,
+         "FF\n0.1(9)\n\n\n\nA\n\n7\n",
+         "baseconv: line 3: 'g' at column 1 is not a digit of base 10\n"
+         "baseconv: line 7: 'g' at column 3 is not a digit of base 10\n"},
+        // The window's converter gives a blank line an empty text and empty indicators.
+        {{"--classic", "-i"},
+         "0.1\ng\n\n",
+         1,
+         ".1999999999999999\tNE\t\n\n\t\t\n",
+         "baseconv: line 2: 'digit' G too big for base 10 at column 1\n"},
+        {{}, "", 0, "", ""},
+    });
 }
 
 TEST(BaseconvTest, ALongLineConvertsWhole) {

@@ -1,6 +1,7 @@
 // Runs every answered line of tests/data/convert.txt through runConversion, digit for digit,
 // including the indicators and the precision left behind. The unanswered lines (characters that
 // are no symbols) are checked in NonSymbolTest.cpp.
+#include "ConvertVectors.h"
 #include "BigDecimal.h"
 #include "Converter.h"
 #include "DecimalForms.h"
@@ -8,63 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using testing_support::fromHex;
+using testing_support::ConvertVector;
 using testing_support::toHex;
-
-struct ConvertVector {
-    int lineNumber = 0;
-    std::string line;
-    int inBase = 0;
-    int outBase = 0;
-    std::string text;
-    bool undefined = false;
-    std::string result;
-    std::string exactness;
-    std::string scroll;
-    int precisionAfter = 0;
-    bool indicatorsUnchanged = false;
-};
-
-std::string indicatorField(const std::string& field) {
-    return field == "-" ? "" : field;
-}
-
-std::vector<ConvertVector> readConvertVectors() {
-    std::ifstream in(BASECONV_TEST_DATA "/convert.txt");
-    EXPECT_TRUE(in) << "cannot open convert.txt";
-    std::vector<ConvertVector> vectors;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        ConvertVector v;
-        v.lineNumber = number;
-        v.line = line;
-        std::string op, textHex, arrow, resultHex;
-        fields >> op >> v.inBase >> v.outBase >> textHex >> arrow >> resultHex;
-        v.text = fromHex(textHex);
-        if (resultHex == "undefined") {
-            v.undefined = true;
-        } else {
-            std::string exact, scroll, note;
-            fields >> exact >> scroll >> v.precisionAfter >> note;
-            v.result = fromHex(resultHex);
-            v.exactness = indicatorField(exact);
-            v.scroll = indicatorField(scroll);
-            v.indicatorsUnchanged = note == "indicators-unchanged";
-        }
-        vectors.push_back(v);
-    }
-    return vectors;
-}
 
 // A conversion reaches the fraction path, and sets the precision, only when the text has a point
 // and no message ended it first.
@@ -73,7 +24,8 @@ bool setsPrecision(const ConvertVector& v) {
 }
 
 TEST(ConvertVectorsTest, EveryAnsweredLineGivesItsDigitsIndicatorsAndPrecision) {
-    const std::vector<ConvertVector> vectors = readConvertVectors();
+    const std::vector<ConvertVector> vectors =
+        testing_support::readConvertVectors(BASECONV_TEST_DATA "/convert.txt");
     ASSERT_GT(vectors.size(), 2900u);
     // A value no conversion sets, so that a conversion which should leave the precision alone
     // is seen to do so.

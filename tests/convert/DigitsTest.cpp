@@ -10,10 +10,9 @@ namespace {
 TEST(DigitsTest, SymbolsRunFromDigitsThroughUpperCasePunctuationToLowerCase) {
     const std::string expected = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
                                  "abcdefghijklmnopqrstuvwxyz";
-    ASSERT_EQ(expected.size(), 68u);
-    for (int v = 0; v < 68; ++v) {
-        EXPECT_EQ(digitSymbol(v), expected[static_cast<std::size_t>(v)]) << v;
-        EXPECT_EQ(symbolValue(expected[static_cast<std::size_t>(v)]), v) << v;
+    for (std::size_t v = 0; v < expected.size(); ++v) {
+        EXPECT_EQ(digitSymbol(static_cast<int>(v)), expected[v]) << v;
+        EXPECT_EQ(symbolValue(expected[v]), static_cast<int>(v)) << v;
     }
     // One above the highest symbol of base 68, which the rounding of the fraction relies on.
     EXPECT_EQ(digitSymbol(68), '{');

@@ -3,6 +3,7 @@
 // and for the extreme fractions between every pair of bases.
 #include "FixedPointFraction.h"
 #include "BigDecimal.h"
+#include "DefaultPrecision.h"
 #include "Digits.h"
 
 #include <gtest/gtest.h>
@@ -51,10 +52,7 @@ std::string fixedPointDigits(const std::string& fraction, int inBase, int outBas
     return digits;
 }
 
-class FixedPointFraction : public testing::Test {
-protected:
-    void TearDown() override { setPrecision(20); }
-};
+using FixedPointFraction = testing_support::AtDefaultPrecision;
 
 TEST_F(FixedPointFraction, GivesTheDigitsOfTheDecimalOperations) {
     std::mt19937 rng(5150);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -85,18 +86,14 @@ TEST(FractionConversionTest, LeavesThePrecisionOfTheLastOutputBase) {
     EXPECT_EQ(getPrecision(), 20);
 }
 
-// The rounding walk on raw digit texts. Only the last character is tested before the walk.
-TEST(FractionRoundingTest, RoundsAnOverflowingLastDigitIntoTheDigitsBeforeIt) {
-    struct Walk {
-        std::string raw;
-        int base;
-        std::string expected;
-    };
-    const Walk walks[] = {
-        {".3C", 12, ".4"},  {".7BC", 12, ".8"}, {".1223", 3, ".2"}, {"1.9A", 10, "2."},
-        {".89A", 10, ".9"}, {".Z\\", 37, ".["}, {".`b", 43, ".a"},  {".C5", 12, ".C5"},
-        {".5", 10, ".5"},   {".", 10, "."},     {"7.", 10, "7."},   {".1z{", 68, ".2"},
-    };
+struct Walk {
+    std::string raw;
+    int base;
+    std::string expected;
+};
+
+// The rounding walk on each raw digit text, then the trailing zeros dropped.
+template <std::size_t N> void expectWalks(const Walk (&walks)[N]) {
     for (const Walk& w : walks) {
         std::string text = w.raw;
         convert_detail::roundOverflowingDigit(text, w.base);
@@ -105,27 +102,27 @@ TEST(FractionRoundingTest, RoundsAnOverflowingLastDigitIntoTheDigitsBeforeIt) {
     }
 }
 
+// The rounding walk on raw digit texts. Only the last character is tested before the walk.
+TEST(FractionRoundingTest, RoundsAnOverflowingLastDigitIntoTheDigitsBeforeIt) {
+    const Walk walks[] = {
+        {".3C", 12, ".4"},  {".7BC", 12, ".8"}, {".1223", 3, ".2"}, {"1.9A", 10, "2."},
+        {".89A", 10, ".9"}, {".Z\\", 37, ".["}, {".`b", 43, ".a"},  {".C5", 12, ".C5"},
+        {".5", 10, ".5"},   {".", 10, "."},     {"7.", 10, "7."},   {".1z{", 68, ".2"},
+    };
+    expectWalks(walks);
+}
+
 // A carry out of the first fraction digit goes on into the integer digits, which grow where
 // needed. The cut-off arithmetic keeps every converted fraction at least one unit of the last
 // input place below one, far more than its error, so no conversion reaches this; the walk handles
 // it soundly all the same.
 TEST(FractionRoundingTest, CarriesPastThePointIntoTheIntegerDigits) {
-    struct Walk {
-        std::string raw;
-        int base;
-        std::string expected;
-    };
     const Walk walks[] = {
         {".BBC", 12, "1."},  {"B.BC", 12, "10."}, {"5.9A", 10, "6."},   {"19.9A", 10, "20."},
         {".9A", 10, "1."},   {".12", 2, "1."},    {"11.12", 2, "100."}, {"z.z{", 68, "10."},
         {"A.AB", 11, "10."}, {"9.AB", 11, "A."},
     };
-    for (const Walk& w : walks) {
-        std::string text = w.raw;
-        convert_detail::roundOverflowingDigit(text, w.base);
-        convert_detail::dropTrailingZeros(text);
-        EXPECT_EQ(text, w.expected) << w.raw << " in base " << w.base;
-    }
+    expectWalks(walks);
 }
 
 } // namespace

@@ -2,13 +2,11 @@
 // space and the last point, the codes 58 to 64, bytes from 128 up, and every point before the
 // last one) are refused with their own message. The characters are checked left to right and
 // the first offending one is named, whether too big or not valid.
+#include "ConvertVectors.h"
 #include "Converter.h"
-#include "DecimalForms.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -60,27 +58,20 @@ bool endsWith(const std::string& text, const std::string& suffix) {
 // Every unanswered reference line holds a character that is no symbol; each gives a digit
 // message for its input base.
 TEST(NonSymbolTest, UnansweredReferenceLinesGiveADigitMessage) {
-    std::ifstream in(BASECONV_TEST_DATA "/convert.txt");
-    ASSERT_TRUE(in);
-    std::string line;
     int unanswered = 0;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string op, textHex, arrow, answer;
-        int inBase = 0, outBase = 0;
-        fields >> op >> inBase >> outBase >> textHex >> arrow >> answer;
-        if (answer != "undefined")
+    for (const testing_support::ConvertVector& v :
+         testing_support::readConvertVectors(BASECONV_TEST_DATA "/convert.txt")) {
+        if (!v.undefined)
             continue;
         ++unanswered;
-        const ConversionOutcome outcome =
-            runConversion(testing_support::fromHex(textHex), inBase, outBase);
-        ASSERT_TRUE(std::holds_alternative<ConversionResult>(outcome)) << line;
+        const ConversionOutcome outcome = runConversion(v.text, v.inBase, v.outBase);
+        ASSERT_TRUE(std::holds_alternative<ConversionResult>(outcome)) << v.line;
         const ConversionResult& r = std::get<ConversionResult>(outcome);
-        const std::string base = " for base " + std::to_string(inBase) + " ";
-        EXPECT_EQ(r.text.rfind("'digit' ", 0), 0u) << line;
+        const std::string base = " for base " + std::to_string(v.inBase) + " ";
+        EXPECT_EQ(r.text.rfind("'digit' ", 0), 0u) << v.line;
         EXPECT_TRUE(endsWith(r.text, " not valid" + base) || endsWith(r.text, " too big" + base))
-            << line << ": " << r.text;
-        EXPECT_EQ(r.exactnessIndicator, "") << line;
+            << v.line << ": " << r.text;
+        EXPECT_EQ(r.exactnessIndicator, "") << v.line;
     }
     EXPECT_GT(unanswered, 50);
 }

@@ -4,6 +4,7 @@
 #include "BigDecimal.h"
 #include "DecimalAccuracy.h"
 #include "DecimalForms.h"
+#include "DefaultPrecision.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,7 @@ const char* const INFINITE = "+:-2:";
 const char* const NEGATIVE_INFINITE = "-:-2:";
 const char* const INTEGER_ZERO = "+:0:0";
 
-class BoundedResults : public ::testing::Test {
-protected:
-    void SetUp() override { setPrecision(20); }
-    void TearDown() override { setPrecision(20); }
-};
+using BoundedResults = testing_support::AtDefaultPrecision;
 
 BigDecimal tenToThe(int n) {
     return n >= 0 ? BigDecimal(1).movePointRight(n) : BigDecimal(1).movePointLeft(-n);

@@ -1,6 +1,7 @@
 #include "BigDecimal.h"
 #include "DecimalAccuracy.h"
 #include "DecimalForms.h"
+#include "DefaultPrecision.h"
 
 #include <gtest/gtest.h>
 
@@ -66,11 +67,7 @@ TEST_P(ExponentialAndLogarithms, PrecisionIsRestoredAfterEveryFunction) {
 
 INSTANTIATE_TEST_SUITE_P(Precisions, ExponentialAndLogarithms, ::testing::Values(20, 50));
 
-class ExponentialAndLogarithmsAt20 : public ::testing::Test {
-protected:
-    void SetUp() override { setPrecision(20); }
-    void TearDown() override { setPrecision(20); }
-};
+using ExponentialAndLogarithmsAt20 = testing_support::AtDefaultPrecision;
 
 TEST_F(ExponentialAndLogarithmsAt20, ExponentialEdges) {
     EXPECT_TRUE(sameValue(BigDecimal(0).exponential(), BigDecimal(1)));

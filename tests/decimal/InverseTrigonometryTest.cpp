@@ -1,40 +1,33 @@
 #include "BigDecimal.h"
 #include "DecimalAccuracy.h"
 #include "DecimalForms.h"
+#include "DefaultPrecision.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using testing_support::expectKnownValues;
 using testing_support::formatValue;
 using testing_support::isWithin;
+using testing_support::negated;
 using testing_support::sameValue;
 
-class InverseTrigonometry : public ::testing::Test {
-protected:
-    void SetUp() override { setPrecision(20); }
-    void TearDown() override { setPrecision(20); }
-};
-
-BigDecimal negated(BigDecimal x) {
-    return x.negate();
-}
+using InverseTrigonometry = testing_support::AtDefaultPrecision;
 
 TEST_F(InverseTrigonometry, KnownValuesWithinThePrecision) {
-    for (int p : {20, 50}) {
-        setPrecision(p);
-        EXPECT_TRUE(isWithin(BigDecimal(1).atanDegrees(), "45", p - 1));
-        EXPECT_TRUE(isWithin(BigDecimal(".5").asinDegrees(), "30", p - 1));
-        EXPECT_TRUE(isWithin(BigDecimal(".5").acosDegrees(), "60", p - 1));
-        EXPECT_TRUE(isWithin(
-            BigDecimal(2).atanDegrees(),
-            "63.43494882292201064842780627954670532879578570035477897201398368471193", p - 1));
-        // Folded above .707.
-        EXPECT_TRUE(isWithin(
-            BigDecimal(".8").asinDegrees(),
-            "53.13010235415597870314438744090658934240842859929044205597203263057613", p - 1));
-        EXPECT_EQ(getPrecision(), p);
-    }
+    expectKnownValues(
+        {20, 50},
+        {
+            {&BigDecimal::atanDegrees, "1", "45", 1},
+            {&BigDecimal::asinDegrees, ".5", "30", 1},
+            {&BigDecimal::acosDegrees, ".5", "60", 1},
+            {&BigDecimal::atanDegrees, "2",
+             "63.43494882292201064842780627954670532879578570035477897201398368471193", 1},
+            // Folded above .707.
+            {&BigDecimal::asinDegrees, ".8",
+             "53.13010235415597870314438744090658934240842859929044205597203263057613", 1},
+        });
 }
 
 TEST_F(InverseTrigonometry, Edges) {

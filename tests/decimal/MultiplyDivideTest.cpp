@@ -1,6 +1,7 @@
 // Products cut after g_precision + 3 fraction digits, and quotients of g_precision + 4 places.
 #include "BigDecimal.h"
 #include "DecimalForms.h"
+#include "DefaultPrecision.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,6 @@ namespace {
 
 using testing_support::formatValue;
 using testing_support::parseValue;
-
-class AtPrecision : public testing::Test {
-protected:
-    void TearDown() override { setPrecision(20); }
-};
 
 struct Case {
     int precision;
@@ -30,7 +26,7 @@ std::string repeat(const std::string& s, int times) {
     return out;
 }
 
-using Multiplication = AtPrecision;
+using Multiplication = testing_support::AtDefaultPrecision;
 
 TEST_F(Multiplication, FormsFollowTheOperandOrder) {
     const std::string third = "+:23:" + std::string(23, '3');
@@ -75,7 +71,7 @@ TEST_F(Multiplication, LimitScaleOnlyCuts) {
     EXPECT_EQ(formatValue(shortOne.limitScale()), "+:5:");
 }
 
-using Division = AtPrecision;
+using Division = testing_support::AtDefaultPrecision;
 
 TEST_F(Division, QuotientsAreCutAndTidied) {
     const std::string sevenths = repeat("142857", 4).substr(0, 23);

@@ -2,6 +2,7 @@
 // subtraction, digit for digit on seeded random operands of varied shapes.
 #include "BigDecimal.h"
 #include "DecimalForms.h"
+#include "DefaultPrecision.h"
 #include "ReferenceModels.h"
 
 #include <gtest/gtest.h>
@@ -75,10 +76,7 @@ BigDecimal steppedPointLeft(BigDecimal v, int n) {
     return v;
 }
 
-class ReferenceModel : public testing::Test {
-protected:
-    void TearDown() override { setPrecision(20); }
-};
+using ReferenceModel = testing_support::AtDefaultPrecision;
 
 TEST_F(ReferenceModel, MultiplicationMatchesRepeatedAddition) {
     OperandGenerator gen(20261222);

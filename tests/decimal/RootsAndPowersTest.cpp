@@ -1,6 +1,7 @@
 #include "BigDecimal.h"
 #include "DecimalAccuracy.h"
 #include "DecimalForms.h"
+#include "DefaultPrecision.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,7 @@ using testing_support::sameValue;
 
 const char* SQRT2 = "1.41421356237309504880168872420969807856967187537694807317667973799";
 
-class RootsAndPowers : public ::testing::Test {
-protected:
-    void SetUp() override { setPrecision(20); }
-    void TearDown() override { setPrecision(20); }
-};
+using RootsAndPowers = testing_support::AtDefaultPrecision;
 
 TEST_F(RootsAndPowers, SquareRootOfEveryZeroFormIsTheIntegerZero) {
     for (const char* zero : {"+:0:", "-:0:", "+:0:0", "-:3:000", "+:2:00"})

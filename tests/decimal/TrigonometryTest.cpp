@@ -1,6 +1,7 @@
 #include "BigDecimal.h"
 #include "DecimalAccuracy.h"
 #include "DecimalForms.h"
+#include "DefaultPrecision.h"
 #include "functions/WholeTurns.h"
 
 #include <gtest/gtest.h>
@@ -10,35 +11,27 @@
 
 namespace {
 
+using testing_support::expectKnownValues;
 using testing_support::formatValue;
 using testing_support::isWithin;
+using testing_support::negated;
 using testing_support::parseValue;
 using testing_support::sameValue;
 
-class Trigonometry : public ::testing::Test {
-protected:
-    void SetUp() override { setPrecision(20); }
-    void TearDown() override { setPrecision(20); }
-};
-
-BigDecimal negated(BigDecimal x) {
-    return x.negate();
-}
+using Trigonometry = testing_support::AtDefaultPrecision;
 
 TEST_F(Trigonometry, KnownValuesWithinThePrecision) {
-    for (int p : {20, 50}) {
-        setPrecision(p);
-        EXPECT_TRUE(isWithin(BigDecimal(30).sinDegrees(), ".5", p));
-        EXPECT_TRUE(isWithin(BigDecimal(60).cosDegrees(), ".5", p));
-        EXPECT_TRUE(isWithin(BigDecimal(45).tanDegrees(), "1", p));
-        EXPECT_TRUE(isWithin(BigDecimal(10).sinDegrees(),
-                             ".173648177666930348851716626769314796000375677184069387236241378",
-                             p));
-        EXPECT_TRUE(isWithin(
-            BigDecimal("123.5").cosDegrees(),
-            "-.5519369853120581757821297303377688016815660301186195790878939494440233", p - 1));
-        EXPECT_EQ(getPrecision(), p);
-    }
+    expectKnownValues(
+        {20, 50},
+        {
+            {&BigDecimal::sinDegrees, "30", ".5", 0},
+            {&BigDecimal::cosDegrees, "60", ".5", 0},
+            {&BigDecimal::tanDegrees, "45", "1", 0},
+            {&BigDecimal::sinDegrees, "10",
+             ".173648177666930348851716626769314796000375677184069387236241378", 0},
+            {&BigDecimal::cosDegrees, "123.5",
+             "-.5519369853120581757821297303377688016815660301186195790878939494440233", 1},
+        });
 }
 
 TEST_F(Trigonometry, ReductionEdges) {

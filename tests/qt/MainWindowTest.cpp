@@ -186,9 +186,9 @@ void MainWindowTest::otherInputBaseFollowsItsBox() {
 }
 
 void MainWindowTest::fullResultConvertsTheWholeInput() {
+    // 30 characters, 24 of them before the last digits.
     const QString input =
         QStringLiteral("0.1") + QString(21, QLatin1Char(' ')) + QStringLiteral("250000");
-    QCOMPARE(input.size(), 30);
     QTest::keyClicks(edit(*window, Control::inputBox), input);
     const QString output = edit(*window, Control::outputBox)->text();
     QCOMPARE(output, QStringLiteral(".2"));

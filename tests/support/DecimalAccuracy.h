@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 namespace testing_support {
 
 // The same value without zeros in front of the point: a leading integer zero makes the
@@ -33,6 +36,28 @@ inline ::testing::AssertionResult isWithin(const BigDecimal& value, const char* 
 // The two have the same value, whatever their forms.
 inline bool sameValue(const BigDecimal& a, const BigDecimal& b) {
     return (withoutLeadingZeros(a) - withoutLeadingZeros(b)).isZero();
+}
+
+// A known value of a function of one argument, to be met within ten to the -(p - slack) at
+// precision p.
+struct KnownValue {
+    BigDecimal (BigDecimal::*function)() const;
+    const char* argument;
+    const char* reference;
+    int slack;
+};
+
+// At each precision every known value within its places, and the precision left as it was.
+inline void expectKnownValues(std::initializer_list<int> precisions,
+                              const std::vector<KnownValue>& values) {
+    for (int p : precisions) {
+        setPrecision(p);
+        for (const KnownValue& v : values) {
+            EXPECT_TRUE(isWithin((BigDecimal(v.argument).*v.function)(), v.reference, p - v.slack))
+                << "argument " << v.argument << " at precision " << p;
+            EXPECT_EQ(getPrecision(), p) << "argument " << v.argument;
+        }
+    }
 }
 
 } // namespace testing_support

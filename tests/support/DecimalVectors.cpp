@@ -1,31 +1,23 @@
 #include "DecimalVectors.h"
 
 #include "BigDecimal.h"
+#include "DataLines.h"
 #include "DecimalForms.h"
 
-#include <fstream>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <sstream>
-#include <stdexcept>
 
 namespace testing_support {
 
 std::vector<DecimalVector> readDecimalVectors(const std::string& path) {
-    std::ifstream in(path);
-    if (!in)
-        throw std::runtime_error("cannot open " + path);
     std::vector<DecimalVector> vectors;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
+    for (const DataLine& line : readDataLines(path)) {
+        std::istringstream fields(line.text);
         DecimalVector v;
-        v.lineNumber = number;
-        v.line = line;
+        v.lineNumber = line.number;
+        v.line = line.text;
         std::string arrow;
         fields >> v.op >> v.precision >> v.n >> v.grouping >> v.a >> v.b >> arrow;
         std::string kind;
@@ -61,105 +53,81 @@ BigDecimal operandB(const DecimalVector& v) {
     return parseValue(v.b);
 }
 
+// The shapes of the operations: a value from both operands, a truth from both, a value from the
+// first, a value from the first and the count n, and the in-place members, whose answer is the
+// object after the call.
+template <typename Op> Operation binary(Op op) {
+    return [op](const DecimalVector& v) { return valueResult(op(operandA(v), operandB(v))); };
+}
+template <typename Op> Operation comparison(Op op) {
+    return [op](const DecimalVector& v) { return boolResult(op(operandA(v), operandB(v))); };
+}
+Operation unary(BigDecimal (BigDecimal::*member)() const) {
+    return [member](const DecimalVector& v) { return valueResult((operandA(v).*member)()); };
+}
+Operation withCount(BigDecimal (BigDecimal::*member)(std::int32_t) const) {
+    return [member](const DecimalVector& v) { return valueResult((operandA(v).*member)(v.n)); };
+}
+Operation inPlace(BigDecimal (BigDecimal::*member)()) {
+    return [member](const DecimalVector& v) {
+        BigDecimal a = operandA(v);
+        (a.*member)();
+        return valueResult(a);
+    };
+}
+Operation inPlaceWithCount(BigDecimal (BigDecimal::*member)(std::int32_t)) {
+    return [member](const DecimalVector& v) {
+        BigDecimal a = operandA(v);
+        (a.*member)(v.n);
+        return valueResult(a);
+    };
+}
+
 const std::map<std::string, Operation>& operations() {
     static const std::map<std::string, Operation> table = {
         {"fromInt", [](const DecimalVector& v) { return valueResult(BigDecimal(v.n)); }},
         {"fromText",
          [](const DecimalVector& v) { return valueResult(BigDecimal(fromHex(v.a).c_str())); }},
-        {"add", [](const DecimalVector& v) { return valueResult(operandA(v) + operandB(v)); }},
-        {"sub", [](const DecimalVector& v) { return valueResult(operandA(v) - operandB(v)); }},
-        {"mul", [](const DecimalVector& v) { return valueResult(operandA(v) * operandB(v)); }},
-        {"div", [](const DecimalVector& v) { return valueResult(operandA(v) / operandB(v)); }},
-        {"addMag",
-         [](const DecimalVector& v) {
-             return valueResult(BigDecimal::addMagnitudes(operandA(v), operandB(v)));
-         }},
-        {"subMag",
-         [](const DecimalVector& v) {
-             return valueResult(BigDecimal::subtractMagnitudes(operandA(v), operandB(v)));
-         }},
-        {"eq", [](const DecimalVector& v) { return boolResult(operandA(v) == operandB(v)); }},
-        {"gt", [](const DecimalVector& v) { return boolResult(operandA(v) > operandB(v)); }},
-        {"lt", [](const DecimalVector& v) { return boolResult(operandA(v) < operandB(v)); }},
-        {"ge", [](const DecimalVector& v) { return boolResult(operandA(v) >= operandB(v)); }},
-        {"magAtLeast",
-         [](const DecimalVector& v) {
-             return boolResult(operandA(v).magnitudeAtLeast(operandB(v)));
-         }},
+        {"add", binary(std::plus<>())},
+        {"sub", binary(std::minus<>())},
+        {"mul", binary(std::multiplies<>())},
+        {"div", binary(std::divides<>())},
+        {"mod", binary(std::modulus<>())},
+        {"addMag", binary(&BigDecimal::addMagnitudes)},
+        {"subMag", binary(&BigDecimal::subtractMagnitudes)},
+        {"power", binary(std::mem_fn(&BigDecimal::power))},
+        {"eq", comparison(std::equal_to<>())},
+        {"gt", comparison(std::greater<>())},
+        {"lt", comparison(std::less<>())},
+        {"ge", comparison(std::greater_equal<>())},
+        {"magAtLeast", comparison(std::mem_fn(&BigDecimal::magnitudeAtLeast))},
         {"isZero", [](const DecimalVector& v) { return boolResult(operandA(v).isZero()); }},
         {"isNegative", [](const DecimalVector& v) { return boolResult(operandA(v).isNegative()); }},
-        {"negate",
-         [](const DecimalVector& v) {
-             BigDecimal a = operandA(v);
-             a.negate();
-             return valueResult(a);
-         }},
-        {"abs", [](const DecimalVector& v) { return valueResult(operandA(v).abs()); }},
-        {"setScale",
-         [](const DecimalVector& v) {
-             BigDecimal a = operandA(v);
-             a.setScale(v.n);
-             return valueResult(a);
-         }},
-        {"multiplyByTen",
-         [](const DecimalVector& v) {
-             BigDecimal a = operandA(v);
-             a.multiplyByTen();
-             return valueResult(a);
-         }},
-        {"movePointRight",
-         [](const DecimalVector& v) { return valueResult(operandA(v).movePointRight(v.n)); }},
-        {"movePointLeft",
-         [](const DecimalVector& v) { return valueResult(operandA(v).movePointLeft(v.n)); }},
-        {"resizeDigits",
-         [](const DecimalVector& v) {
-             BigDecimal a = operandA(v);
-             a.resizeDigits(v.n);
-             return valueResult(a);
-         }},
-        {"limitScale",
-         [](const DecimalVector& v) {
-             BigDecimal a = operandA(v);
-             a.limitScale();
-             return valueResult(a);
-         }},
+        {"negate", inPlace(&BigDecimal::negate)},
+        {"abs", unary(&BigDecimal::abs)},
+        {"setScale", inPlaceWithCount(&BigDecimal::setScale)},
+        {"multiplyByTen", inPlace(&BigDecimal::multiplyByTen)},
+        {"movePointRight", withCount(&BigDecimal::movePointRight)},
+        {"movePointLeft", withCount(&BigDecimal::movePointLeft)},
+        {"resizeDigits", inPlaceWithCount(&BigDecimal::resizeDigits)},
+        {"limitScale", inPlace(&BigDecimal::limitScale)},
+        {"roundToPlaces", inPlaceWithCount(&BigDecimal::roundToPlaces)},
         {"toString",
          [](const DecimalVector& v) { return "T " + toHex(operandA(v).toString(v.grouping)); }},
         {"toInt",
          [](const DecimalVector& v) { return "I " + std::to_string(operandA(v).toInt()); }},
-        {"squareRoot",
-         [](const DecimalVector& v) { return valueResult(operandA(v).squareRoot()); }},
-        {"integerPower",
-         [](const DecimalVector& v) { return valueResult(operandA(v).integerPower(v.n)); }},
-        {"repeatedTenthPower",
-         [](const DecimalVector& v) { return valueResult(operandA(v).repeatedTenthPower(v.n)); }},
-        {"exponential",
-         [](const DecimalVector& v) { return valueResult(operandA(v).exponential()); }},
-        {"naturalLog",
-         [](const DecimalVector& v) { return valueResult(operandA(v).naturalLog()); }},
-        {"commonLog", [](const DecimalVector& v) { return valueResult(operandA(v).commonLog()); }},
-        {"power",
-         [](const DecimalVector& v) { return valueResult(operandA(v).power(operandB(v))); }},
-        {"sinDegrees",
-         [](const DecimalVector& v) { return valueResult(operandA(v).sinDegrees()); }},
-        {"cosDegrees",
-         [](const DecimalVector& v) { return valueResult(operandA(v).cosDegrees()); }},
-        {"tanDegrees",
-         [](const DecimalVector& v) { return valueResult(operandA(v).tanDegrees()); }},
-        {"asinDegrees",
-         [](const DecimalVector& v) { return valueResult(operandA(v).asinDegrees()); }},
-        {"acosDegrees",
-         [](const DecimalVector& v) { return valueResult(operandA(v).acosDegrees()); }},
-        {"atanDegrees",
-         [](const DecimalVector& v) { return valueResult(operandA(v).atanDegrees()); }},
-        {"mod", [](const DecimalVector& v) { return valueResult(operandA(v) % operandB(v)); }},
-        // In place: the answer is the object after the call.
-        {"roundToPlaces",
-         [](const DecimalVector& v) {
-             BigDecimal a = operandA(v);
-             a.roundToPlaces(v.n);
-             return valueResult(a);
-         }},
+        {"squareRoot", unary(&BigDecimal::squareRoot)},
+        {"integerPower", withCount(&BigDecimal::integerPower)},
+        {"repeatedTenthPower", withCount(&BigDecimal::repeatedTenthPower)},
+        {"exponential", unary(&BigDecimal::exponential)},
+        {"naturalLog", unary(&BigDecimal::naturalLog)},
+        {"commonLog", unary(&BigDecimal::commonLog)},
+        {"sinDegrees", unary(&BigDecimal::sinDegrees)},
+        {"cosDegrees", unary(&BigDecimal::cosDegrees)},
+        {"tanDegrees", unary(&BigDecimal::tanDegrees)},
+        {"asinDegrees", unary(&BigDecimal::asinDegrees)},
+        {"acosDegrees", unary(&BigDecimal::acosDegrees)},
+        {"atanDegrees", unary(&BigDecimal::atanDegrees)},
     };
     return table;
 }

@@ -141,18 +141,22 @@ BigDecimal modelSubtract(const BigDecimal& x, const BigDecimal& y) {
     return withSign(modelAddMagnitudes(larger, smaller), sign);
 }
 
+// Makes both values non-negative; true when exactly one of them was negative.
+static bool dropSigns(BigDecimal& a, BigDecimal& b) {
+    int negatives = 0;
+    for (BigDecimal* v : {&a, &b}) {
+        if (v->sign == '-') {
+            ++negatives;
+            v->negate();
+        }
+    }
+    return negatives == 1;
+}
+
 BigDecimal modelMultiply(const BigDecimal& x, const BigDecimal& y) {
     BigDecimal a = x;
     BigDecimal b = y;
-    int negatives = 0;
-    if (a.sign == '-') {
-        ++negatives;
-        a.negate();
-    }
-    if (b.sign == '-') {
-        ++negatives;
-        b.negate();
-    }
+    const bool negative = dropSigns(a, b);
     BigDecimal product(0);
     for (std::size_t i = b.digits.size(); i-- > 0;) {
         BigDecimal partial(0);
@@ -164,7 +168,7 @@ BigDecimal modelMultiply(const BigDecimal& x, const BigDecimal& y) {
     product.scale = x.scale + y.scale;
     while (static_cast<std::int64_t>(product.digits.size()) < product.scale)
         product.digits.insert(product.digits.begin(), 0);
-    if (negatives == 1)
+    if (negative)
         product.negate();
     return modelLimitScale(product);
 }
@@ -177,15 +181,7 @@ static void dropLeadingZeros(BigDecimal& v) {
 BigDecimal modelDivide(const BigDecimal& x, const BigDecimal& y) {
     BigDecimal n = x;
     BigDecimal d = y;
-    int negatives = 0;
-    if (n.sign == '-') {
-        ++negatives;
-        n.negate();
-    }
-    if (d.sign == '-') {
-        ++negatives;
-        d.negate();
-    }
+    const bool negative = dropSigns(n, d);
     dropLeadingZeros(d);
     if (n.isZero())
         return BigDecimal(0);
@@ -225,7 +221,7 @@ BigDecimal modelDivide(const BigDecimal& x, const BigDecimal& y) {
     }
     if (q.digits.front() == 0 && static_cast<std::int64_t>(q.digits.size()) > q.scale)
         q.digits.erase(q.digits.begin());
-    if (negatives == 1)
+    if (negative)
         q.negate();
     return q;
 }
