@@ -146,16 +146,26 @@ void multiplyBySmall(Words& w, std::uint64_t factor) {
         w.push_back(static_cast<Word>(carry));
 }
 
-// Division of a remainder and the next word by a divisor known only at run time.
+// Division of a remainder and the next word by a divisor known only at run time, without a
+// hardware division: with m = floor((2^64 - 1) / d), the high word of (remainder BASE + word) m
+// is the quotient or one below it (the dividend is below 2^62), and the remainder it leaves
+// tells which (Granlund and Montgomery, "Division by invariant integers using multiplication").
 class WordDivider {
 public:
-    explicit WordDivider(std::uint32_t d) : d_(d) {}
+    explicit WordDivider(std::uint32_t d) : d_(d), reciprocal_(~std::uint64_t{0} / d) {}
 
     // (remainder * BASE + word) / d; the remainder becomes the new one. remainder < d.
     Word next(std::int64_t& remainder, std::uint64_t word) const {
+        __extension__ using Uint128 = unsigned __int128;
         const std::uint64_t current = static_cast<std::uint64_t>(remainder) * BASE + word;
-        const std::uint64_t quotient = current / d_;
-        remainder = static_cast<std::int64_t>(current - quotient * d_);
+        std::uint64_t quotient =
+            static_cast<std::uint64_t>((static_cast<Uint128>(current) * reciprocal_) >> 64);
+        std::uint64_t rest = current - quotient * d_;
+        if (rest >= d_) {
+            ++quotient;
+            rest -= d_;
+        }
+        remainder = static_cast<std::int64_t>(rest);
         return static_cast<Word>(quotient);
     }
 
@@ -173,6 +183,7 @@ public:
 
 private:
     std::uint64_t d_;
+    std::uint64_t reciprocal_;
 };
 
 // q = (x followed by `zeroWords` zero words) / d, short division (Knuth, TAOCP Vol. 2, 4.3.1,
