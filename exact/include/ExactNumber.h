@@ -1,8 +1,8 @@
 // The exact converter's value and the reading of number texts.
 //
 // A text in a base from 2 to 68 is read without loss: any length, any sign, an integer part, a
-// fraction part or both. The alphabet is the one of convert/Digits.h: 0-9, A-Z, [ \ ] ^ _ ` and
-// a-z for the values 0 to 67.
+// fraction part or both. The alphabet is the one of Digits.h: 0-9, A-Z, [ \ ] ^ _ ` and a-z for
+// the values 0 to 67.
 #pragma once
 
 #include "BigInt.h"

@@ -1,4 +1,4 @@
-// The 68-symbol alphabet of convert/Digits.h as lookup tables for the exact converter's loops.
+// The 68-symbol alphabet of Digits.h as lookup tables for the exact converter's loops.
 #pragma once
 
 #include <cstdint>
