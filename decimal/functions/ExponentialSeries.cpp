@@ -7,7 +7,9 @@
 #include "Magnitude.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace decimal {
@@ -90,22 +92,67 @@ constexpr std::size_t COLUMN_FACTOR_WORDS = 16;
 // Columns below the kept ones that are summed to find their carry.
 constexpr std::size_t GUARD_WORDS = 3;
 
+// Columns k in [from, to) of a * b where all M products a[k - i] b[i] exist, written to
+// out[k - from] from the carry into column `from`; returns the carry out of the last one.
+template <std::size_t M>
+std::uint64_t sumFullColumns(const Word* a, const Word* b, std::size_t from, std::size_t to,
+                             Word* out, std::uint64_t carry) {
+    std::array<std::uint64_t, M> factors{};
+    for (std::size_t i = 0; i < M; ++i)
+        factors[i] = b[i];
+    for (std::size_t k = from; k < to; ++k) {
+        std::uint64_t sum = carry;
+        for (std::size_t i = 0; i < M; ++i)
+            sum += a[k - i] * factors[i];
+        carry = sum / BASE;
+        out[k - from] = static_cast<Word>(sum - carry * BASE);
+    }
+    return carry;
+}
+
 // The product's columns k >= start as words, words[k - start], the carry from the columns below
 // taken as zero.
 void sumColumns(const Words& a, const Words& b, std::size_t start, Words& words) {
     const std::size_t n = a.size();
-    const std::size_t columns = n + b.size() - 1;
+    const std::size_t m = b.size();
+    const std::size_t columns = n + m - 1;
     words.resize(columns + 1 - start);
     std::uint64_t carry = 0;
-    for (std::size_t k = start; k < columns; ++k) {
+    const auto edgeColumn = [&](std::size_t k) {
         const std::size_t first = k >= n ? k - (n - 1) : 0;
-        const std::size_t last = std::min(k, b.size() - 1);
+        const std::size_t last = std::min(k, m - 1);
         std::uint64_t sum = carry;
         for (std::size_t i = first; i <= last; ++i)
             sum += static_cast<std::uint64_t>(a[k - i]) * b[i];
         carry = sum / BASE;
         words[k - start] = static_cast<Word>(sum - carry * BASE);
+    };
+    // Columns m - 1 to n - 1 have all m products; a short factor takes them in a loop of its own.
+    const std::size_t fullFrom = std::max(start, m - 1);
+    const std::size_t fullTo = std::max(fullFrom, n);
+    std::size_t k = start;
+    for (; k < fullFrom && k < columns; ++k)
+        edgeColumn(k);
+    if (k == fullFrom && m <= 4) {
+        Word* out = words.data() + (fullFrom - start);
+        switch (m) {
+        case 1:
+            carry = sumFullColumns<1>(a.data(), b.data(), fullFrom, fullTo, out, carry);
+            break;
+        case 2:
+            carry = sumFullColumns<2>(a.data(), b.data(), fullFrom, fullTo, out, carry);
+            break;
+        case 3:
+            carry = sumFullColumns<3>(a.data(), b.data(), fullFrom, fullTo, out, carry);
+            break;
+        default:
+            carry = sumFullColumns<4>(a.data(), b.data(), fullFrom, fullTo, out, carry);
+            break;
+        }
+        k = fullTo;
     }
+    for (; k < columns; ++k)
+        edgeColumn(k);
     words[columns - start] = static_cast<Word>(carry);
 }
 
@@ -146,6 +193,20 @@ void multiplyBySmall(Words& w, std::uint64_t factor) {
         w.push_back(static_cast<Word>(carry));
 }
 
+// w /= 10^n, n from 0 to 9, where w is a multiple of it.
+void divideByPowerOfTen(Words& w, std::int64_t n) {
+    if (n == 0)
+        return;
+    const std::uint64_t divisor = POWERS_OF_TEN[n];
+    std::uint64_t remainder = 0;
+    for (std::size_t i = w.size(); i-- > 0;) {
+        const std::uint64_t t = remainder * BASE + w[i];
+        w[i] = static_cast<Word>(t / divisor);
+        remainder = t % divisor;
+    }
+    trim(w);
+}
+
 // Division of a remainder and the next word by a divisor known only at run time, without a
 // hardware division: with m = floor((2^64 - 1) / d), the high word of (remainder BASE + word) m
 // is the quotient or one below it (the dividend is below 2^62), and the remainder it leaves
@@ -169,6 +230,17 @@ public:
         return static_cast<Word>(quotient);
     }
 
+    // v mod d, for any v: the estimate is the quotient or up to two below it.
+    std::uint64_t modulo(std::uint64_t v) const {
+        __extension__ using Uint128 = unsigned __int128;
+        const auto estimate =
+            static_cast<std::uint64_t>((static_cast<Uint128>(v) * reciprocal_) >> 64);
+        std::uint64_t rest = v - estimate * d_;
+        while (rest >= d_)
+            rest -= d_;
+        return rest;
+    }
+
     // BASE^n mod d.
     std::int64_t basePowerModulo(std::size_t n) const {
         std::uint64_t result = 1 % d_;
@@ -188,11 +260,13 @@ private:
 
 // q = (x followed by `zeroWords` zero words) / d, short division (Knuth, TAOCP Vol. 2, 4.3.1,
 // exercise 16). One division step waits for the remainder of the one before; to let steps overlap,
-// the words are cut into four runs divided side by side, each from the remainder that the words
-// before it leave. For the zero words that remainder is the one before times a power of BASE; for
-// the words of x it is found from the remainders of the runs before, taken side by side first.
-void divideWithZeroWords(const Words& x, std::size_t zeroWords, std::uint32_t d, Words& q) {
-    constexpr std::size_t RUNS = 4;
+// the words are cut into RUNS runs divided side by side, each from the remainder that the words
+// before it leave: the remainder before the run before, times a power of BASE, plus that run's
+// residue modulo d (zero for zero words; for the words of x the sum of each word times the power
+// of BASE its place carries, in `places`, which is room for them).
+void divideWithZeroWords(const Words& x, std::size_t zeroWords, std::uint32_t d, Words& q,
+                         std::vector<std::uint64_t>& places) {
+    constexpr std::size_t RUNS = 8;
     const WordDivider divider(d);
     const std::size_t n = x.size();
     q.resize(n + zeroWords);
@@ -203,45 +277,59 @@ void divideWithZeroWords(const Words& x, std::size_t zeroWords, std::uint32_t d,
     // The runs of each part: the words of x, then the zero words.
     const auto divideRuns = [&](std::size_t first, std::size_t count, std::int64_t& remainder,
                                 bool zeros) {
-        static_assert(RUNS == 4, "the runs are written out");
         const std::size_t length = count / RUNS;
-        std::int64_t r0 = remainder;
-        std::int64_t r1 = 0;
-        std::int64_t r2 = 0;
-        std::int64_t r3 = 0;
-        const std::size_t p0 = first;
-        const std::size_t p1 = first + length;
-        const std::size_t p2 = first + 2 * length;
-        const std::size_t p3 = first + 3 * length;
+        std::array<std::int64_t, RUNS> r{};
+        r[0] = remainder;
         if (length > 0) {
             const std::uint64_t jump = static_cast<std::uint64_t>(divider.basePowerModulo(length));
+            // What a run leaves from the remainder `start` before it and the `residue` of its
+            // words.
             const auto after = [&](std::int64_t start, std::int64_t residue) {
                 return static_cast<std::int64_t>((static_cast<std::uint64_t>(start) * jump +
                                                   static_cast<std::uint64_t>(residue)) %
                                                  d);
             };
-            std::int64_t c0 = 0;
-            std::int64_t c1 = 0;
-            std::int64_t c2 = 0;
+            std::array<std::int64_t, RUNS - 1> residues{};
             if (!zeros) {
-                for (std::size_t t = 0; t < length; ++t) {
-                    divider.next(c0, word(p0 + t));
-                    divider.next(c1, word(p1 + t));
-                    divider.next(c2, word(p2 + t));
+                // Each word times the power of BASE its place carries, modulo d, summed and
+                // reduced once in so many words that the sum cannot overflow: a run's residue
+                // without a division per word.
+                places.resize(length);
+                places[length - 1] = 1 % d;
+                for (std::size_t t = length - 1; t-- > 0 && t + RUNS >= length;)
+                    places[t] = divider.modulo(places[t + 1] * (BASE % d));
+                const std::uint64_t step =
+                    static_cast<std::uint64_t>(divider.basePowerModulo(RUNS));
+                for (std::size_t t = length - std::min(length, RUNS); t-- > 0;)
+                    places[t] = divider.modulo(places[t + RUNS] * step);
+                const std::size_t chunk =
+                    (std::numeric_limits<std::uint64_t>::max() - d) / (BASE * d);
+                const std::uint64_t* const place = places.data();
+                for (std::size_t u = 0; u + 1 < RUNS; ++u) {
+                    // The run's words, from its top one down.
+                    const Word* const top = x.data() + (n - 1 - (first + u * length));
+                    std::uint64_t sum = 0;
+                    for (std::size_t begin = 0; begin < length; begin += chunk) {
+                        const std::size_t end = std::min(length, begin + chunk);
+                        for (std::size_t t = begin; t < end; ++t)
+                            sum += static_cast<std::uint64_t>(*(top - t)) * place[t];
+                        sum = divider.modulo(sum);
+                    }
+                    residues[u] = static_cast<std::int64_t>(sum);
                 }
             }
-            r1 = after(r0, c0);
-            r2 = after(r1, c1);
-            r3 = after(r2, c2);
+            for (std::size_t u = 0; u + 1 < RUNS; ++u)
+                r[u + 1] = after(r[u], residues[u]);
             for (std::size_t t = 0; t < length; ++t) {
-                quotientWord(p0 + t) = divider.next(r0, word(p0 + t));
-                quotientWord(p1 + t) = divider.next(r1, word(p1 + t));
-                quotientWord(p2 + t) = divider.next(r2, word(p2 + t));
-                quotientWord(p3 + t) = divider.next(r3, word(p3 + t));
+#pragma GCC unroll 8
+                for (std::size_t u = 0; u < RUNS; ++u) {
+                    const std::size_t i = first + u * length + t;
+                    quotientWord(i) = divider.next(r[u], word(i));
+                }
             }
         }
-        // The last run also takes the words that do not divide evenly into four.
-        std::int64_t& last = length > 0 ? r3 : r0;
+        // The last run also takes the words that do not divide evenly into the runs.
+        std::int64_t& last = length > 0 ? r[RUNS - 1] : r[0];
         for (std::size_t i = first + RUNS * length; i < first + count; ++i)
             quotientWord(i) = divider.next(last, word(i));
         remainder = last;
@@ -253,40 +341,50 @@ void divideWithZeroWords(const Words& x, std::size_t zeroWords, std::uint32_t d,
 }
 
 // The sum, kept in 64-bit lanes of one word each that take every term without a carry: a term adds
-// below 1.1 * 10^9 to a lane, so 10^10 terms fit before any lane could overflow.
+// below 10^9 to a lane, so 10^10 terms fit before any lane could overflow. A term shifted by
+// 9 w + r digits goes unmultiplied into the lanes of the residue r at word w; the nine sets of
+// lanes are joined, each times its 10^r, once at the end.
 class SeriesSum {
 public:
-    explicit SeriesSum(std::size_t words) : lanes_(words + 3, 0) {}
+    explicit SeriesSum(std::size_t words) {
+        for (auto& lanes : lanes_)
+            lanes.assign(words + 3, 0);
+    }
 
     // sum += q * 10^shift.
     void add(const Words& q, std::int64_t shift) {
         const std::size_t offset = static_cast<std::size_t>(shift / DIGITS_PER_WORD);
-        const std::uint64_t factor = POWERS_OF_TEN[shift % DIGITS_PER_WORD];
-        std::uint64_t* lane = lanes_.data() + offset;
-        std::uint64_t high = 0; // of the word below, kept out of memory so that no lane waits
-        for (std::size_t i = 0; i < q.size(); ++i) {
-            const std::uint64_t product = q[i] * factor;
-            const std::uint64_t nextHigh = product / BASE;
-            lane[i] += product - nextHigh * BASE + high;
-            high = nextHigh;
-        }
-        lane[q.size()] += high;
+        std::uint64_t* lane =
+            lanes_[static_cast<std::size_t>(shift % DIGITS_PER_WORD)].data() + offset;
+        for (std::size_t i = 0; i < q.size(); ++i)
+            lane[i] += q[i];
     }
 
     Words words() const {
-        Words w(lanes_.size());
-        std::uint64_t carry = 0;
-        for (std::size_t i = 0; i < lanes_.size(); ++i) {
-            const std::uint64_t t = lanes_[i] % BASE + carry;
-            carry = lanes_[i] / BASE + t / BASE;
-            w[i] = static_cast<Word>(t % BASE);
+        const std::size_t size = lanes_[0].size();
+        Words w(size + 3, 0); // room for any carry: the whole sum fits in `size` words
+        for (std::size_t r = 0; r < lanes_.size(); ++r) {
+            // w += lanes_r * 10^r: a lane below 10^19 times 10^r below 10^27 splits into a low
+            // word and a high part below 10^18, which the next word takes.
+            std::uint64_t carry = 0;
+            for (std::size_t i = 0; i < size; ++i) {
+                const std::uint64_t lane = lanes_[r][i];
+                const std::uint64_t low = lane % BASE * POWERS_OF_TEN[r] + carry + w[i];
+                carry = lane / BASE * POWERS_OF_TEN[r] + low / BASE;
+                w[i] = static_cast<Word>(low % BASE);
+            }
+            for (std::size_t i = size; carry != 0 && i < w.size(); ++i) {
+                const std::uint64_t t = w[i] + carry;
+                carry = t / BASE;
+                w[i] = static_cast<Word>(t % BASE);
+            }
         }
         trim(w);
         return w;
     }
 
 private:
-    std::vector<std::uint64_t> lanes_;
+    std::array<std::vector<std::uint64_t>, DIGITS_PER_WORD> lanes_;
 };
 
 // The decimal digits of w, most significant first, without leading zeros.
@@ -308,28 +406,32 @@ BigDecimal exponentialSeries(const BigDecimal& y) {
     // of its first possible digit, here that of the dividend's first digit less the divisor's
     // digit count, so a quotient of the order e has the scale cut - e. No term reaches below
     // 2 cut + 10 places (the dividend is at least one unit of the place `cut`, the divisor has
-    // at most ten digits): the sum is kept at that scale.
+    // at most ten digits): the sum is kept at that scale, with room for a term's extra digits.
     const std::int64_t cut = workingPrecision() + 3;
     const std::int64_t terms = static_cast<std::int64_t>(g_precision) + 4;
-    const std::int64_t sumScale = 2 * cut + 12;
+    const std::int64_t sumScale = 2 * cut + 12 + DIGITS_PER_WORD;
 
     const Words yWords = wordsOf(y.digits);
     const std::int64_t yScale = y.scale;
+    // The term is its words divided by 10^termExtra, whose digits there are zeros.
     Words term{1};
     std::int64_t termScale = 0;
+    std::int64_t termExtra = 0;
     SeriesSum sum(static_cast<std::size_t>(sumScale / DIGITS_PER_WORD + 1));
     std::int64_t keptScale = 0; // the largest scale a term keeps after its trailing zeros go
     Words factor;
     Words product;
     Words quotient;
+    std::vector<std::uint64_t> places;
 
     for (std::int64_t j = 1; j < terms; ++j) {
         // The product y * term, cut toward zero after `cut` fraction digits: multiplied by
-        // 10^(9 - r) first, the cut by c = 9 w + r digits drops whole words.
+        // 10^(9 - r) first, the cut by c = 9 w + r digits (and the term's extra ones) drops whole
+        // words.
         const std::int64_t exactScale = yScale + termScale;
         std::int64_t productScale = exactScale;
         if (exactScale > cut) {
-            const std::int64_t c = exactScale - cut;
+            const std::int64_t c = exactScale - cut + termExtra;
             factor = yWords;
             std::size_t dropped = static_cast<std::size_t>(c / DIGITS_PER_WORD);
             if (c % DIGITS_PER_WORD != 0) {
@@ -339,26 +441,32 @@ BigDecimal exponentialSeries(const BigDecimal& y) {
             multiplyDroppingWords(term, factor, dropped, product);
             productScale = cut;
         } else {
+            divideByPowerOfTen(term, termExtra);
             multiply(term, yWords, product);
         }
         if (product.empty())
             break;
 
         // The quotient by j: the dividend's first (digits of j) + cut digits, zeros past its end,
-        // divided as a whole number.
+        // divided as a whole number. Rather than the dividend times 10^r, the quotient is made to
+        // the next whole word, 9 - r digits further, and those digits are set to zero: the first
+        // digits of a quotient do not depend on how far it goes.
         const std::int64_t divisorDigits = digitCount(static_cast<std::uint64_t>(j));
         const std::int64_t productDigits = digitCount(product);
         const std::int64_t shift = cut + divisorDigits - productDigits;
         const std::int64_t quotientScale = cut - (productDigits - productScale - divisorDigits);
-        multiplyBySmall(product, POWERS_OF_TEN[shift % DIGITS_PER_WORD]);
-        divideWithZeroWords(product, static_cast<std::size_t>(shift / DIGITS_PER_WORD),
-                            static_cast<std::uint32_t>(j), quotient);
+        const std::int64_t r = shift % DIGITS_PER_WORD;
+        const std::int64_t extra = r == 0 ? 0 : DIGITS_PER_WORD - r;
+        divideWithZeroWords(product, static_cast<std::size_t>((shift + extra) / DIGITS_PER_WORD),
+                            static_cast<std::uint32_t>(j), quotient, places);
+        quotient[0] -= static_cast<Word>(quotient[0] % POWERS_OF_TEN[extra]);
 
-        const std::int64_t trailingZeros = trailingZeroDigits(quotient);
+        const std::int64_t trailingZeros = trailingZeroDigits(quotient) - extra;
         keptScale = std::max(keptScale, quotientScale - std::min(trailingZeros, quotientScale));
-        sum.add(quotient, sumScale - quotientScale);
+        sum.add(quotient, sumScale - quotientScale - extra);
         term.swap(quotient);
         termScale = quotientScale;
+        termExtra = extra;
     }
 
     sum.add(Words{1}, sumScale);
