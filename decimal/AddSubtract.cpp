@@ -254,26 +254,31 @@ BigDecimal BigDecimal::subtractMagnitudes(const BigDecimal& a, const BigDecimal&
 BigDecimal BigDecimal::operator+(const BigDecimal& other) const {
     if (hasMarker() || other.hasMarker())
         return sumWithMarkers(*this, other.sign, other);
-    // On equal magnitudes the right operand counts as the larger.
+    // Operands of one sign add up to that sign whichever is the larger: the sum of the aligned
+    // magnitudes does not depend on their order.
+    if (sign == other.sign)
+        return addAligned(*this, other, sign);
+    // Opposite signs: the smaller magnitude from the larger, with the larger's sign. On equal
+    // magnitudes the right operand counts as the larger.
     const bool leftLarger = absGreater(*this, other);
     const BigDecimal& larger = leftLarger ? *this : other;
     const BigDecimal& smaller = leftLarger ? other : *this;
-    if (larger.sign == smaller.sign)
-        return addAligned(larger, smaller, larger.sign);
     return subtractAligned(larger, smaller, larger.sign);
 }
 
 BigDecimal BigDecimal::operator-(const BigDecimal& other) const {
     if (hasMarker() || other.hasMarker())
         return sumWithMarkers(*this, opposite(other.sign), other);
+    // Operands of opposite signs (never equal) add up to the magnitudes' sum with the left
+    // operand's sign, whichever is the larger.
+    if (sign != other.sign)
+        return addAligned(*this, other, sign);
     if (*this == other)
         return BigDecimal(0);
+    // One sign: the smaller magnitude from the larger. The result takes that sign, flipped when
+    // the larger is the subtrahend.
     const bool leftLarger = absGreater(*this, other);
     const BigDecimal& larger = leftLarger ? *this : other;
     const BigDecimal& smaller = leftLarger ? other : *this;
-    // The result takes the larger operand's sign, flipped when the larger is the subtrahend.
-    const char resultSign = leftLarger ? larger.sign : opposite(larger.sign);
-    if (larger.sign == smaller.sign)
-        return subtractAligned(larger, smaller, resultSign);
-    return addAligned(larger, smaller, resultSign);
+    return subtractAligned(larger, smaller, leftLarger ? sign : opposite(sign));
 }
