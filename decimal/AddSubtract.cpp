@@ -162,6 +162,32 @@ template <bool HasX, bool HasY> struct Difference {
 // whether a carry comes out of it (9 passes on the carry from below), so the sum is written once,
 // straight into an array of its final size.
 BigDecimal addAligned(const BigDecimal& a, const BigDecimal& b, char sign) {
+    if (a.scale == b.scale) {
+        // At one scale both digit arrays end at the point: the shorter one's digits meet the
+        // last of the longer one's, and no alignment is needed.
+        const bool aLonger = a.digits.size() >= b.digits.size();
+        const std::vector<std::uint8_t>& longer = aLonger ? a.digits : b.digits;
+        const std::vector<std::uint8_t>& shorter = aLonger ? b.digits : a.digits;
+        const std::size_t n = longer.size();
+        const std::size_t front = n - shorter.size();
+        std::size_t i = 0;
+        int pairSum = 9;
+        for (; i < n && pairSum == 9; ++i)
+            pairSum = longer[i] + (i >= front ? shorter[i - front] : 0);
+        const std::size_t carried = pairSum > 9 ? 1 : 0;
+
+        BigDecimal sum;
+        sum.sign = sign;
+        sum.scale = a.scale;
+        sum.digits.resize(n + carried);
+        std::uint8_t* out = sum.digits.data();
+        if (carried != 0)
+            *out++ = 1;
+        const int carry =
+            addRun<true, true>(out + front, longer.data() + front, shorter.data(), n - front, 0);
+        addRun<true, false>(out, longer.data(), nullptr, front, carry);
+        return sum;
+    }
     const Alignment at = align(a, b);
     std::size_t position = 1;
     int pairSum = 9;
