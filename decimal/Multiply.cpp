@@ -19,6 +19,25 @@ char productSign(const BigDecimal& x, const BigDecimal& y) {
     return (x.sign == '-') != (y.sign == '-') ? '-' : '+';
 }
 
+// When the cut drops whole words, the words of A * B that keep a digit (from word `q` on) without
+// the partial products of the columns below q - 2, if that shows they are exact; false when it
+// does not, and the whole product is needed.
+// The column sums left out, each below m (BASE - 1)^2 with m = min(na, nb), add up to less than
+// m BASE^(q-1); the words q - 2 and q - 1 of the partial product are below (w + 1) BASE^(q-1),
+// w being word q - 1. So no carry reaches word q when w + 1 + m <= BASE: then the words from q on
+// are the exact product's. A product below BASE^q never comes here: the top words of A and B are
+// not 0, so A * B >= BASE^(na + nb - 2) and q + 2 <= na + nb.
+bool multiplyKeptWords(const decimal::words::Word* a, std::size_t na,
+                       const decimal::words::Word* b, std::size_t nb, std::size_t q,
+                       decimal::words::Word* product) {
+    namespace w = decimal::words;
+    const std::size_t m = std::min(na, nb);
+    if (q < 3 || q + 2 > na + nb || m >= w::KARATSUBA_THRESHOLD)
+        return false;
+    w::multiplyHigh(a, na, b, nb, q - 2, product);
+    return product[q - 1] + 1 + m <= w::BASE;
+}
+
 // Writes A * B, as decimal digits padded in front to at least `width`, less its last `cut` digits
 // (all of them when it has fewer), into `out`: only the digits that stay are written. B is the
 // digits of b after its zb leading zeros, at least one of them non-zero.
@@ -43,7 +62,8 @@ void multiplyDigits(const std::vector<std::uint8_t>& a, const std::vector<std::u
         w::Word* wb = wa + na;
         w::fromDigits(a.data() + za, la, 0, wa);
         w::fromDigits(b.data() + zb, lb, 0, wb);
-        w::multiply(wa, na, wb, nb, product);
+        if (!multiplyKeptWords(wa, na, wb, nb, cut / w::DIGITS_PER_WORD, product))
+            w::multiply(wa, na, wb, nb, product);
     }
     const std::size_t used = w::significantWords(product, na + nb);
     const std::size_t count = std::max(width, w::significantDigits(product, used));
