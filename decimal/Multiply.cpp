@@ -19,20 +19,32 @@ char productSign(const BigDecimal& x, const BigDecimal& y) {
     return (x.sign == '-') != (y.sign == '-') ? '-' : '+';
 }
 
-// When the cut drops whole words, the words of A * B that keep a digit (from word `q` on) without
-// the partial products of the columns below q - 2, if that shows they are exact; false when it
-// does not, and the whole product is needed.
-// The column sums left out, each below m (BASE - 1)^2 with m = min(na, nb), add up to less than
-// m BASE^(q-1); the words q - 2 and q - 1 of the partial product are below (w + 1) BASE^(q-1),
-// w being word q - 1. So no carry reaches word q when w + 1 + m <= BASE: then the words from q on
-// are the exact product's. A product below BASE^q never comes here: the top words of A and B are
-// not 0, so A * B >= BASE^(na + nb - 2) and q + 2 <= na + nb.
+// When the cut drops whole words, the words of A * B that keep a digit (from word q = cut / 8
+// on) without the partial products of the columns that cannot reach a kept digit, if that shows
+// they are exact; false when it does not, and the whole product is needed. With m = min(na, nb),
+// every column sum is below m (BASE - 1)^2, so the columns below c add up to less than
+// m BASE^(c+1):
+//  - c = q - 1, when the cut also drops r > 0 digits of word q: the words from q - 1 on are then
+//    below B^q + m B^q, so at most m is carried into word q; the kept digits do not change when
+//    the r dropped digits of word q plus m stay below 10^r (no carry passes them).
+//  - c = q - 2: the words q - 2 and q - 1 are below (w + 1) BASE^(q-1), w being word q - 1, so
+//    nothing is carried into word q when w + 1 + m <= BASE.
+// A product below BASE^q never comes here: the top words of A and B are not 0, so
+// A * B >= BASE^(na + nb - 2), and q + 2 <= na + nb.
 bool multiplyKeptWords(const decimal::words::Word* a, std::size_t na,
-                       const decimal::words::Word* b, std::size_t nb, std::size_t q,
+                       const decimal::words::Word* b, std::size_t nb, std::size_t cut,
                        decimal::words::Word* product) {
     namespace w = decimal::words;
     const std::size_t m = std::min(na, nb);
-    if (q < 3 || q + 2 > na + nb || m >= w::KARATSUBA_THRESHOLD)
+    const std::size_t q = cut / w::DIGITS_PER_WORD;
+    const w::Word dropped = w::POWERS_OF_TEN[cut % w::DIGITS_PER_WORD];
+    if (q + 2 > na + nb || m >= w::KARATSUBA_THRESHOLD)
+        return false;
+    if (dropped > 2 * m && q >= 2) {
+        w::multiplyHigh(a, na, b, nb, q - 1, product);
+        return product[q] % dropped + m < dropped;
+    }
+    if (q < 3)
         return false;
     w::multiplyHigh(a, na, b, nb, q - 2, product);
     return product[q - 1] + 1 + m <= w::BASE;
@@ -62,7 +74,7 @@ void multiplyDigits(const std::vector<std::uint8_t>& a, const std::vector<std::u
         w::Word* wb = wa + na;
         w::fromDigits(a.data() + za, la, 0, wa);
         w::fromDigits(b.data() + zb, lb, 0, wb);
-        if (!multiplyKeptWords(wa, na, wb, nb, cut / w::DIGITS_PER_WORD, product))
+        if (!multiplyKeptWords(wa, na, wb, nb, cut, product))
             w::multiply(wa, na, wb, nb, product);
     }
     const std::size_t used = w::significantWords(product, na + nb);
