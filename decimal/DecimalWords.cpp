@@ -47,24 +47,20 @@ void toDigits(const Word* words, std::size_t n, std::uint8_t* out, std::size_t c
         return;
     const auto wordAt = [&](std::size_t w) { return w < n ? words[w] : Word{0}; };
     // The top word of the count-digit form holds its first `top` digits (1 to 8), the last `top`
-    // of that word's eight; every word below holds eight. The words that hold the kept digits are
-    // written whole, a block at a time, into a buffer, and each block is copied out at once: one
-    // copy in place of cutting the words at the two ends digit by digit.
-    constexpr std::size_t BLOCK_WORDS = 16;
-    std::uint8_t block[BLOCK_WORDS * DIGITS_PER_WORD];
+    // of that word's eight; every word below holds eight.
     std::size_t w = (count - 1) / DIGITS_PER_WORD;
-    std::size_t skip = DIGITS_PER_WORD - (count - w * DIGITS_PER_WORD);
-    std::size_t written = 0;
-    while (written < keep) {
-        const std::size_t wanted = keep - written + skip;
-        const std::size_t used = std::min(BLOCK_WORDS, wordsForDigits(wanted));
-        for (std::size_t i = 0; i < used; ++i)
-            writeEightDigits(wordAt(w - i), block + i * DIGITS_PER_WORD);
-        const std::size_t take = std::min(used * DIGITS_PER_WORD, wanted) - skip;
-        std::memcpy(out + written, block + skip, take);
-        written += take;
-        w -= used;
-        skip = 0;
+    const std::size_t top = count - w * DIGITS_PER_WORD;
+    std::uint8_t group[DIGITS_PER_WORD];
+    writeEightDigits(wordAt(w), group);
+    std::size_t t = std::min(top, keep);
+    for (std::size_t i = 0; i < t; ++i)
+        out[i] = group[DIGITS_PER_WORD - top + i];
+    for (; t + DIGITS_PER_WORD <= keep; t += DIGITS_PER_WORD)
+        writeEightDigits(wordAt(--w), out + t);
+    if (t < keep) {
+        writeEightDigits(wordAt(--w), group);
+        for (std::size_t i = 0; t + i < keep; ++i)
+            out[t + i] = group[i];
     }
 }
 
