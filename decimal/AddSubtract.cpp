@@ -162,6 +162,32 @@ template <bool HasX, bool HasY> struct Difference {
 // whether a carry comes out of it (9 passes on the carry from below), so the sum is written once,
 // straight into an array of its final size.
 BigDecimal addAligned(const BigDecimal& a, const BigDecimal& b, char sign) {
+    if (a.scale == b.scale) {
+        // At one scale both digit arrays end at the point: the shorter one's digits meet the
+        // last of the longer one's, and no alignment is needed.
+        const bool aLonger = a.digits.size() >= b.digits.size();
+        const std::vector<std::uint8_t>& longer = aLonger ? a.digits : b.digits;
+        const std::vector<std::uint8_t>& shorter = aLonger ? b.digits : a.digits;
+        const std::size_t n = longer.size();
+        const std::size_t front = n - shorter.size();
+        std::size_t i = 0;
+        int pairSum = 9;
+        for (; i < n && pairSum == 9; ++i)
+            pairSum = longer[i] + (i >= front ? shorter[i - front] : 0);
+        const std::size_t carried = pairSum > 9 ? 1 : 0;
+
+        BigDecimal sum;
+        sum.sign = sign;
+        sum.scale = a.scale;
+        sum.digits.resize(n + carried);
+        std::uint8_t* out = sum.digits.data();
+        if (carried != 0)
+            *out++ = 1;
+        const int carry =
+            addRun<true, true>(out + front, longer.data() + front, shorter.data(), n - front, 0);
+        addRun<true, false>(out, longer.data(), nullptr, front, carry);
+        return sum;
+    }
     const Alignment at = align(a, b);
     std::size_t position = 1;
     int pairSum = 9;
@@ -254,26 +280,31 @@ BigDecimal BigDecimal::subtractMagnitudes(const BigDecimal& a, const BigDecimal&
 BigDecimal BigDecimal::operator+(const BigDecimal& other) const {
     if (hasMarker() || other.hasMarker())
         return sumWithMarkers(*this, other.sign, other);
-    // On equal magnitudes the right operand counts as the larger.
+    // Operands of one sign add up to that sign whichever is the larger: the sum of the aligned
+    // magnitudes does not depend on their order.
+    if (sign == other.sign)
+        return addAligned(*this, other, sign);
+    // Opposite signs: the smaller magnitude from the larger, with the larger's sign. On equal
+    // magnitudes the right operand counts as the larger.
     const bool leftLarger = absGreater(*this, other);
     const BigDecimal& larger = leftLarger ? *this : other;
     const BigDecimal& smaller = leftLarger ? other : *this;
-    if (larger.sign == smaller.sign)
-        return addAligned(larger, smaller, larger.sign);
     return subtractAligned(larger, smaller, larger.sign);
 }
 
 BigDecimal BigDecimal::operator-(const BigDecimal& other) const {
     if (hasMarker() || other.hasMarker())
         return sumWithMarkers(*this, opposite(other.sign), other);
+    // Operands of opposite signs (never equal) add up to the magnitudes' sum with the left
+    // operand's sign, whichever is the larger.
+    if (sign != other.sign)
+        return addAligned(*this, other, sign);
     if (*this == other)
         return BigDecimal(0);
+    // One sign: the smaller magnitude from the larger. The result takes that sign, flipped when
+    // the larger is the subtrahend.
     const bool leftLarger = absGreater(*this, other);
     const BigDecimal& larger = leftLarger ? *this : other;
     const BigDecimal& smaller = leftLarger ? other : *this;
-    // The result takes the larger operand's sign, flipped when the larger is the subtrahend.
-    const char resultSign = leftLarger ? larger.sign : opposite(larger.sign);
-    if (larger.sign == smaller.sign)
-        return subtractAligned(larger, smaller, resultSign);
-    return addAligned(larger, smaller, resultSign);
+    return subtractAligned(larger, smaller, leftLarger ? sign : opposite(sign));
 }

@@ -123,12 +123,15 @@ constexpr std::uint64_t MAX_PARTIAL = std::uint64_t{BASE - 1} * (BASE - 1);
 static_assert(KARATSUBA_THRESHOLD * MAX_PARTIAL <= UINT64_MAX / 2,
               "a column of the schoolbook product must fit 64 bits");
 
-// Precondition: nb <= na, nb < KARATSUBA_THRESHOLD.
-void multiplySchoolbook(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+// Columns from `fromColumn` on only, as if the products below it were zero; the words below it
+// are set to 0. Precondition: nb <= na, nb < KARATSUBA_THRESHOLD.
+void multiplySchoolbook(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out,
+                        std::size_t fromColumn = 0) {
     Word reversed[KARATSUBA_THRESHOLD];
     std::reverse_copy(b, b + nb, reversed);
+    std::fill(out, out + fromColumn, Word{0});
     std::uint64_t carry = 0;
-    for (std::size_t k = 0; k + 1 < na + nb; ++k) {
+    for (std::size_t k = fromColumn; k + 1 < na + nb; ++k) {
         // a[i] meets b[k - i] = reversed[i + nb - 1 - k].
         const std::size_t first = k < nb ? 0 : k - nb + 1;
         const std::size_t last = std::min(k, na - 1);
@@ -203,6 +206,15 @@ void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word
         std::fill(out, out + na + nb, Word{0});
     else
         multiplyWords(a, na, b, nb, out);
+}
+
+void multiplyHigh(const Word* a, std::size_t na, const Word* b, std::size_t nb,
+                  std::size_t fromWord, Word* out) {
+    if (na < nb) {
+        std::swap(a, b);
+        std::swap(na, nb);
+    }
+    multiplySchoolbook(a, na, b, nb, out, fromWord);
 }
 
 void divideBySmall(Word* u, std::size_t n, Word v) {

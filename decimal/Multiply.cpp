@@ -19,6 +19,37 @@ char productSign(const BigDecimal& x, const BigDecimal& y) {
     return (x.sign == '-') != (y.sign == '-') ? '-' : '+';
 }
 
+// When the cut drops whole words, the words of A * B that keep a digit (from word q = cut / 8
+// on) without the partial products of the columns that cannot reach a kept digit, if that shows
+// they are exact; false when it does not, and the whole product is needed. With m = min(na, nb),
+// every column sum is below m (BASE - 1)^2, so the columns below c add up to less than
+// m BASE^(c+1):
+//  - c = q - 1, when the cut also drops r > 0 digits of word q: the words from q - 1 on are then
+//    below B^q + m B^q, so at most m is carried into word q; the kept digits do not change when
+//    the r dropped digits of word q plus m stay below 10^r (no carry passes them).
+//  - c = q - 2: the words q - 2 and q - 1 are below (w + 1) BASE^(q-1), w being word q - 1, so
+//    nothing is carried into word q when w + 1 + m <= BASE.
+// A product below BASE^q never comes here: the top words of A and B are not 0, so
+// A * B >= BASE^(na + nb - 2), and q + 2 <= na + nb.
+bool multiplyKeptWords(const decimal::words::Word* a, std::size_t na,
+                       const decimal::words::Word* b, std::size_t nb, std::size_t cut,
+                       decimal::words::Word* product) {
+    namespace w = decimal::words;
+    const std::size_t m = std::min(na, nb);
+    const std::size_t q = cut / w::DIGITS_PER_WORD;
+    const w::Word dropped = w::POWERS_OF_TEN[cut % w::DIGITS_PER_WORD];
+    if (q + 2 > na + nb || m >= w::KARATSUBA_THRESHOLD)
+        return false;
+    if (dropped > 2 * m && q >= 2) {
+        w::multiplyHigh(a, na, b, nb, q - 1, product);
+        return product[q] % dropped + m < dropped;
+    }
+    if (q < 3)
+        return false;
+    w::multiplyHigh(a, na, b, nb, q - 2, product);
+    return product[q - 1] + 1 + m <= w::BASE;
+}
+
 // Writes A * B, as decimal digits padded in front to at least `width`, less its last `cut` digits
 // (all of them when it has fewer), into `out`: only the digits that stay are written. B is the
 // digits of b after its zb leading zeros, at least one of them non-zero.
@@ -43,7 +74,8 @@ void multiplyDigits(const std::vector<std::uint8_t>& a, const std::vector<std::u
         w::Word* wb = wa + na;
         w::fromDigits(a.data() + za, la, 0, wa);
         w::fromDigits(b.data() + zb, lb, 0, wb);
-        w::multiply(wa, na, wb, nb, product);
+        if (!multiplyKeptWords(wa, na, wb, nb, cut, product))
+            w::multiply(wa, na, wb, nb, product);
     }
     const std::size_t used = w::significantWords(product, na + nb);
     const std::size_t count = std::max(width, w::significantDigits(product, used));
