@@ -203,6 +203,31 @@ TEST_F(ReferenceModel, SumsDifferencesAndOrderMatchTheDigitModels) {
     }
 }
 
+TEST_F(ReferenceModel, SumsAtOneScaleMatchTheDigitModels) {
+    // Operands of one scale and different lengths, mostly nines, so that carries run out of the
+    // shorter one and out of the top; either order, and signs that add or subtract the magnitudes.
+    using testing_support::modelAdd;
+    using testing_support::modelSubtract;
+    OperandGenerator gen(496);
+    const auto nines = [&](int length, int scale) {
+        BigDecimal v;
+        v.sign = gen.pick(2) == 0 ? '-' : '+';
+        for (int i = 0; i < length; ++i)
+            v.digits.push_back(static_cast<std::uint8_t>(gen.pick(6) == 0 ? gen.pick(10) : 9));
+        v.scale = scale;
+        return v;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const int scale = gen.pick(4) == 0 ? 0 : gen.pick(30);
+        const BigDecimal x = nines(gen.pick(40) + 1, scale);
+        const BigDecimal y = nines(gen.pick(40) + 1, scale);
+        const std::string pair = formatValue(x) + " and " + formatValue(y);
+        ASSERT_EQ(formatValue(x + y), formatValue(modelAdd(x, y))) << pair;
+        ASSERT_EQ(formatValue(y + x), formatValue(modelAdd(y, x))) << pair;
+        ASSERT_EQ(formatValue(x - y), formatValue(modelSubtract(x, y))) << pair;
+    }
+}
+
 TEST_F(ReferenceModel, LongProductsMatchRepeatedAddition) {
     // Lengths below, at and well past the length from which the product splits into halves
     // (Karatsuba), balanced and unbalanced; precisions that cut and that keep every digit.
