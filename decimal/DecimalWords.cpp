@@ -199,6 +199,59 @@ void multiplyWords(const Word* a, std::size_t na, const Word* b, std::size_t nb,
         multiplyKaratsuba(a, na, b, nb, out);
 }
 
+void squareWords(const Word* a, std::size_t n, Word* out);
+
+// The schoolbook square: column k sums each product a[i] a[k - i] with i < k - i once, doubles
+// it, and adds the square on the diagonal when k is even.
+// Precondition: n < KARATSUBA_THRESHOLD.
+void squareSchoolbook(const Word* a, std::size_t n, Word* out) {
+    Word reversed[KARATSUBA_THRESHOLD];
+    std::reverse_copy(a, a + n, reversed);
+    std::uint64_t carry = 0;
+    for (std::size_t k = 0; k + 1 < 2 * n; ++k) {
+        // a[i] meets a[k - i] = reversed[n - 1 - k + i].
+        const std::size_t first = k < n ? 0 : k - n + 1;
+        const std::size_t end = (k + 1) / 2;
+        const Word* r = reversed + (n - 1 + first - k);
+        std::uint64_t sum = 0;
+        for (std::size_t i = first; i < end; ++i)
+            sum += std::uint64_t{a[i]} * r[i - first];
+        sum *= 2;
+        if (k % 2 == 0)
+            sum += std::uint64_t{a[k / 2]} * a[k / 2];
+        sum += carry;
+        out[k] = static_cast<Word>(sum % BASE);
+        carry = sum / BASE;
+    }
+    out[2 * n - 1] = static_cast<Word>(carry);
+}
+
+// Karatsuba for a square: with a = a1 B^h + a0, a^2 = z2 B^2h + (z1 - z2 - z0) B^h + z0 with
+// z0 = a0^2, z2 = a1^2 and z1 = (a0 + a1)^2: three half-size squares.
+void squareKaratsuba(const Word* a, std::size_t n, Word* out) {
+    const std::size_t h = (n + 1) / 2;
+    const std::size_t high = n - h;
+    squareWords(a, h, out);
+    squareWords(a + h, high, out + 2 * h);
+
+    WordBuffer sum(h + 1);
+    std::copy(a, a + h, sum.data());
+    sum[h] = addInPlace(sum.data(), h, a + h, high);
+    WordBuffer middle(2 * h + 2);
+    squareWords(sum.data(), h + 1, middle.data());
+    subtractInPlace(middle.data(), 2 * h + 2, out, 2 * h);
+    subtractInPlace(middle.data(), 2 * h + 2, out + 2 * h, 2 * high);
+    // The middle term is 2 a0 a1, below B^(2n - h): its top words are zero.
+    addInPlace(out + h, 2 * n - h, middle.data(), significantWords(middle.data(), 2 * h + 2));
+}
+
+void squareWords(const Word* a, std::size_t n, Word* out) {
+    if (n < KARATSUBA_THRESHOLD)
+        squareSchoolbook(a, n, out);
+    else
+        squareKaratsuba(a, n, out);
+}
+
 } // namespace
 
 void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
@@ -206,6 +259,12 @@ void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word
         std::fill(out, out + na + nb, Word{0});
     else
         multiplyWords(a, na, b, nb, out);
+}
+
+void square(const Word* a, std::size_t n, Word* out) {
+    if (n == 0)
+        return;
+    squareWords(a, n, out);
 }
 
 void multiplyHigh(const Word* a, std::size_t na, const Word* b, std::size_t nb,

@@ -190,6 +190,10 @@ inline constexpr std::size_t KARATSUBA_THRESHOLD = 100;
 // out (na + nb words) = a * b. Precondition: out does not overlap a or b.
 void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
 
+// out (2 n words) = a * a, the same words as multiply(a, n, a, n, out) with about half the
+// partial products. Precondition: out does not overlap a.
+void square(const Word* a, std::size_t n, Word* out);
+
 // The words of a * b from word `fromWord` on, computed from the partial products of those columns
 // alone: the column sums below `fromWord` are left out, which leaves the words from fromWord + 2
 // on short of the exact product's by at most a carry. The words below fromWord are set to 0.

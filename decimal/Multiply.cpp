@@ -31,9 +31,8 @@ char productSign(const BigDecimal& x, const BigDecimal& y) {
 //    nothing is carried into word q when w + 1 + m <= BASE.
 // A product below BASE^q never comes here: the top words of A and B are not 0, so
 // A * B >= BASE^(na + nb - 2), and q + 2 <= na + nb.
-bool multiplyKeptWords(const decimal::words::Word* a, std::size_t na,
-                       const decimal::words::Word* b, std::size_t nb, std::size_t cut,
-                       decimal::words::Word* product) {
+bool multiplyKeptWords(const decimal::words::Word* a, std::size_t na, const decimal::words::Word* b,
+                       std::size_t nb, std::size_t cut, decimal::words::Word* product) {
     namespace w = decimal::words;
     const std::size_t m = std::min(na, nb);
     const std::size_t q = cut / w::DIGITS_PER_WORD;
@@ -69,6 +68,12 @@ void multiplyDigits(const std::vector<std::uint8_t>& a, const std::vector<std::u
         // A factor of one word: the short product, in place.
         w::fromDigits(a.data() + za, la, 0, product);
         product[na] = w::multiplyBySmall(product, na, w::readWord(b.data() + zb, lb));
+    } else if (&a == &b) {
+        // x * x: the digits read once, and a square's half of the partial products.
+        w::Word* wa = product + na + nb;
+        w::fromDigits(a.data() + za, la, 0, wa);
+        if (!multiplyKeptWords(wa, na, wa, na, cut, product))
+            w::square(wa, na, product);
     } else {
         w::Word* wa = product + na + nb;
         w::Word* wb = wa + na;

@@ -245,6 +245,22 @@ TEST_F(ReferenceModel, LongProductsMatchRepeatedAddition) {
     }
 }
 
+TEST_F(ReferenceModel, SquaresMatchRepeatedAddition) {
+    // x * x of one operand takes the square's own path: lengths on both sides of the split, odd
+    // and even word counts, cut and uncut.
+    OperandGenerator gen(1089);
+    for (const int length : {1, 9, 17, 300, 799, 801, 809, 1600, 1611, 3300}) {
+        const BigDecimal x = length < 40 ? gen.next() : longOperand(gen, length);
+        for (const int precision : {gen.pick(81), 4000}) {
+            setPrecision(precision);
+            const BigDecimal copy = x;
+            ASSERT_EQ(formatValue(x * x), formatValue(modelMultiply(x, copy)))
+                << length << " digits at precision " << precision;
+            ASSERT_EQ(formatValue(x * x), formatValue(x * copy));
+        }
+    }
+}
+
 TEST_F(ReferenceModel, VeryLongProductsDivideBack) {
     // Past what the model can check in good time: p = a * b exactly, so p / b at a precision that
     // reaches the units place of a gives a back (the trailing zeros of the quotient dropped).
