@@ -160,50 +160,9 @@ void multiplyUnbalanced(const Word* a, std::size_t na, const Word* b, std::size_
     }
 }
 
-// Karatsuba (Knuth, TAOCP Vol. 2, 4.3.3): with a = a1 B^h + a0 and b = b1 B^h + b0,
-// a b = z2 B^2h + (z1 - z2 - z0) B^h + z0, where z0 = a0 b0, z2 = a1 b1 and
-// z1 = (a0 + a1)(b0 + b1): three half-size products instead of four.
-// Precondition: h < nb <= na <= 2 h, h = ceil(na / 2).
-void multiplyKaratsuba(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
-    const std::size_t h = (na + 1) / 2;
-    const std::size_t highA = na - h;
-    const std::size_t highB = nb - h;
-    // z0 and z2 go straight to their places in out, where they do not overlap.
-    multiplyWords(a, h, b, h, out);
-    multiplyWords(a + h, highA, b + h, highB, out + 2 * h);
-
-    WordBuffer sumA(h + 1);
-    WordBuffer sumB(h + 1);
-    std::copy(a, a + h, sumA.data());
-    std::copy(b, b + h, sumB.data());
-    sumA[h] = addInPlace(sumA.data(), h, a + h, highA);
-    sumB[h] = addInPlace(sumB.data(), h, b + h, highB);
-    WordBuffer middle(2 * h + 2);
-    multiplyWords(sumA.data(), h + 1, sumB.data(), h + 1, middle.data());
-    subtractInPlace(middle.data(), 2 * h + 2, out, 2 * h);
-    subtractInPlace(middle.data(), 2 * h + 2, out + 2 * h, highA + highB);
-    // The middle term is a0 b1 + a1 b0, below B^(na + nb - h): its top words are zero.
-    addInPlace(out + h, na + nb - h, middle.data(), significantWords(middle.data(), 2 * h + 2));
-}
-
-void multiplyWords(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
-    if (na < nb) {
-        std::swap(a, b);
-        std::swap(na, nb);
-    }
-    if (nb < KARATSUBA_THRESHOLD)
-        multiplySchoolbook(a, na, b, nb, out);
-    else if (nb <= (na + 1) / 2)
-        multiplyUnbalanced(a, na, b, nb, out);
-    else
-        multiplyKaratsuba(a, na, b, nb, out);
-}
-
-void squareWords(const Word* a, std::size_t n, Word* out);
-
 // The schoolbook square: column k sums each product a[i] a[k - i] with i < k - i once, doubles
-// it, and adds the square on the diagonal when k is even.
-// Precondition: n < KARATSUBA_THRESHOLD.
+// it, and adds the square on the diagonal when k is even: half the partial products of
+// multiplySchoolbook. Precondition: n < KARATSUBA_THRESHOLD.
 void squareSchoolbook(const Word* a, std::size_t n, Word* out) {
     Word reversed[KARATSUBA_THRESHOLD];
     std::reverse_copy(a, a + n, reversed);
@@ -226,30 +185,50 @@ void squareSchoolbook(const Word* a, std::size_t n, Word* out) {
     out[2 * n - 1] = static_cast<Word>(carry);
 }
 
-// Karatsuba for a square: with a = a1 B^h + a0, a^2 = z2 B^2h + (z1 - z2 - z0) B^h + z0 with
-// z0 = a0^2, z2 = a1^2 and z1 = (a0 + a1)^2: three half-size squares.
-void squareKaratsuba(const Word* a, std::size_t n, Word* out) {
-    const std::size_t h = (n + 1) / 2;
-    const std::size_t high = n - h;
-    squareWords(a, h, out);
-    squareWords(a + h, high, out + 2 * h);
+// Karatsuba (Knuth, TAOCP Vol. 2, 4.3.3): with a = a1 B^h + a0 and b = b1 B^h + b0,
+// a b = z2 B^2h + (z1 - z2 - z0) B^h + z0, where z0 = a0 b0, z2 = a1 b1 and
+// z1 = (a0 + a1)(b0 + b1): three half-size products instead of four. A square (a == b) stays
+// one: its three products are squares too.
+// Precondition: h < nb <= na <= 2 h, h = ceil(na / 2).
+void multiplyKaratsuba(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    const bool square = a == b;
+    const std::size_t h = (na + 1) / 2;
+    const std::size_t highA = na - h;
+    const std::size_t highB = nb - h;
+    // z0 and z2 go straight to their places in out, where they do not overlap.
+    multiplyWords(a, h, b, h, out);
+    multiplyWords(a + h, highA, b + h, highB, out + 2 * h);
 
-    WordBuffer sum(h + 1);
-    std::copy(a, a + h, sum.data());
-    sum[h] = addInPlace(sum.data(), h, a + h, high);
+    WordBuffer sumA(h + 1);
+    std::copy(a, a + h, sumA.data());
+    sumA[h] = addInPlace(sumA.data(), h, a + h, highA);
+    WordBuffer sumB(square ? 0 : h + 1);
+    if (!square) {
+        std::copy(b, b + h, sumB.data());
+        sumB[h] = addInPlace(sumB.data(), h, b + h, highB);
+    }
     WordBuffer middle(2 * h + 2);
-    squareWords(sum.data(), h + 1, middle.data());
+    multiplyWords(sumA.data(), h + 1, square ? sumA.data() : sumB.data(), h + 1, middle.data());
     subtractInPlace(middle.data(), 2 * h + 2, out, 2 * h);
-    subtractInPlace(middle.data(), 2 * h + 2, out + 2 * h, 2 * high);
-    // The middle term is 2 a0 a1, below B^(2n - h): its top words are zero.
-    addInPlace(out + h, 2 * n - h, middle.data(), significantWords(middle.data(), 2 * h + 2));
+    subtractInPlace(middle.data(), 2 * h + 2, out + 2 * h, highA + highB);
+    // The middle term is a0 b1 + a1 b0, below B^(na + nb - h): its top words are zero.
+    addInPlace(out + h, na + nb - h, middle.data(), significantWords(middle.data(), 2 * h + 2));
 }
 
-void squareWords(const Word* a, std::size_t n, Word* out) {
-    if (n < KARATSUBA_THRESHOLD)
-        squareSchoolbook(a, n, out);
+void multiplyWords(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    if (na < nb) {
+        std::swap(a, b);
+        std::swap(na, nb);
+    }
+    const bool square = a == b && na == nb;
+    if (nb < KARATSUBA_THRESHOLD && square)
+        squareSchoolbook(a, na, out);
+    else if (nb < KARATSUBA_THRESHOLD)
+        multiplySchoolbook(a, na, b, nb, out);
+    else if (nb <= (na + 1) / 2)
+        multiplyUnbalanced(a, na, b, nb, out);
     else
-        squareKaratsuba(a, n, out);
+        multiplyKaratsuba(a, na, b, nb, out);
 }
 
 } // namespace
@@ -259,12 +238,6 @@ void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word
         std::fill(out, out + na + nb, Word{0});
     else
         multiplyWords(a, na, b, nb, out);
-}
-
-void square(const Word* a, std::size_t n, Word* out) {
-    if (n == 0)
-        return;
-    squareWords(a, n, out);
 }
 
 void multiplyHigh(const Word* a, std::size_t na, const Word* b, std::size_t nb,

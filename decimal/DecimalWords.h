@@ -187,12 +187,9 @@ inline Word reduceDifference(std::int64_t t, std::int64_t& borrow) {
 // longer ones by Karatsuba's, which pays from about this length on.
 inline constexpr std::size_t KARATSUBA_THRESHOLD = 100;
 
-// out (na + nb words) = a * b. Precondition: out does not overlap a or b.
+// out (na + nb words) = a * b; a square (b == a) takes about half the partial products.
+// Precondition: out does not overlap a or b.
 void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
-
-// out (2 n words) = a * a, the same words as multiply(a, n, a, n, out) with about half the
-// partial products. Precondition: out does not overlap a.
-void square(const Word* a, std::size_t n, Word* out);
 
 // The words of a * b from word `fromWord` on, computed from the partial products of those columns
 // alone: the column sums below `fromWord` are left out, which leaves the words from fromWord + 2

@@ -68,17 +68,13 @@ void multiplyDigits(const std::vector<std::uint8_t>& a, const std::vector<std::u
         // A factor of one word: the short product, in place.
         w::fromDigits(a.data() + za, la, 0, product);
         product[na] = w::multiplyBySmall(product, na, w::readWord(b.data() + zb, lb));
-    } else if (&a == &b) {
-        // x * x: the digits read once, and a square's half of the partial products.
-        w::Word* wa = product + na + nb;
-        w::fromDigits(a.data() + za, la, 0, wa);
-        if (!multiplyKeptWords(wa, na, wa, na, cut, product))
-            w::square(wa, na, product);
     } else {
+        // x * x reads its digits once and multiplies them as a square.
         w::Word* wa = product + na + nb;
-        w::Word* wb = wa + na;
+        w::Word* wb = &a == &b ? wa : wa + na;
         w::fromDigits(a.data() + za, la, 0, wa);
-        w::fromDigits(b.data() + zb, lb, 0, wb);
+        if (wb != wa)
+            w::fromDigits(b.data() + zb, lb, 0, wb);
         if (!multiplyKeptWords(wa, na, wb, nb, cut, product))
             w::multiply(wa, na, wb, nb, product);
     }
