@@ -9,7 +9,6 @@ function(run)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "failed (${status}): ${ARGN}\n${out}")
     endif()
-    set(output "${out}" PARENT_SCOPE)
 endfunction()
 
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component Development)
