@@ -1,12 +1,17 @@
 #include "Commands.h"
 
-#include "Converter.h"
 #include "InformationTexts.h"
 #include "TextToInt.h"
+#include <baseconv/Converter.h>
 
 #include <array>
 #include <utility>
 #include <variant>
+
+using baseconv::BaseOutOfRange;
+using baseconv::ConversionOutcome;
+using baseconv::ConversionResult;
+using baseconv::runConversion;
 
 namespace {
 

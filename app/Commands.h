@@ -6,7 +6,9 @@
 #include "ControlPanel.h"
 #include "Controls.h"
 
+namespace baseconv {
 struct ConversionResult;
+}
 
 struct BasePanel;
 
@@ -44,7 +46,7 @@ private:
     // each conversion reports that.
     void readOtherBase(const BasePanel& panel);
     void requestConversion();
-    void showIndicators(const ConversionResult& result);
+    void showIndicators(const baseconv::ConversionResult& result);
     int& baseOf(const BasePanel& panel);
 
     ControlPanel& panel_;

@@ -1,6 +1,6 @@
 #include "InformationTexts.h"
 
-#include "Digits.h"
+#include <baseconv/Digits.h>
 
 #include <array>
 #include <cstddef>
@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int SYMBOL_COUNT = 68;
 constexpr int SYMBOL_TABLE_LINES = 10;
 
 // The double spaces inside some lines belong to the text.
@@ -66,12 +65,12 @@ std::string symbolTableText() {
     for (int line = 0; line < SYMBOL_TABLE_LINES; ++line) {
         if (line > 0)
             text += '\n';
-        for (int value = line; value < SYMBOL_COUNT; value += SYMBOL_TABLE_LINES) {
+        for (int value = line; value < baseconv::SYMBOL_COUNT; value += SYMBOL_TABLE_LINES) {
             if (value > line)
                 text += '\t';
             text += std::to_string(value);
             text += '-';
-            text += digitSymbol(value);
+            text += baseconv::digitSymbol(value);
         }
     }
     return text;

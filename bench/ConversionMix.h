@@ -3,7 +3,7 @@
 // for builds without Google Benchmark (WebAssembly), time the same texts under the same names.
 #pragma once
 
-#include "Digits.h"
+#include <baseconv/Digits.h>
 
 #include <random>
 #include <string>

@@ -3,8 +3,8 @@
 // the same number of digits, and baseconv's batch conversion of a 100,000-line input of that mix.
 #include "Batch.h"
 #include "ConversionMix.h"
-#include "Converter.h"
-#include "Digits.h"
+#include <baseconv/Converter.h>
+#include <baseconv/Digits.h>
 
 #include <benchmark/benchmark.h>
 #include <gmp.h>
@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+using namespace baseconv;
 
 namespace {
 

@@ -5,7 +5,7 @@
 //
 // Usage: convert_medians [REPETITIONS]   (default 15)
 #include "ConversionMix.h"
-#include "Converter.h"
+#include <baseconv/Converter.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+using namespace baseconv;
 
 namespace {
 

@@ -6,13 +6,15 @@
 //
 // Below them: long exact products (a precision that keeps every digit), the case of the faster
 // multiplication of long operands.
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
 
 #include <boost/multiprecision/cpp_dec_float.hpp>
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+
+using namespace baseconv;
 
 namespace {
 

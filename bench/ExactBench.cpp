@@ -4,7 +4,7 @@
 // 100,000-line mix of convert_bench through the exact engine with -d 16.
 #include "Batch.h"
 #include "ConversionMix.h"
-#include "NumberWriter.h"
+#include <baseconv/NumberWriter.h>
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+using namespace baseconv;
 
 namespace {
 

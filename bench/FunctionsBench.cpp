@@ -1,7 +1,9 @@
 // The elementary functions on typical arguments, at precision 20 and 50.
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
 
 #include <benchmark/benchmark.h>
+
+using namespace baseconv;
 
 namespace {
 

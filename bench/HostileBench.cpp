@@ -1,7 +1,7 @@
 // The elementary functions on hostile arguments, at precision 0, 20 and 2000: 10^5000 as the
 // argument of every function, exponentials up to the bound on integer digits and beyond it, the
 // largest exponents. Each call must answer in well under a second.
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+using namespace baseconv;
 
 namespace {
 

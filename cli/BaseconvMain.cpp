@@ -1,8 +1,8 @@
 // baseconv: the command-line converter. Exit status 0 when every number converts; 1 when one is
 // rejected, or a read or write fails (the first failed write ends the run); 2 for a usage error.
 #include "Batch.h"
-#include "BigInt.h"
 #include "Options.h"
+#include <baseconv/BigInt.h>
 
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,7 @@
 // baseconv --classic: the desktop window's converter, its texts and indicators unchanged.
 #include "Conversions.h"
 
-#include "Converter.h"
+#include <baseconv/Converter.h>
 
 namespace baseconv {
 

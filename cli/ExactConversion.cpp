@@ -1,7 +1,7 @@
 // baseconv's default engine: the exact converter, one result per target base.
 #include "Conversions.h"
 
-#include "NumberWriter.h"
+#include <baseconv/NumberWriter.h>
 
 #include <limits>
 

@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include <baseconv/Digits.h>
+
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -59,7 +61,7 @@ std::optional<std::uint64_t> parseCount(std::string_view text) {
 
 std::optional<int> parseBase(std::string_view text) {
     const std::optional<std::uint64_t> base = parseCount(text);
-    if (!base || *base < 2 || *base > 68)
+    if (!base || *base > MAX_BASE || !isBaseInRange(static_cast<int>(*base)))
         return std::nullopt;
     return static_cast<int>(*base);
 }

@@ -1,7 +1,7 @@
 // The command line of baseconv.
 #pragma once
 
-#include "NumberWriter.h"
+#include <baseconv/NumberWriter.h>
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,13 @@
-#include "Converter.h"
+#include <baseconv/Converter.h>
 
-#include "Digits.h"
 #include "FractionPart.h"
 #include "IntegerPart.h"
+#include <baseconv/Digits.h>
 
 #include <algorithm>
 #include <optional>
+
+namespace baseconv {
 
 using namespace convert_detail;
 
@@ -32,11 +34,8 @@ std::optional<std::string> checkCharacters(std::string& text, std::size_t point,
         if (i == point)
             continue;
         // Bytes from 128 up count as negative codes, below every symbol.
-        int code = static_cast<signed char>(text[i]);
-        if (inBase < 43 && code >= 97 && code <= 127) {
-            code -= 32;
-            text[i] = static_cast<char>(code);
-        }
+        const int code = foldedCode(text[i], inBase);
+        text[i] = static_cast<char>(code);
         if (code > hiIn)
             return digitMessage(text[i], "too big", inBase);
         if (symbolValue(text[i]) < 0)
@@ -93,7 +92,9 @@ bool isMessage(const ConversionResult& result) {
 }
 
 ConversionOutcome runConversion(std::string text, int inBase, int outBase) {
-    if (inBase < 2 || inBase > 68 || outBase < 2 || outBase > 68)
+    if (!isBaseInRange(inBase) || !isBaseInRange(outBase))
         return BaseOutOfRange{};
     return convertNumber(std::move(text), inBase, outBase);
 }
+
+} // namespace baseconv

@@ -1,10 +1,12 @@
 #include "FixedPointFraction.h"
 
-#include "Digits.h"
 #include "PlaceValues.h"
 #include "WideInteger.h"
+#include <baseconv/Digits.h>
 
 #include <cassert>
+
+namespace baseconv {
 
 namespace convert_detail {
 
@@ -63,3 +65,5 @@ void appendFixedPointDigits(std::string& text, std::string_view fraction, int in
 }
 
 } // namespace convert_detail
+
+} // namespace baseconv

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace baseconv {
+
 namespace convert_detail {
 
 // Appends maxDigits(outBase) + 1 raw digits in outBase of the fraction whose digits in inBase are
@@ -24,3 +26,5 @@ namespace convert_detail {
 void appendFixedPointDigits(std::string& text, std::string_view fraction, int inBase, int outBase);
 
 } // namespace convert_detail
+
+} // namespace baseconv

@@ -1,8 +1,10 @@
 #include "FractionPart.h"
 
-#include "BigDecimal.h"
-#include "Digits.h"
 #include "FixedPointFraction.h"
+#include <baseconv/BigDecimal.h>
+#include <baseconv/Digits.h>
+
+namespace baseconv {
 
 namespace convert_detail {
 
@@ -59,3 +61,5 @@ void roundOverflowingDigit(std::string& text, int outBase) {
 }
 
 } // namespace convert_detail
+
+} // namespace baseconv

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace baseconv {
+
 namespace convert_detail {
 
 // Appends the point and maxDigits(outBase) + 1 raw fraction digits of `fraction` (symbols of
@@ -24,3 +26,5 @@ void dropTrailingZeros(std::string& text);
 void roundOverflowingDigit(std::string& text, int outBase);
 
 } // namespace convert_detail
+
+} // namespace baseconv

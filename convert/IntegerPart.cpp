@@ -1,6 +1,8 @@
 #include "IntegerPart.h"
 
-#include "Digits.h"
+#include <baseconv/Digits.h>
+
+namespace baseconv {
 
 namespace convert_detail {
 
@@ -33,3 +35,5 @@ bool writeIntegerDigits(std::int64_t value, int base, std::string& text) {
 }
 
 } // namespace convert_detail
+
+} // namespace baseconv

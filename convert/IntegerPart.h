@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace baseconv {
+
 namespace convert_detail {
 
 // The value of `digits`, symbols of `base` and at most maxDigits(base) of them, so that it fits.
@@ -16,3 +18,5 @@ std::int64_t readIntegerValue(std::string_view digits, int base);
 bool writeIntegerDigits(std::int64_t value, int base, std::string& text);
 
 } // namespace convert_detail
+
+} // namespace baseconv

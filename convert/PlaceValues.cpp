@@ -1,10 +1,12 @@
 #include "PlaceValues.h"
 
-#include "BigDecimal.h"
-#include "Digits.h"
+#include <baseconv/BigDecimal.h>
+#include <baseconv/Digits.h>
 
 #include <cassert>
 #include <mutex>
+
+namespace baseconv {
 
 namespace convert_detail {
 
@@ -68,3 +70,5 @@ const std::vector<PlaceValue>& placeValues(int base, int maxOut) {
 }
 
 } // namespace convert_detail
+
+} // namespace baseconv

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace baseconv {
+
 namespace convert_detail {
 
 // A place value v with U = maxOut + 13: the product d v cut to U fraction digits (what
@@ -30,3 +32,5 @@ struct PlaceValue {
 const std::vector<PlaceValue>& placeValues(int base, int maxOut);
 
 } // namespace convert_detail
+
+} // namespace baseconv

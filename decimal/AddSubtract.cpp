@@ -1,11 +1,13 @@
 // Exact addition and subtraction: the two magnitude primitives, aligned at the point and worked
 // from the last digit with a carry or borrow, and the signed operators that choose between them.
-#include "BigDecimal.h"
 #include "DecimalWords.h"
 #include "Magnitude.h"
+#include <baseconv/BigDecimal.h>
 
 #include <algorithm>
 #include <iterator>
+
+namespace baseconv {
 
 namespace {
 
@@ -308,3 +310,5 @@ BigDecimal BigDecimal::operator-(const BigDecimal& other) const {
     const BigDecimal& smaller = leftLarger ? other : *this;
     return subtractAligned(larger, smaller, leftLarger ? sign : opposite(sign));
 }
+
+} // namespace baseconv

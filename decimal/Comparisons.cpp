@@ -1,7 +1,9 @@
 // Comparisons on the stored form. Equality is structural; greater-than decides by signs, then by
 // the count of digits in front of the point (leading zeros included), then digit by digit.
-#include "BigDecimal.h"
 #include "Magnitude.h"
+#include <baseconv/BigDecimal.h>
+
+namespace baseconv {
 
 bool BigDecimal::operator==(const BigDecimal& other) const {
     return sign == other.sign && scale == other.scale && digits == other.digits;
@@ -34,3 +36,5 @@ bool BigDecimal::magnitudeAtLeast(const BigDecimal& other) const {
     // The borrow left by the aligned trial subtraction is exactly "this magnitude is smaller".
     return *this == other || decimal::compareMagnitudes(*this, other) >= 0;
 }
+
+} // namespace baseconv

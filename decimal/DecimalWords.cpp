@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace baseconv {
+
 namespace decimal::words {
 
 WordBuffer::WordBuffer(std::size_t size) : size_(size) {
@@ -342,3 +344,5 @@ void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q)
 }
 
 } // namespace decimal::words
+
+} // namespace baseconv

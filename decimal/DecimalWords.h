@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+namespace baseconv {
+
 namespace decimal::words {
 
 using Word = std::uint32_t;
@@ -210,3 +212,5 @@ void divideBySmall(Word* u, std::size_t n, Word v);
 void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q);
 
 } // namespace decimal::words
+
+} // namespace baseconv

@@ -5,12 +5,14 @@
 // after P = g_precision + 4 steps, the P-digit integer quotient of the dividend's first nD + P - 1
 // digits (padded with zeros) by the divisor: each step brings down one more digit. That quotient is
 // computed here in one go on words; the scale then places it, and the form is tidied.
-#include "BigDecimal.h"
 #include "DecimalWords.h"
 #include "Magnitude.h"
+#include <baseconv/BigDecimal.h>
 
 #include <algorithm>
 #include <cassert>
+
+namespace baseconv {
 
 namespace {
 
@@ -120,3 +122,5 @@ BigDecimal BigDecimal::operator/(const BigDecimal& other) const {
     quotient.sign = quotientSign(*this, other);
     return quotient;
 }
+
+} // namespace baseconv

@@ -1,5 +1,7 @@
 #include "Magnitude.h"
 
+namespace baseconv {
+
 namespace decimal {
 
 int compareMagnitudes(const BigDecimal& a, const BigDecimal& b) {
@@ -21,3 +23,5 @@ int compareMagnitudes(const BigDecimal& a, const BigDecimal& b) {
 }
 
 } // namespace decimal
+
+} // namespace baseconv

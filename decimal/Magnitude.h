@@ -1,11 +1,13 @@
 // Helpers on magnitudes shared by the arithmetic units; not part of the public interface.
 #pragma once
 
-#include "BigDecimal.h"
 #include "DecimalWords.h"
+#include <baseconv/BigDecimal.h>
 
 #include <algorithm>
 #include <cstdint>
+
+namespace baseconv {
 
 namespace decimal {
 
@@ -55,3 +57,5 @@ inline std::int64_t workingPrecision() {
 }
 
 } // namespace decimal
+
+} // namespace baseconv

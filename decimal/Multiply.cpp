@@ -5,11 +5,13 @@
 // width those additions leave, at scale sx + sy. The additions keep the left operand's leading
 // zeros and its shifts (la + j digits, j the digits of B after its first non-zero one) and the
 // integer zero they start from (sx + 1 digits once aligned); the scale asks for sx + sy digits.
-#include "BigDecimal.h"
 #include "DecimalWords.h"
 #include "Magnitude.h"
+#include <baseconv/BigDecimal.h>
 
 #include <algorithm>
+
+namespace baseconv {
 
 namespace {
 
@@ -132,3 +134,5 @@ BigDecimal BigDecimal::limitScale() {
     }
     return *this;
 }
+
+} // namespace baseconv

@@ -1,8 +1,8 @@
 // Construction, copy, the members that adjust a value without arithmetic, the precision setting,
 // pi, and the out-of-memory policy.
-#include "BigDecimal.h"
 #include "DecimalWords.h"
 #include "Magnitude.h"
+#include <baseconv/BigDecimal.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +10,8 @@
 #include <iterator>
 #include <limits>
 #include <new>
+
+namespace baseconv {
 
 namespace {
 
@@ -167,3 +169,5 @@ BigDecimal BigDecimal::resizeDigits(std::int32_t n) {
     digits.resize(static_cast<std::uint32_t>(n), 0);
     return *this;
 }
+
+} // namespace baseconv

@@ -1,5 +1,7 @@
 // Text output, plain and grouped, and the integer part read back from the text.
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
+
+namespace baseconv {
 
 namespace {
 
@@ -82,3 +84,5 @@ std::int32_t BigDecimal::toInt() const {
         value = 0u - value;
     return static_cast<std::int32_t>(value);
 }
+
+} // namespace baseconv

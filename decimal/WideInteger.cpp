@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cassert>
 
+namespace baseconv {
+
 namespace w = decimal::words;
 
 static_assert(WideInteger::WORD_BASE == w::BASE &&
@@ -137,3 +139,5 @@ int compare(const WideInteger& a, const WideInteger& b) {
             return a.words_[i] < b.words_[i] ? -1 : 1;
     return 0;
 }
+
+} // namespace baseconv

@@ -1,7 +1,9 @@
 // Prints a few BigDecimal results: a small tour of the arithmetic.
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
 
 #include <cstdio>
+
+using namespace baseconv;
 
 int main() {
     const BigDecimal one(1), two(2), three(3), seven(7);

@@ -1,13 +1,15 @@
 // Fuzzes convertNumber on arbitrary bytes: the first two bytes pick the bases (2 to 68), the rest
 // is the text. Checks that every result is either one of the messages or a well-formed number
 // text in the output base with consistent indicators, and that integers convert back.
-#include "Converter.h"
-#include "Digits.h"
+#include <baseconv/Converter.h>
+#include <baseconv/Digits.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+using namespace baseconv;
 
 namespace {
 
@@ -33,10 +35,8 @@ bool isKnownMessage(const std::string& text, int inBase, int outBase) {
 std::string normalisedInteger(std::string text, int inBase) {
     std::string out;
     for (char c : text) {
-        const int code = static_cast<signed char>(c);
-        if (c == ' ')
-            continue;
-        out += static_cast<char>(inBase < 43 && code >= 97 ? code - 32 : code);
+        if (c != ' ')
+            out += static_cast<char>(foldedCode(c, inBase));
     }
     const std::size_t first = out.find_first_not_of('0');
     return first == std::string::npos ? "" : out.substr(first);
@@ -77,8 +77,8 @@ void checkNumber(const ConversionResult& r, const std::string& input, int inBase
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2)
         return 0;
-    const int inBase = 2 + data[0] % 67;
-    const int outBase = 2 + data[1] % 67;
+    const int inBase = MIN_BASE + data[0] % (MAX_BASE - MIN_BASE + 1);
+    const int outBase = MIN_BASE + data[1] % (MAX_BASE - MIN_BASE + 1);
     const std::string input(reinterpret_cast<const char*>(data) + 2, size - 2);
 
     const ConversionResult r = convertNumber(input, inBase, outBase);

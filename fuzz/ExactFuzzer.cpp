@@ -3,12 +3,15 @@
 // a character of it; an accepted one must be written in a well-formed text that, when it shows
 // the whole value, reads back as the same value; written in its own base with room for all its
 // digits, every value terminates and reads back.
-#include "NumberWriter.h"
+#include <baseconv/Digits.h>
+#include <baseconv/NumberWriter.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+using namespace baseconv;
 
 namespace {
 
@@ -54,8 +57,8 @@ bool wellFormed(const std::string& text, int base, bool lowerCase) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4)
         return 0;
-    const int inBase = 2 + data[0] % 67;
-    const int outBase = 2 + data[1] % 67;
+    const int inBase = MIN_BASE + data[0] % (MAX_BASE - MIN_BASE + 1);
+    const int outBase = MIN_BASE + data[1] % (MAX_BASE - MIN_BASE + 1);
     exact::WriteOptions options;
     options.base = outBase;
     options.digits = data[2] % 100;

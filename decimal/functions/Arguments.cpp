@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace baseconv {
+
 namespace decimal {
 
 BigDecimal withoutRedundantZeros(const BigDecimal& x) {
@@ -25,3 +27,5 @@ BigDecimal withoutRedundantZeros(const BigDecimal& x) {
 }
 
 } // namespace decimal
+
+} // namespace baseconv

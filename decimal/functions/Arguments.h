@@ -1,7 +1,9 @@
 // How the elementary functions read their arguments. Not part of the public interface.
 #pragma once
 
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
+
+namespace baseconv {
 
 namespace decimal {
 
@@ -12,3 +14,5 @@ namespace decimal {
 BigDecimal withoutRedundantZeros(const BigDecimal& x);
 
 } // namespace decimal
+
+} // namespace baseconv

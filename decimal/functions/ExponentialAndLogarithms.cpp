@@ -1,15 +1,17 @@
 // The exponential, the natural and common logarithms and general powers: each reduces its
 // argument into a small interval, sums a power series there and undoes the reduction.
-#include "BigDecimal.h"
 #include "Magnitude.h"
 #include "functions/Arguments.h"
 #include "functions/ExponentialSeries.h"
 #include "functions/ResultBounds.h"
 #include "functions/ScopedPrecision.h"
 #include "functions/WholePowers.h"
+#include <baseconv/BigDecimal.h>
 
 #include <cmath>
 #include <string>
+
+namespace baseconv {
 
 namespace {
 
@@ -257,3 +259,5 @@ BigDecimal BigDecimal::power(BigDecimal exponent) const {
         return errorValue();
     return exponentialOf(y * naturalLogOf(x));
 }
+
+} // namespace baseconv

@@ -12,6 +12,8 @@
 #include <limits>
 #include <vector>
 
+namespace baseconv {
+
 namespace decimal {
 
 namespace {
@@ -478,3 +480,5 @@ BigDecimal exponentialSeries(const BigDecimal& y) {
 }
 
 } // namespace decimal
+
+} // namespace baseconv

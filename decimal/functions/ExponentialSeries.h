@@ -1,7 +1,9 @@
 // The power series of the exponential, summed on words. Not part of the public interface.
 #pragma once
 
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
+
+namespace baseconv {
 
 namespace decimal {
 
@@ -15,3 +17,5 @@ namespace decimal {
 BigDecimal exponentialSeries(const BigDecimal& y);
 
 } // namespace decimal
+
+} // namespace baseconv

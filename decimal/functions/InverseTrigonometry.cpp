@@ -1,9 +1,11 @@
 // Arcsine, arccosine and arctangent in degrees: the argument's magnitude is folded onto its
 // complement above about 45 degrees, the angle halved with square roots down to a tenth, the
 // series summed there and the halvings doubled back.
-#include "BigDecimal.h"
 #include "Magnitude.h"
 #include "functions/Arguments.h"
+#include <baseconv/BigDecimal.h>
+
+namespace baseconv {
 
 namespace {
 
@@ -105,3 +107,5 @@ BigDecimal BigDecimal::atanDegrees() const {
     r = r * BigDecimal(2).integerPower(h);
     return inDegrees(r, folded, negative);
 }
+
+} // namespace baseconv

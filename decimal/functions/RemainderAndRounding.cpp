@@ -1,10 +1,12 @@
 // The remainder of the integer parts of two values and rounding to a number of fraction digits;
 // both work on the digit arrays rather than through series.
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
+
+namespace baseconv {
 
 namespace {
 
@@ -243,3 +245,5 @@ BigDecimal BigDecimal::roundToPlaces(std::int32_t n) {
         dropLastDigit();
     return *this;
 }
+
+} // namespace baseconv

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace baseconv {
+
 namespace decimal {
 
 namespace {
@@ -85,3 +87,5 @@ PowerSize estimatePower(Log10Range logBase, Log10Range logExponent) {
 }
 
 } // namespace decimal
+
+} // namespace baseconv

@@ -3,9 +3,11 @@
 // public interface.
 #pragma once
 
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
 
 #include <cstdint>
+
+namespace baseconv {
 
 namespace decimal {
 
@@ -36,3 +38,5 @@ enum class PowerSize {
 PowerSize estimatePower(Log10Range logBase, Log10Range logExponent);
 
 } // namespace decimal
+
+} // namespace baseconv

@@ -1,15 +1,17 @@
 // Square root, whole powers and the repeated tenth power, built on the arithmetic operators so that
 // every digit follows from their cuts at g_precision. Results with more integer digits than the
 // bound are the infinity marker, found from the sizes of the operands before the products are made.
-#include "BigDecimal.h"
 #include "Magnitude.h"
 #include "functions/Arguments.h"
 #include "functions/ResultBounds.h"
 #include "functions/WholePowers.h"
+#include <baseconv/BigDecimal.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+
+namespace baseconv {
 
 namespace decimal {
 
@@ -250,3 +252,5 @@ BigDecimal BigDecimal::repeatedTenthPower(std::int32_t n) const {
     }
     return p;
 }
+
+} // namespace baseconv

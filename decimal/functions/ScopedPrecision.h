@@ -2,11 +2,13 @@
 // public interface.
 #pragma once
 
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+
+namespace baseconv {
 
 namespace decimal {
 
@@ -34,3 +36,5 @@ private:
 };
 
 } // namespace decimal
+
+} // namespace baseconv

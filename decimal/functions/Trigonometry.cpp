@@ -1,12 +1,14 @@
 // Sine, cosine and tangent of an angle in degrees: whole and half turns removed, angles above 45
 // degrees handed to the other function through the complement, the rest summed as a Taylor series
 // in radians.
-#include "BigDecimal.h"
 #include "Magnitude.h"
 #include "functions/Arguments.h"
 #include "functions/WholeTurns.h"
+#include <baseconv/BigDecimal.h>
 
 #include <utility>
+
+namespace baseconv {
 
 namespace {
 
@@ -110,3 +112,5 @@ BigDecimal BigDecimal::tanDegrees() const {
     infinite.scale = SCALE_INFINITY;
     return infinite;
 }
+
+} // namespace baseconv

@@ -2,10 +2,12 @@
 // public interface.
 #pragma once
 
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
 
 #include <cstdint>
 #include <vector>
+
+namespace baseconv {
 
 namespace decimal {
 
@@ -46,3 +48,5 @@ BigDecimal wholePower(const BigDecimal& x, const WholeExponent& n);
 BigDecimal powerWithoutBound(const BigDecimal& x, std::int32_t n);
 
 } // namespace decimal
+
+} // namespace baseconv

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace baseconv {
+
 namespace decimal {
 
 BigDecimal withoutWholeTurns(BigDecimal a) {
@@ -34,3 +36,5 @@ BigDecimal withoutWholeTurns(BigDecimal a) {
 }
 
 } // namespace decimal
+
+} // namespace baseconv

@@ -2,7 +2,9 @@
 // public interface.
 #pragma once
 
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
+
+namespace baseconv {
 
 namespace decimal {
 
@@ -18,3 +20,5 @@ namespace decimal {
 BigDecimal withoutWholeTurns(BigDecimal a);
 
 } // namespace decimal
+
+} // namespace baseconv

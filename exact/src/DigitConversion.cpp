@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace exact::detail {
+namespace baseconv::exact::detail {
 
 namespace {
 
@@ -296,4 +296,4 @@ void appendDigits(std::string& out, const BigInt& x, int base, std::uint64_t min
     out.erase(start, zeros);
 }
 
-} // namespace exact::detail
+} // namespace baseconv::exact::detail

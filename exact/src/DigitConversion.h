@@ -3,13 +3,13 @@
 // fits a 64-bit word; bit packing for the bases that are powers of two.
 #pragma once
 
-#include "BigInt.h"
+#include <baseconv/BigInt.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-namespace exact::detail {
+namespace baseconv::exact::detail {
 
 // The integer of `count` digit values, most significant first. Precondition: each value is below
 // `base`.
@@ -20,4 +20,4 @@ BigInt integerFromDigits(const std::uint8_t* digits, std::size_t count, int base
 void appendDigits(std::string& out, const BigInt& x, int base, std::uint64_t minWidth,
                   const char* symbols);
 
-} // namespace exact::detail
+} // namespace baseconv::exact::detail

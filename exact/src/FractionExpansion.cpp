@@ -2,18 +2,19 @@
 
 #include "SplitNumber.h"
 
+#include <baseconv/Digits.h>
+
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <vector>
 
-namespace exact::detail {
+namespace baseconv::exact::detail {
 
 namespace {
 
 // Every prime of the bases 2 to 68 and of the orders modulo them (which divide p - 1 or 2).
 constexpr std::uint32_t LARGEST_PRIME = 67;
-constexpr int LARGEST_BASE = 68;
 
 using Exponents = std::array<std::uint64_t, LARGEST_PRIME + 1>; // by prime
 
@@ -112,13 +113,13 @@ OrderLift computeOrderLift(std::uint32_t prime, int base) {
 
 // The lifts of every prime up to 67 and every base it does not divide, made once.
 const OrderLift& orderLift(std::uint32_t prime, int base) {
-    using Table = std::array<std::array<OrderLift, LARGEST_BASE + 1>, LARGEST_PRIME + 1>;
+    using Table = std::array<std::array<OrderLift, MAX_BASE + 1>, LARGEST_PRIME + 1>;
     static const Table table = [] {
         Table t{};
         for (std::uint32_t p = 2; p <= LARGEST_PRIME; ++p) {
             if (factorSmall(p).front().prime != p)
                 continue;
-            for (int b = 2; b <= LARGEST_BASE; ++b)
+            for (int b = 2; b <= MAX_BASE; ++b)
                 if (static_cast<std::uint32_t>(b) % p != 0)
                     t[p][b] = computeOrderLift(p, b);
         }
@@ -181,9 +182,9 @@ Expansion expansionOfFraction(const BigInt& fraction, std::uint64_t k, int inBas
     return expansion;
 }
 
-} // namespace exact::detail
+} // namespace baseconv::exact::detail
 
-namespace exact {
+namespace baseconv::exact {
 
 bool PeriodLength::atMost(std::uint64_t limit) const {
     if (!repeats)
@@ -214,4 +215,4 @@ Expansion expansionOf(const ExactNumber& x, int base) {
     return detail::expansionOfFraction(s.fraction, x.fractionDigits, x.base, base);
 }
 
-} // namespace exact
+} // namespace baseconv::exact

@@ -2,11 +2,11 @@
 // behind the period length.
 #pragma once
 
-#include "Expansion.h"
+#include <baseconv/Expansion.h>
 
 #include <cstdint>
 
-namespace exact::detail {
+namespace baseconv::exact::detail {
 
 // The expansion in outBase of fraction / inBase^k. Precondition: 0 < fraction < inBase^k.
 Expansion expansionOfFraction(const BigInt& fraction, std::uint64_t k, int inBase, int outBase);
@@ -15,4 +15,4 @@ Expansion expansionOfFraction(const BigInt& fraction, std::uint64_t k, int inBas
 // does not divide base (2 to 68); exponent >= 1.
 PeriodLength orderModuloPrimePower(int base, std::uint32_t prime, std::uint64_t exponent);
 
-} // namespace exact::detail
+} // namespace baseconv::exact::detail

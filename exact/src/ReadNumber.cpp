@@ -1,4 +1,4 @@
-#include "ExactNumber.h"
+#include <baseconv/ExactNumber.h>
 
 #include "DigitConversion.h"
 #include "SplitNumber.h"
@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace exact {
+namespace baseconv::exact {
 
 ReadResult readNumber(std::string_view text, int base) {
     const std::int8_t* values = detail::symbolValues(base);
@@ -66,4 +66,4 @@ bool sameValue(const ExactNumber& a, const ExactNumber& b) {
     return a.numerator * detail::denominatorOf(b) == b.numerator * detail::denominatorOf(a);
 }
 
-} // namespace exact
+} // namespace baseconv::exact

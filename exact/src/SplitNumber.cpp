@@ -1,6 +1,6 @@
 #include "SplitNumber.h"
 
-namespace exact::detail {
+namespace baseconv::exact::detail {
 
 BigInt denominatorOf(const ExactNumber& x) {
     return power(static_cast<std::uint64_t>(x.base), x.fractionDigits);
@@ -16,4 +16,4 @@ SplitNumber split(const ExactNumber& x) {
     return s;
 }
 
-} // namespace exact::detail
+} // namespace baseconv::exact::detail

@@ -1,9 +1,9 @@
 // An exact number taken apart into its integer part and its fraction.
 #pragma once
 
-#include "ExactNumber.h"
+#include <baseconv/ExactNumber.h>
 
-namespace exact::detail {
+namespace baseconv::exact::detail {
 
 // |x| = integerPart + fraction / denominator, with 0 <= fraction < denominator = base^k.
 struct SplitNumber {
@@ -15,4 +15,4 @@ struct SplitNumber {
 BigInt denominatorOf(const ExactNumber& x);
 SplitNumber split(const ExactNumber& x);
 
-} // namespace exact::detail
+} // namespace baseconv::exact::detail

@@ -1,16 +1,12 @@
 #include "Symbols.h"
 
-#include "Digits.h"
+#include <baseconv/Digits.h>
 
 #include <array>
 
-namespace exact::detail {
+namespace baseconv::exact::detail {
 
 namespace {
-
-constexpr int SYMBOL_COUNT = 68;
-// From this base on the lower-case letters are symbols of their own.
-constexpr int FIRST_BASE_WITH_LOWER_CASE = 43;
 
 struct Tables {
     std::array<std::int8_t, 256> values{};
@@ -50,4 +46,4 @@ const char* digitSymbols(bool lowerCase) {
     return lowerCase ? tables().lower.data() : tables().upper.data();
 }
 
-} // namespace exact::detail
+} // namespace baseconv::exact::detail

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace exact::detail {
+namespace baseconv::exact::detail {
 
 // Digit values by byte for reading in `base`: the value of each symbol, with a to z read as A to
 // Z below base 43; -1 for every byte that is no symbol. Values of `base` and above are symbols of
@@ -14,4 +14,4 @@ const std::int8_t* symbolValues(int base);
 // 35 when `lowerCase`.
 const char* digitSymbols(bool lowerCase);
 
-} // namespace exact::detail
+} // namespace baseconv::exact::detail

@@ -1,11 +1,11 @@
-#include "NumberWriter.h"
+#include <baseconv/NumberWriter.h>
 
 #include "DigitConversion.h"
 #include "FractionExpansion.h"
 #include "SplitNumber.h"
 #include "Symbols.h"
 
-namespace exact {
+namespace baseconv::exact {
 
 namespace {
 
@@ -115,4 +115,4 @@ WrittenNumber writeNumber(const ExactNumber& x, const WriteOptions& options) {
     return written;
 }
 
-} // namespace exact
+} // namespace baseconv::exact

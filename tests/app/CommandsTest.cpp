@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace baseconv;
+
 namespace {
 
 class CommandsTest : public ::testing::Test {

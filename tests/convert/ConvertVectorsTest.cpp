@@ -2,15 +2,17 @@
 // including the indicators and the precision left behind. The unanswered lines (characters that
 // are no symbols) are checked in NonSymbolTest.cpp.
 #include "ConvertVectors.h"
-#include "BigDecimal.h"
-#include "Converter.h"
 #include "DecimalForms.h"
-#include "Digits.h"
+#include <baseconv/BigDecimal.h>
+#include <baseconv/Converter.h>
+#include <baseconv/Digits.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using namespace baseconv;
 
 namespace {
 

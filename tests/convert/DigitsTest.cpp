@@ -1,9 +1,11 @@
-#include "Digits.h"
+#include <baseconv/Digits.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+
+using namespace baseconv;
 
 namespace {
 

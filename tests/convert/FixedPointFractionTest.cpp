@@ -2,14 +2,16 @@
 // for, written out step by step: the same raw digits for random fractions between random bases,
 // and for the extreme fractions between every pair of bases.
 #include "FixedPointFraction.h"
-#include "BigDecimal.h"
 #include "DefaultPrecision.h"
-#include "Digits.h"
+#include <baseconv/BigDecimal.h>
+#include <baseconv/Digits.h>
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
+
+using namespace baseconv;
 
 namespace {
 

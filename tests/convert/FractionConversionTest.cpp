@@ -1,13 +1,15 @@
 // Numbers with a point: the fraction digits, their rounding and the two indicators.
-#include "BigDecimal.h"
-#include "Converter.h"
-#include "Digits.h"
 #include "FractionPart.h"
+#include <baseconv/BigDecimal.h>
+#include <baseconv/Converter.h>
+#include <baseconv/Digits.h>
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
+
+using namespace baseconv;
 
 namespace {
 

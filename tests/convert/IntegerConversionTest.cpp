@@ -1,12 +1,14 @@
 // Numbers without a point: normalisation, the integer digits, the limits and the messages.
-#include "BigDecimal.h"
-#include "Converter.h"
-#include "Digits.h"
+#include <baseconv/BigDecimal.h>
+#include <baseconv/Converter.h>
+#include <baseconv/Digits.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+
+using namespace baseconv;
 
 namespace {
 

@@ -3,11 +3,13 @@
 // last one) are refused with their own message. The characters are checked left to right and
 // the first offending one is named, whether too big or not valid.
 #include "ConvertVectors.h"
-#include "Converter.h"
+#include <baseconv/Converter.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using namespace baseconv;
 
 namespace {
 

@@ -1,8 +1,10 @@
 // Exact sums and differences, with the forms and zero signs the operand order gives.
-#include "BigDecimal.h"
 #include "DecimalForms.h"
+#include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
+
+using namespace baseconv;
 
 namespace {
 

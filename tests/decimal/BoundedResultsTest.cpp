@@ -1,16 +1,18 @@
 // Hostile arguments of the elementary functions: results beyond the bound on integer digits, powers
 // whose exponents pass the int range, huge and tiny arguments of the reductions. Each answer comes
 // at once, and the closed forms that replace the step loops give the loops' digits.
-#include "BigDecimal.h"
 #include "DecimalAccuracy.h"
 #include "DecimalForms.h"
 #include "DefaultPrecision.h"
+#include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <random>
 #include <string>
+
+using namespace baseconv;
 
 namespace {
 

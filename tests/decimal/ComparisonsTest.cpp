@@ -1,7 +1,9 @@
 // Comparisons on the stored form: signs first, leading zeros counted as integer digits.
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
+
+using namespace baseconv;
 
 namespace {
 

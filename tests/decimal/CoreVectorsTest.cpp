@@ -1,10 +1,12 @@
 // Every defined line of the reference vectors of the arithmetic core, digit for digit.
-#include "BigDecimal.h"
 #include "DecimalForms.h"
 #include "DecimalVectors.h"
 #include "ReferenceModels.h"
+#include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
+
+using namespace baseconv;
 
 namespace {
 

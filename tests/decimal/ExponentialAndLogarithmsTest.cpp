@@ -1,13 +1,15 @@
-#include "BigDecimal.h"
 #include "DecimalAccuracy.h"
 #include "DecimalForms.h"
 #include "DefaultPrecision.h"
+#include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <random>
 #include <string>
+
+using namespace baseconv;
 
 namespace {
 

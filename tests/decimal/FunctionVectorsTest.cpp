@@ -1,14 +1,16 @@
 // Every line of the reference vectors of the elementary functions: the defined lines digit for
 // digit, the undefined ones against the decisions this library makes for them.
-#include "BigDecimal.h"
 #include "DecimalAccuracy.h"
 #include "DecimalForms.h"
 #include "DecimalVectors.h"
+#include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+
+using namespace baseconv;
 
 namespace {
 

@@ -1,9 +1,11 @@
-#include "BigDecimal.h"
 #include "DecimalAccuracy.h"
 #include "DecimalForms.h"
 #include "DefaultPrecision.h"
+#include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
+
+using namespace baseconv;
 
 namespace {
 

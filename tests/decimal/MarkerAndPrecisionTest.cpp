@@ -1,9 +1,11 @@
 // Operands carrying a marker: an error operand gives the error value; infinities follow IEEE 754
 // (an infinite result with the sign its rules give, the error value where they give no number).
-#include "BigDecimal.h"
 #include "DecimalForms.h"
+#include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
+
+using namespace baseconv;
 
 namespace {
 

@@ -1,11 +1,13 @@
 // Products cut after g_precision + 3 fraction digits, and quotients of g_precision + 4 places.
-#include "BigDecimal.h"
 #include "DecimalForms.h"
 #include "DefaultPrecision.h"
+#include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using namespace baseconv;
 
 namespace {
 

@@ -1,15 +1,17 @@
 // operator* and operator/ against the plain models of repeated addition and repeated trial
 // subtraction, digit for digit on seeded random operands of varied shapes.
-#include "BigDecimal.h"
 #include "DecimalForms.h"
 #include "DefaultPrecision.h"
 #include "ReferenceModels.h"
+#include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 #include <string>
+
+using namespace baseconv;
 
 namespace {
 

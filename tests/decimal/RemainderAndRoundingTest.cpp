@@ -1,6 +1,6 @@
-#include "BigDecimal.h"
 #include "DecimalAccuracy.h"
 #include "DecimalForms.h"
+#include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <optional>
 #include <random>
 #include <string>
+
+using namespace baseconv;
 
 namespace {
 

@@ -1,12 +1,14 @@
 // Construction, copying, the members without arithmetic, the precision setting and pi.
-#include "BigDecimal.h"
 #include "DecimalForms.h"
+#include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <new>
 #include <type_traits>
+
+using namespace baseconv;
 
 namespace {
 

@@ -1,12 +1,14 @@
-#include "BigDecimal.h"
 #include "DecimalAccuracy.h"
 #include "DecimalForms.h"
 #include "DefaultPrecision.h"
+#include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
+
+using namespace baseconv;
 
 namespace {
 

@@ -1,8 +1,10 @@
 // Plain and grouped text, the replacement words, and the integer part read back.
-#include "BigDecimal.h"
 #include "DecimalForms.h"
+#include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
+
+using namespace baseconv;
 
 namespace {
 

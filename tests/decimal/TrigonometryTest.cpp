@@ -1,13 +1,15 @@
-#include "BigDecimal.h"
 #include "DecimalAccuracy.h"
 #include "DecimalForms.h"
 #include "DefaultPrecision.h"
 #include "functions/WholeTurns.h"
+#include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
+
+using namespace baseconv;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // multiple-and-add steps with their carries and borrows through whole words, the cut division
 // by powers of ten, the comparison and the estimate.
 #include "WideInteger.h"
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+
+using namespace baseconv;
 
 namespace {
 

@@ -1,7 +1,9 @@
 // Reading number texts: the accepted forms and the first fault of the others, with its column.
-#include "ExactNumber.h"
+#include <baseconv/ExactNumber.h>
 
 #include <gtest/gtest.h>
+
+using namespace baseconv;
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+using namespace baseconv;
+
 namespace reference {
 
 namespace {

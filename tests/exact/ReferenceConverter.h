@@ -3,8 +3,8 @@
 // long division one digit at a time, the period found by a table of the remainders seen.
 #pragma once
 
-#include "BigInt.h"
-#include "NumberWriter.h"
+#include <baseconv/BigInt.h>
+#include <baseconv/NumberWriter.h>
 
 #include <cstdint>
 #include <optional>
@@ -14,8 +14,8 @@ namespace reference {
 
 struct Fraction {
     bool negative = false;
-    exact::BigInt numerator; // reduced, >= 0
-    exact::BigInt denominator;
+    baseconv::exact::BigInt numerator; // reduced, >= 0
+    baseconv::exact::BigInt denominator;
 };
 
 // Reads a valid number text (spaces, a sign, digits and at most one point).
@@ -31,6 +31,7 @@ struct Written {
 // Writes the value in `base` with the budget and rounding of `options` (no grouping, upper-case
 // letters). The long division stops looking for the period after `stepLimit` digits; a stepLimit
 // above options.digits still decides every text.
-Written write(const Fraction& value, const exact::WriteOptions& options, std::uint64_t stepLimit);
+Written write(const Fraction& value, const baseconv::exact::WriteOptions& options,
+              std::uint64_t stepLimit);
 
 } // namespace reference

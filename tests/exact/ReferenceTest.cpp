@@ -3,12 +3,14 @@
 // budget and both roundings. Terminating results are read back as the same value.
 #include "ReferenceConverter.h"
 
-#include "NumberWriter.h"
+#include <baseconv/NumberWriter.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
+
+using namespace baseconv;
 
 namespace {
 

@@ -1,8 +1,10 @@
 // Writing exact numbers: the forms of zero and sign, the period in parentheses, the digit budget
 // with both roundings (carries and ties included), grouping and lower case.
-#include "NumberWriter.h"
+#include <baseconv/NumberWriter.h>
 
 #include <gtest/gtest.h>
+
+using namespace baseconv;
 
 namespace {
 

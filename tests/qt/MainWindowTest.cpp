@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <string>
 
+using namespace baseconv;
+
 namespace {
 
 QLineEdit* edit(const MainWindow& window, Control control) {

@@ -5,6 +5,8 @@
 
 #include <sstream>
 
+namespace baseconv {
+
 namespace testing_support {
 
 namespace {
@@ -41,3 +43,5 @@ std::vector<ConvertVector> readConvertVectors(const std::string& path) {
 }
 
 } // namespace testing_support
+
+} // namespace baseconv

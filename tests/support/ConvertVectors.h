@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace baseconv {
+
 namespace testing_support {
 
 struct ConvertVector {
@@ -25,3 +27,5 @@ struct ConvertVector {
 std::vector<ConvertVector> readConvertVectors(const std::string& path);
 
 } // namespace testing_support
+
+} // namespace baseconv

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace baseconv {
+
 namespace testing_support {
 
 struct DataLine {
@@ -27,3 +29,5 @@ inline std::vector<DataLine> readDataLines(const std::string& path) {
 }
 
 } // namespace testing_support
+
+} // namespace baseconv

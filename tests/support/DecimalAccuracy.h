@@ -1,12 +1,14 @@
 // Test helpers for results that approximate a known value.
 #pragma once
 
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <vector>
+
+namespace baseconv {
 
 namespace testing_support {
 
@@ -61,3 +63,5 @@ inline void expectKnownValues(std::initializer_list<int> precisions,
 }
 
 } // namespace testing_support
+
+} // namespace baseconv

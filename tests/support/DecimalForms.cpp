@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace baseconv {
+
 namespace testing_support {
 
 BigDecimal parseValue(std::string_view form) {
@@ -47,3 +49,5 @@ std::string fromHex(std::string_view hex) {
 }
 
 } // namespace testing_support
+
+} // namespace baseconv

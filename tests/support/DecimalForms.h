@@ -2,10 +2,12 @@
 // negative value without digits), and hex texts.
 #pragma once
 
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
 
 #include <string>
 #include <string_view>
+
+namespace baseconv {
 
 namespace testing_support {
 
@@ -21,3 +23,5 @@ inline BigDecimal value(char sign, int scale, std::string_view digitText) {
 }
 
 } // namespace testing_support
+
+} // namespace baseconv

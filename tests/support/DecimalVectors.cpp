@@ -1,13 +1,15 @@
 #include "DecimalVectors.h"
 
-#include "BigDecimal.h"
 #include "DataLines.h"
 #include "DecimalForms.h"
+#include <baseconv/BigDecimal.h>
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <sstream>
+
+namespace baseconv {
 
 namespace testing_support {
 
@@ -143,3 +145,5 @@ std::optional<std::string> applyDecimalVector(const DecimalVector& vector) {
 }
 
 } // namespace testing_support
+
+} // namespace baseconv

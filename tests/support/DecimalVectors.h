@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace baseconv {
+
 namespace testing_support {
 
 struct DecimalVector {
@@ -30,3 +32,5 @@ std::vector<DecimalVector> readDecimalVectors(const std::string& path);
 std::optional<std::string> applyDecimalVector(const DecimalVector& vector);
 
 } // namespace testing_support
+
+} // namespace baseconv

@@ -2,9 +2,11 @@
 // it there, whatever precision it sets on the way.
 #pragma once
 
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
+
+namespace baseconv {
 
 namespace testing_support {
 
@@ -20,3 +22,5 @@ inline BigDecimal negated(BigDecimal x) {
 }
 
 } // namespace testing_support
+
+} // namespace baseconv

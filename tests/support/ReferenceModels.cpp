@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace baseconv {
+
 namespace testing_support {
 
 namespace {
@@ -227,3 +229,5 @@ BigDecimal modelDivide(const BigDecimal& x, const BigDecimal& y) {
 }
 
 } // namespace testing_support
+
+} // namespace baseconv

@@ -5,7 +5,9 @@
 // operators are checked against them.
 #pragma once
 
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
+
+namespace baseconv {
 
 namespace testing_support {
 
@@ -21,3 +23,5 @@ BigDecimal modelMultiply(const BigDecimal& x, const BigDecimal& y);
 BigDecimal modelDivide(const BigDecimal& x, const BigDecimal& y);
 
 } // namespace testing_support
+
+} // namespace baseconv

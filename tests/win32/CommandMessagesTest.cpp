@@ -11,6 +11,8 @@
 
 #include <windows.h>
 
+using namespace baseconv;
+
 namespace {
 
 using namespace win32_testing;

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+using namespace baseconv;
+
 namespace win32_testing {
 
 void registerClassOnce() {

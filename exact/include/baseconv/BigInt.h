@@ -17,7 +17,7 @@
 #include <gmpxx.h>
 #endif
 
-namespace exact {
+namespace baseconv::exact {
 
 #if defined(BASECONV_BIGINT_BOOST)
 
@@ -155,4 +155,4 @@ inline BigInt fromWords(const std::uint64_t* words, std::size_t count) {
 
 #endif
 
-} // namespace exact
+} // namespace baseconv::exact

@@ -28,6 +28,8 @@
 #include <string_view>
 #include <vector>
 
+namespace baseconv {
+
 inline constexpr std::int32_t SCALE_ERROR = -1;
 inline constexpr std::int32_t SCALE_INFINITY = -2;
 // Values with more digits than this print as "OVERFLOW".
@@ -163,3 +165,5 @@ public:
 
 // Pi cut after 55 decimals: 56 digits, scale 55.
 extern const BigDecimal g_pi;
+
+} // namespace baseconv

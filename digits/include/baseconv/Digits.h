@@ -6,6 +6,29 @@
 
 #include <cstdint>
 
+namespace baseconv {
+
+// The bases the alphabet serves.
+inline constexpr int MIN_BASE = 2;
+inline constexpr int MAX_BASE = 68;
+// Digit values run from 0 to SYMBOL_COUNT - 1.
+inline constexpr int SYMBOL_COUNT = 68;
+// From this base on the lower-case letters are symbols of their own (a is 42); below it they read
+// as their upper-case letters.
+inline constexpr int FIRST_BASE_WITH_LOWER_CASE = 43;
+
+constexpr bool isBaseInRange(int base) {
+    return base >= MIN_BASE && base <= MAX_BASE;
+}
+
+// The code a character of the window's converter reads as in `base`: below base 43 the codes 97
+// to 127 (a to z, and { | } ~ DEL after them) are lowered by 32, so a to z read as A to Z and
+// { | } ~ DEL as [ \ ] ^ _. Bytes from 128 up are negative codes, below every symbol.
+constexpr int foldedCode(char character, int base) {
+    const int code = static_cast<signed char>(character);
+    return base < FIRST_BASE_WITH_LOWER_CASE && code >= 97 ? code - 32 : code;
+}
+
 // The symbol of digit value v (0 to 68; 68 gives '{', one above the highest symbol of base 68).
 char digitSymbol(int value);
 // The value of a symbol: code - 48 for '0' to '9', code - 55 for codes of 65 and up; -1 for every
@@ -27,3 +50,5 @@ constexpr int maxDigits(int base) {
     }
     return n;
 }
+
+} // namespace baseconv

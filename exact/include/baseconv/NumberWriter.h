@@ -1,13 +1,13 @@
 // Writing an exact number in a base, with its repeating period or cut to a digit budget.
 #pragma once
 
-#include "ExactNumber.h"
-#include "Expansion.h"
+#include <baseconv/ExactNumber.h>
+#include <baseconv/Expansion.h>
 
 #include <cstdint>
 #include <string>
 
-namespace exact {
+namespace baseconv::exact {
 
 enum class Rounding {
     Down,    // cut toward zero
@@ -40,4 +40,4 @@ struct WrittenNumber {
 // powers of the base. Never throws but for lack of memory.
 WrittenNumber writeNumber(const ExactNumber& x, const WriteOptions& options);
 
-} // namespace exact
+} // namespace baseconv::exact

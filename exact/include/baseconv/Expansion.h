@@ -2,13 +2,13 @@
 // and how long the period is, found from the denominator alone.
 #pragma once
 
-#include "BigInt.h"
-#include "ExactNumber.h"
+#include <baseconv/BigInt.h>
+#include <baseconv/ExactNumber.h>
 
 #include <cstdint>
 #include <vector>
 
-namespace exact {
+namespace baseconv::exact {
 
 // A period length in factored form: the product of prime^exponent over `factors`, or 0 when
 // `repeats` is false. The length can be astronomically large (the period of 1/3^10000 in base 2
@@ -37,4 +37,4 @@ struct Expansion {
 // reduced denominator, which are those of x.base: never by generating digits.
 Expansion expansionOf(const ExactNumber& x, int base);
 
-} // namespace exact
+} // namespace baseconv::exact

@@ -1,4 +1,6 @@
-#include "Digits.h"
+#include <baseconv/Digits.h>
+
+namespace baseconv {
 
 char digitSymbol(int value) {
     // The seven codes between '9' and 'A' are skipped: from 10 on the symbols run on from 'A'.
@@ -17,3 +19,5 @@ int symbolValue(char symbol) {
 int highestSymbol(int base) {
     return static_cast<unsigned char>(digitSymbol(base - 1));
 }
+
+} // namespace baseconv

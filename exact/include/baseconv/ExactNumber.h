@@ -5,14 +5,14 @@
 // the values 0 to 67.
 #pragma once
 
-#include "BigInt.h"
+#include <baseconv/BigInt.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <variant>
 
-namespace exact {
+namespace baseconv::exact {
 
 // The value (negative ? -1 : 1) * numerator / base^fractionDigits.
 // - numerator >= 0; base from 2 to 68.
@@ -50,4 +50,4 @@ ReadResult readNumber(std::string_view text, int base);
 // Whether two numbers have the same value (in any bases; a zero equals a zero of either sign).
 bool sameValue(const ExactNumber& a, const ExactNumber& b);
 
-} // namespace exact
+} // namespace baseconv::exact

@@ -7,11 +7,13 @@
 // caller proves the bound once for its whole domain, by a static_assert on DIGITS.
 #pragma once
 
-#include "BigDecimal.h"
+#include <baseconv/BigDecimal.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+namespace baseconv {
 
 class WideInteger {
 public:
@@ -49,3 +51,5 @@ private:
     std::array<Word, WORDS> words_{};
     std::size_t size_ = 0; // significant words
 };
+
+} // namespace baseconv

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <variant>
 
+namespace baseconv {
+
 // What a conversion gives: the number text or one error message, and the two indicators.
 struct ConversionResult {
     std::string text;               // at most 129 characters
@@ -29,3 +31,5 @@ bool isMessage(const ConversionResult& result);
 // The conversion request: checks the bases, then converts.
 using ConversionOutcome = std::variant<BaseOutOfRange, ConversionResult>;
 ConversionOutcome runConversion(std::string text, int inBase, int outBase);
+
+} // namespace baseconv
