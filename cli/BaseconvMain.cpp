@@ -5,6 +5,7 @@
 #include <baseconv/BigInt.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <unistd.h>
@@ -45,10 +46,15 @@ int show(const std::string& text) {
     return out.write(text) ? 0 : writeError(out, err);
 }
 
+// Every allocation that fails ends the run with "out of memory" and status 1.
+[[noreturn]] void outOfMemory() {
+    std::fputs("out of memory\n", stderr);
+    std::_Exit(EXIT_FAILED);
+}
+
 #if !defined(BASECONV_BIGINT_BOOST)
 // GMP takes its memory through these, so that running out of it ends the program as every other
-// allocation does (through the decimal library's new-handler: "out of memory" and status 1), not
-// by GMP's abort.
+// allocation does, not by GMP's abort.
 void* allocate(std::size_t size) {
     return ::operator new(size);
 }
@@ -66,6 +72,7 @@ void release(void* p, std::size_t) {
 } // namespace
 
 int main(int argc, char** argv) {
+    std::set_new_handler(outOfMemory);
 #if !defined(BASECONV_BIGINT_BOOST)
     mp_set_memory_functions(allocate, reallocate, release);
 #endif

@@ -57,6 +57,9 @@ const std::vector<PlaceValue>& placeValues(int base, int maxOut) {
     Table& table = tables[static_cast<std::size_t>(base)][static_cast<std::size_t>(maxOut)];
     setPrecision(maxOut + 10);
     std::call_once(table.built, [&] {
+        // The table is shared by every thread, so it is built at its own precision, whatever the
+        // building thread's setting.
+        const ScopedPrecision own(maxOut + 10);
         const BigDecimal divisor(base);
         const int count = maxDigits(base) + 1;
         table.values.reserve(static_cast<std::size_t>(count));

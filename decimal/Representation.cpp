@@ -1,33 +1,16 @@
-// Construction, copy, the members that adjust a value without arithmetic, the precision setting,
-// pi, and the out-of-memory policy.
+// Construction, copy, the members that adjust a value without arithmetic, the precision setting
+// and pi.
 #include "DecimalWords.h"
 #include "Magnitude.h"
 #include <baseconv/BigDecimal.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <limits>
-#include <new>
 
 namespace baseconv {
 
-namespace {
-
-// One policy for every failed allocation: the arithmetic never sees one.
-[[noreturn]] void outOfMemory() {
-    std::fputs("out of memory\n", stderr);
-    std::_Exit(1);
-}
-
-// Installed during static initialisation, before any value can be built (g_pi below is built in
-// this same unit, after this line).
-const bool g_newHandlerInstalled = (std::set_new_handler(outOfMemory), true);
-
-} // namespace
-
-std::int32_t g_precision = 20;
+thread_local constinit std::int32_t g_precision = 20;
 
 std::int32_t setPrecision(std::int32_t precision) {
     g_precision = precision;

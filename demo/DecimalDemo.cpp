@@ -1,4 +1,6 @@
 // Prints a few BigDecimal results: a small tour of the arithmetic.
+#include "OutOfMemory.h"
+
 #include <baseconv/BigDecimal.h>
 
 #include <cstdio>
@@ -6,6 +8,7 @@
 using namespace baseconv;
 
 int main() {
+    installOutOfMemoryHandler();
     const BigDecimal one(1), two(2), three(3), seven(7);
     std::printf("precision        %d\n", getPrecision());
     std::printf("1 / 7            %s\n", (one / seven).toString().c_str());

@@ -2,6 +2,7 @@
 // commands to the same command handling as on the desktop.
 #include "Commands.h"
 #include "DomPanel.h"
+#include "OutOfMemory.h"
 #include "PageWindow.h"
 
 #include <emscripten/emscripten.h>
@@ -27,6 +28,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void baseconverterCommand(int id, int notificati
 // Draws the window and sets the start state; the runtime stays when main returns, and the page's
 // events call in from then on.
 int main() {
+    installOutOfMemoryHandler();
     createPageWindow();
     commands().start();
     return 0;

@@ -1,8 +1,10 @@
 #include "MainWindow.h"
+#include "OutOfMemory.h"
 
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    installOutOfMemoryHandler();
     g_instance = instance;
     registerMainWindowClass(instance);
     HWND window = createMainWindow(instance);

@@ -4,7 +4,6 @@
 #include "functions/Arguments.h"
 #include "functions/ExponentialSeries.h"
 #include "functions/ResultBounds.h"
-#include "functions/ScopedPrecision.h"
 #include "functions/WholePowers.h"
 #include <baseconv/BigDecimal.h>
 
@@ -14,8 +13,6 @@
 namespace baseconv {
 
 namespace {
-
-using decimal::ScopedPrecision;
 
 // 100000 ln 10 cut after 60 decimals, plus one unit of that place. e^x has more integer digits
 // than the bound exactly when x >= 100000 ln 10, so at or above this value that is certain. An

@@ -135,12 +135,9 @@ TEST(Pi, HasFiftySixDigitsAtScaleFiftyFive) {
     EXPECT_EQ(g_pi.toString(), "3.1415926535897932384626433832795028841971693993751058209");
 }
 
-TEST(OutOfMemory, WritesTheMessageAndExitsWithOne) {
-    std::new_handler handler = std::get_new_handler();
-    ASSERT_NE(handler, nullptr);
-#if GTEST_HAS_DEATH_TEST // not under WebAssembly, which cannot start a child process
-    EXPECT_EXIT(handler(), testing::ExitedWithCode(1), "^out of memory\n$");
-#endif
+TEST(OutOfMemory, IsLeftToTheHostProgram) {
+    // Linking the library installs no handler: a host's own catch of std::bad_alloc still works.
+    EXPECT_EQ(std::get_new_handler(), nullptr);
 }
 
 } // namespace

@@ -19,8 +19,13 @@
 //
 // Operators take their operand by const reference (never changed, as if passed by value) and
 // return new values. In-place members (negate, setScale, multiplyByTen, resizeDigits,
-// limitScale, roundToPlaces) change the object and return a copy of it. When memory runs out the
-// process writes "out of memory" to standard error and exits with status 1.
+// limitScale, roundToPlaces) change the object and return a copy of it. When memory runs out an
+// operation throws std::bad_alloc, with the operands unchanged; the library installs no handler.
+//
+// Threads: the precision is per thread (g_precision is thread_local, and a new thread starts at
+// 20), so threads may compute at different precisions at the same time. Values are plain data: one
+// value may be read by many threads at once, and written by one thread while no other uses it.
+// Every function may be called from any thread; the constants (g_pi) are never written.
 #pragma once
 
 #include <cstdint>
@@ -39,10 +44,35 @@ inline constexpr int DECIMAL_MAX_INTEGER_DIGITS = 100000;
 
 // Multiplication keeps at most g_precision + 3 fraction digits; division computes g_precision + 4
 // digit places of each quotient; the series of the elementary functions follow it too. A negative
-// precision acts as 0 in multiplication and division.
-extern std::int32_t g_precision;
+// precision acts as 0 in multiplication and division. One setting per thread.
+extern thread_local constinit std::int32_t g_precision;
 std::int32_t setPrecision(std::int32_t precision);
 std::int32_t getPrecision();
+
+// Sets the calling thread's precision for the lifetime of the object and puts back the value it
+// found when the object goes, on every way out of the scope. A precision beyond the int range is
+// held at its end.
+class ScopedPrecision {
+public:
+    explicit ScopedPrecision(std::int64_t precision) : saved_(g_precision) { set(precision); }
+    ScopedPrecision(const ScopedPrecision&) = delete;
+    ScopedPrecision& operator=(const ScopedPrecision&) = delete;
+    ~ScopedPrecision() { g_precision = saved_; }
+
+    // The precision in force before the object was made.
+    std::int32_t saved() const { return saved_; }
+
+    void set(std::int64_t precision) {
+        constexpr std::int64_t lowest = INT32_MIN;
+        constexpr std::int64_t highest = INT32_MAX;
+        g_precision = static_cast<std::int32_t>(precision < lowest    ? lowest
+                                                : precision > highest ? highest
+                                                                      : precision);
+    }
+
+private:
+    std::int32_t saved_;
+};
 
 class BigDecimal {
 public:
