@@ -3,6 +3,7 @@
 // above 62); the period of fractions with 10^4-digit denominators; and baseconv's batch of the
 // 100,000-line mix of convert_bench through the exact engine with -d 16.
 #include "Batch.h"
+#include "BigIntOps.h"
 #include "ConversionMix.h"
 #include <baseconv/NumberWriter.h>
 

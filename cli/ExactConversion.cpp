@@ -3,8 +3,6 @@
 
 #include <baseconv/NumberWriter.h>
 
-#include <limits>
-
 namespace baseconv {
 
 namespace {
@@ -29,8 +27,6 @@ std::string describe(const exact::ReadError& error, int base) {
 }
 
 std::string decimal(const exact::PeriodLength& length) {
-    if (length.atMost(std::numeric_limits<std::uint64_t>::max()))
-        return std::to_string(exact::lowWord(length.value()));
     return exact::writeNumber(exact::ExactNumber{false, length.value(), 10, 0}, {}).text;
 }
 

@@ -1,5 +1,7 @@
 #include "DigitConversion.h"
 
+#include "BigIntOps.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>

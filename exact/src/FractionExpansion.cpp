@@ -1,5 +1,6 @@
 #include "FractionExpansion.h"
 
+#include "BigIntOps.h"
 #include "SplitNumber.h"
 
 #include <baseconv/Digits.h>

@@ -1,5 +1,7 @@
 #include "SplitNumber.h"
 
+#include "BigIntOps.h"
+
 namespace baseconv::exact::detail {
 
 BigInt denominatorOf(const ExactNumber& x) {

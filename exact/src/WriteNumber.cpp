@@ -1,5 +1,6 @@
 #include <baseconv/NumberWriter.h>
 
+#include "BigIntOps.h"
 #include "DigitConversion.h"
 #include "FractionExpansion.h"
 #include "SplitNumber.h"

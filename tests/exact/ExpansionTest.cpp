@@ -1,5 +1,6 @@
 // Pre-period and period lengths from the denominator alone: against the order found by counting
 // for every prime power up to 20,000 and every base, and on periods far too long to count.
+#include "BigIntOps.h"
 #include <baseconv/Expansion.h>
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "ReferenceConverter.h"
+#include "BigIntOps.h"
 
 #include <algorithm>
 #include <map>
