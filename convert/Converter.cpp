@@ -16,30 +16,35 @@ namespace {
 // Every result of 24 or more characters is wider than the window's output box.
 constexpr std::size_t SCROLL_LENGTH = 24;
 
-ConversionResult message(std::string text) {
-    return ConversionResult{std::move(text), "", ""};
+ConversionResult message(std::string text, ConversionError::Kind kind) {
+    return ConversionResult{std::move(text), "", "", ConversionError{kind, 0, '\0'}};
 }
 
-std::string digitMessage(char character, std::string_view problem, int base) {
-    return "'digit' " + std::string(1, character) + " " + std::string(problem) + " for base " +
-           std::to_string(base) + " ";
+ConversionResult digitMessage(ConversionError::Kind kind, std::size_t position, char character,
+                              int base) {
+    const std::string_view problem =
+        kind == ConversionError::Kind::DigitTooBig ? "too big" : "not valid";
+    return ConversionResult{"'digit' " + std::string(1, character) + " " + std::string(problem) +
+                                " for base " + std::to_string(base) + " ",
+                            "", "", ConversionError{kind, position, character}};
 }
 
-// Checks the characters from left to right, raising lower-case codes in bases below 43 on the
-// way, and gives the message for the first one that is no symbol of the base. Only the point at
-// `point` (the last one) is passed over; an earlier point lies inside the integer part.
-std::optional<std::string> checkCharacters(std::string& text, std::size_t point, int inBase) {
+// Checks the characters from left to right, passing over the spaces and raising lower-case codes
+// in bases below 43 on the way, and gives the message for the first one that is no symbol of the
+// base. Only the point at `point` (the last one) is passed over; an earlier point lies inside the
+// integer part.
+std::optional<ConversionResult> checkCharacters(std::string& text, std::size_t point, int inBase) {
     const int hiIn = highestSymbol(inBase);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i == point)
+        if (i == point || text[i] == ' ')
             continue;
         // Bytes from 128 up count as negative codes, below every symbol.
         const int code = foldedCode(text[i], inBase);
         text[i] = static_cast<char>(code);
         if (code > hiIn)
-            return digitMessage(text[i], "too big", inBase);
+            return digitMessage(ConversionError::Kind::DigitTooBig, i, text[i], inBase);
         if (symbolValue(text[i]) < 0)
-            return digitMessage(text[i], "not valid", inBase);
+            return digitMessage(ConversionError::Kind::DigitNotValid, i, text[i], inBase);
     }
     return std::nullopt;
 }
@@ -54,23 +59,23 @@ ConversionResult convertNumber(std::string text, int inBase, int outBase) {
     const int maxIn = maxDigits(inBase);
     const int maxOut = maxDigits(outBase);
 
+    if (std::optional<ConversionResult> rejected = checkCharacters(text, text.rfind('.'), inBase))
+        return std::move(*rejected);
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
     const std::size_t point = text.rfind('.');
     const bool hasPoint = point != std::string::npos;
-
-    if (std::optional<std::string> problem = checkCharacters(text, point, inBase))
-        return message(std::move(*problem));
 
     const std::size_t intLen = hasPoint ? point : text.size();
     const std::size_t fracLen = hasPoint ? text.size() - intLen - 1 : 0;
     const auto limit = static_cast<std::size_t>(maxIn);
     if (intLen > limit || fracLen > limit)
-        return message("Integer or fraction too big.");
+        return message("Integer or fraction too big.", ConversionError::Kind::TooManyDigits);
 
     ConversionResult result;
     const std::int64_t value = readIntegerValue(std::string_view(text).substr(0, intLen), inBase);
     if (!writeIntegerDigits(value, outBase, result.text))
-        return message("Number too large for base " + std::to_string(outBase) + " ");
+        return message("Number too large for base " + std::to_string(outBase) + " ",
+                       ConversionError::Kind::NumberTooLarge);
 
     if (hasPoint) {
         appendFractionDigits(result.text, std::string_view(text).substr(point + 1), inBase,
@@ -88,7 +93,7 @@ ConversionResult convertNumber(std::string text, int inBase, int outBase) {
 }
 
 bool isMessage(const ConversionResult& result) {
-    return result.text.find(' ') != std::string::npos;
+    return result.error.kind != ConversionError::Kind::None;
 }
 
 ConversionOutcome runConversion(std::string text, int inBase, int outBase) {

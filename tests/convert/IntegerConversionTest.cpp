@@ -125,3 +125,33 @@ TEST(RunConversionTest, RefusesBasesOutsideTwoTo68AndConvertsOtherwise) {
 }
 
 } // namespace
+
+TEST(IntegerConversionTest, EachMessageCarriesItsKindPositionAndCharacter) {
+    using Kind = ConversionError::Kind;
+    struct ErrorCase {
+        const char* text;
+        int inBase;
+        Kind kind;
+        std::size_t position;
+        char character;
+    };
+    const ErrorCase cases[] = {
+        {"12g4", 10, Kind::DigitTooBig, 2, 'G'},    // named as raised
+        {" 1 2 g", 16, Kind::DigitTooBig, 5, 'G'},  // spaces counted
+        {"1-2", 10, Kind::DigitNotValid, 1, '-'},   // below the highest symbol
+        {"1.2.3", 10, Kind::DigitNotValid, 1, '.'}, // a point before the last one
+        {"\x80", 10, Kind::DigitNotValid, 0, '\x80'},
+        {"1234567890123456789", 10, Kind::TooManyDigits, 0, '\0'},
+        {"1.5", 10, Kind::None, 0, '\0'},
+    };
+    for (const ErrorCase& c : cases) {
+        const ConversionResult r = convertNumber(c.text, c.inBase, 16);
+        EXPECT_EQ(r.error.kind, c.kind) << c.text;
+        EXPECT_EQ(r.error.position, c.position) << c.text;
+        EXPECT_EQ(r.error.character, c.character) << c.text;
+        EXPECT_EQ(isMessage(r), c.kind != Kind::None) << c.text;
+    }
+    const ConversionResult tooLarge = convertNumber(std::string(63, '1'), 2, 10);
+    EXPECT_EQ(tooLarge.error.kind, Kind::NumberTooLarge);
+    EXPECT_EQ(tooLarge.text, "Number too large for base 10 ");
+}

@@ -1,17 +1,36 @@
 // Conversion of a number text from one base (2 to 68) to another.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace baseconv {
 
+// Why a text was rejected, beside the message that says it.
+struct ConversionError {
+    enum class Kind {
+        None,           // the text converted
+        DigitTooBig,    // a character above the highest symbol of the input base
+        DigitNotValid,  // a character below it that is no symbol (a sign, a colon, an early point)
+        TooManyDigits,  // a part longer than the input base's digit limit
+        NumberTooLarge, // an integer part beyond the output base's digit limit
+    };
+    Kind kind = Kind::None;
+    // For the two digit errors: the 0-based position of the character in the text as given
+    // (spaces counted), and the character as the message names it (lower case raised below base
+    // 43). Otherwise 0 and '\0'.
+    std::size_t position = 0;
+    char character = '\0';
+};
+
 // What a conversion gives: the number text or one error message, and the two indicators.
 struct ConversionResult {
     std::string text;               // at most 129 characters
     std::string scrollIndicator;    // "S" when a successful result has 24 or more characters
     std::string exactnessIndicator; // "E" or "NE" after a fraction conversion, else empty
+    ConversionError error;          // kind None unless `text` is a message
 };
 
 // A base outside 2 to 68: the window shows this text and leaves both indicators as they are.
@@ -24,8 +43,7 @@ struct BaseOutOfRange {
 // otherwise than by a message in `text` (both indicators then empty).
 ConversionResult convertNumber(std::string text, int inBase, int outBase);
 
-// Whether the result is one of the converter's messages rather than a number: every message holds
-// a blank, and no number text does (the converter removes the spaces of its input).
+// Whether the result is one of the converter's messages rather than a number.
 bool isMessage(const ConversionResult& result);
 
 // The conversion request: checks the bases, then converts.
