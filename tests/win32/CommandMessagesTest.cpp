@@ -11,8 +11,6 @@
 
 #include <windows.h>
 
-using namespace baseconv;
-
 namespace {
 
 using namespace win32_testing;

@@ -7,8 +7,6 @@
 
 #include <windows.h>
 
-using namespace baseconv;
-
 namespace win32_testing {
 
 void registerClassOnce() {
