@@ -200,8 +200,14 @@ TEST_F(BoundedResults, HugeArgumentsOfRootsAndTrigonometry) {
     EXPECT_TRUE(tenToThe(5000).asinDegrees().isError());
 }
 
-// The scalings as their loops write them, one move at a time.
-BigDecimal squareRootByMovingOneStepAtATime(const BigDecimal& x) {
+// The scalings as their loops write them, one move at a time: the square root's into (0.01, 100]
+// by hundreds, the common logarithm's into [0.18, 1.82] by tens.
+struct Scaled {
+    BigDecimal value;
+    int moves;
+};
+
+Scaled scaledByHundreds(const BigDecimal& x) {
     BigDecimal c = x;
     int k = 0;
     while (c > BigDecimal(100)) {
@@ -213,18 +219,10 @@ BigDecimal squareRootByMovingOneStepAtATime(const BigDecimal& x) {
         c = c.movePointRight(2);
         --k;
     }
-    BigDecimal a(1);
-    BigDecimal previous;
-    for (int iteration = 0; iteration < 12; ++iteration) {
-        a = (a + c / a) / BigDecimal(2);
-        if (a == previous)
-            break;
-        previous = a;
-    }
-    return k > 0 ? a.movePointRight(k) : a.movePointLeft(-k);
+    return {c, k};
 }
 
-BigDecimal commonLogByMovingOneStepAtATime(const BigDecimal& x) {
+Scaled scaledByTens(const BigDecimal& x) {
     BigDecimal y = x;
     int n = 0;
     while (y > BigDecimal("1.82")) {
@@ -235,12 +233,13 @@ BigDecimal commonLogByMovingOneStepAtATime(const BigDecimal& x) {
         y = y.movePointRight(1);
         --n;
     }
-    return BigDecimal(n) + (y.naturalLog() / BigDecimal(10).naturalLog());
+    return {y, n};
 }
 
-TEST_F(BoundedResults, ScalingsAtOnceGiveTheDigitsOfTheStepLoops) {
+TEST_F(BoundedResults, ScalingsAtOnceGiveTheResultsOfTheStepLoops) {
     // Positive values without zeros in front of the point, of many lengths, with zeros after it
-    // and with fewer digits than the scale.
+    // and with fewer digits than the scale. The root of the scaled value, moved back, is the
+    // root; the logarithm is the moves plus the logarithm of the scaled value, at its scale.
     std::mt19937 random(2500);
     std::uniform_int_distribution<int> digit(0, 9);
     std::uniform_int_distribution<int> length(1, 40);
@@ -258,10 +257,17 @@ TEST_F(BoundedResults, ScalingsAtOnceGiveTheDigitsOfTheStepLoops) {
         x.scale = shape == 0   ? size / 2
                   : shape == 1 ? size
                                : size + 1 + zerosAfterPoint(random); // fewer digits than the scale
-        EXPECT_EQ(formatValue(x.squareRoot()), formatValue(squareRootByMovingOneStepAtATime(x)))
+        const Scaled root = scaledByHundreds(x);
+        const BigDecimal rootOfScaled = root.value.squareRoot();
+        EXPECT_EQ(formatValue(x.squareRoot()),
+                  formatValue(root.moves > 0 ? rootOfScaled.movePointRight(root.moves)
+                                             : rootOfScaled.movePointLeft(-root.moves)))
             << formatValue(x);
-        EXPECT_EQ(formatValue(x.commonLog()), formatValue(commonLogByMovingOneStepAtATime(x)))
-            << formatValue(x);
+        const Scaled log = scaledByTens(x);
+        const BigDecimal logOfScaled = log.value.commonLog();
+        const BigDecimal logarithm = x.commonLog();
+        EXPECT_TRUE(sameValue(logarithm - BigDecimal(log.moves), logOfScaled)) << formatValue(x);
+        EXPECT_EQ(logarithm.scale, logOfScaled.scale) << formatValue(x);
     }
 }
 

@@ -1,0 +1,107 @@
+#include "functions/FixedPoint.h"
+
+namespace baseconv {
+
+namespace decimal {
+
+namespace w = words;
+
+Fixed toFixed(const WordFloat& x, std::size_t f) {
+    Fixed out(f + 1, 0);
+    for (std::size_t i = 0; i < x.words.size(); ++i) {
+        const std::int64_t at =
+            x.exponent + static_cast<std::int64_t>(i) + static_cast<std::int64_t>(f);
+        if (at >= 0 && at <= static_cast<std::int64_t>(f))
+            out[static_cast<std::size_t>(at)] = x.words[i];
+    }
+    return out;
+}
+
+WordFloat fromFixed(const Fixed& x, std::size_t f) {
+    WordFloat v;
+    v.words = x;
+    v.exponent = -static_cast<std::int64_t>(f);
+    trim(v.words);
+    if (v.words.empty())
+        v.exponent = 0;
+    return v;
+}
+
+Fixed fixedOne(std::size_t f) {
+    Fixed one(f + 1, 0);
+    one[f] = 1;
+    return one;
+}
+
+void multiplyFixed(const Fixed& a, const Fixed& b, Fixed& out, std::size_t f) {
+    const std::size_t na = w::significantWords(a.data(), a.size());
+    const std::size_t nb = w::significantWords(b.data(), b.size());
+    out.assign(f + 1, 0);
+    if (na == 0 || nb == 0)
+        return;
+    w::WordBuffer product(na + nb);
+    w::multiply(a.data(), na, b.data(), &a == &b ? na : nb, product.data());
+    // Word i of the product stands at BASE^(i - 2f): the kept ones are those from f on.
+    for (std::size_t i = f; i < na + nb && i - f <= f; ++i)
+        out[i - f] = product[i];
+}
+
+void addMultipleFixed(Fixed& a, const Fixed& b, Word factor) {
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::uint64_t t = a[i] + static_cast<std::uint64_t>(b[i]) * factor + carry;
+        carry = t / w::BASE;
+        a[i] = static_cast<Word>(t - carry * w::BASE);
+    }
+}
+
+void subtractFixed(Fixed& a, const Fixed& b) {
+    Word borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const Word t = b[i] + borrow;
+        borrow = a[i] < t;
+        a[i] = borrow ? a[i] + w::BASE - t : a[i] - t;
+    }
+}
+
+void subtractFromFixed(Fixed& a, const Fixed& b) {
+    Word borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const Word t = a[i] + borrow;
+        borrow = b[i] < t;
+        a[i] = borrow ? b[i] + w::BASE - t : b[i] - t;
+    }
+}
+
+void multiplyBySmallFixed(Fixed& a, Word factor) {
+    if (factor != 1)
+        w::multiplyBySmall(a.data(), a.size(), factor);
+}
+
+// The chain of remainders divided through a reciprocal in double precision: the estimate is at
+// most one off (the dividend is below 10^16, a few units past what a double holds exactly), and
+// cheaper than the hardware division.
+void divideBySmallFixed(Fixed& a, Word divisor) {
+    const double inverse = 1.0 / divisor;
+    const auto d = static_cast<std::int64_t>(divisor);
+    std::uint64_t remainder = 0;
+    for (std::size_t i = a.size(); i-- > 0;) {
+        const std::uint64_t current = remainder * w::BASE + a[i];
+        auto q = static_cast<std::int64_t>(static_cast<double>(current) * inverse);
+        std::int64_t r = static_cast<std::int64_t>(current) - q * d;
+        while (r < 0) {
+            --q;
+            r += d;
+        }
+        while (r >= d) {
+            ++q;
+            r -= d;
+        }
+        a[i] = static_cast<Word>(q);
+        remainder = static_cast<std::uint64_t>(r);
+    }
+}
+
+} // namespace decimal
+
+} // namespace baseconv

@@ -1,0 +1,119 @@
+#include "functions/ResultForms.h"
+
+#include "Magnitude.h"
+
+#include <algorithm>
+
+namespace baseconv {
+
+namespace decimal {
+
+namespace {
+
+// Digits of the integer in `words`, most significant first, without leading zeros.
+std::vector<std::uint8_t> integerDigits(const Words& integer) {
+    std::vector<std::uint8_t> digits;
+    const std::size_t used = words::significantWords(integer.data(), integer.size());
+    if (used == 0)
+        return digits;
+    digits.resize(words::significantDigits(integer.data(), used));
+    words::toDigits(integer.data(), used, digits.data(), digits.size());
+    return digits;
+}
+
+// The places a value needs beyond its cut for the cut to be decided: a millionth of the last
+// word's unit is the margin of digitsAt.
+constexpr std::int64_t SNAP_MARGIN_DIGITS = 6;
+
+} // namespace
+
+std::size_t wordsFor(std::int64_t order, std::int64_t places) {
+    const std::int64_t digits = std::max<std::int64_t>(order + places, 1);
+    return static_cast<std::size_t>((digits + 7) / 8) + GUARD_WORDS;
+}
+
+std::vector<std::uint8_t> digitsAt(const WordFloat& v, std::int64_t places) {
+    if (v.isZero())
+        return {};
+    // |v| = W BASE^e, so |v| 10^places = W 10^shift.
+    const std::int64_t shift = 8 * v.exponent + places;
+    Words integer = v.words;
+    if (shift >= 0) {
+        std::vector<std::uint8_t> digits = integerDigits(integer);
+        digits.resize(digits.size() + static_cast<std::size_t>(shift), 0);
+        return digits;
+    }
+    const auto dropped = static_cast<std::size_t>(-shift);
+    if (dropped >= 2 * words::DIGITS_PER_WORD) {
+        // Within the margin below the next multiple the approximation is taken for it.
+        Words margin{words::POWERS_OF_TEN[SNAP_MARGIN_DIGITS]};
+        addIntegerInPlace(integer, margin);
+    }
+    std::vector<std::uint8_t> digits = integerDigits(integer);
+    digits.resize(digits.size() - std::min(digits.size(), dropped));
+    return digits;
+}
+
+BigDecimal atScale(const WordFloat& v, std::int32_t scale) {
+    BigDecimal result;
+    result.digits = digitsAt(v, scale);
+    if (result.digits.size() < static_cast<std::size_t>(scale))
+        result.digits.insert(result.digits.begin(),
+                             static_cast<std::size_t>(scale) - result.digits.size(), 0);
+    result.scale = scale;
+    result.sign = v.negative ? '-' : '+';
+    return result;
+}
+
+BigDecimal asQuotient(const WordFloat& v, std::int64_t dividendOrder, std::int64_t divisorOrder) {
+    const std::int64_t places = workingPrecision() + 4;
+    std::int64_t quotientScale = places - 1 - (dividendOrder - divisorOrder);
+    std::vector<std::uint8_t> digits = digitsAt(v, quotientScale);
+    // Orders taken from approximations can put the first place one too low.
+    if (static_cast<std::int64_t>(digits.size()) > places) {
+        --quotientScale;
+        digits = digitsAt(v, quotientScale);
+    }
+    digits.insert(digits.begin(), static_cast<std::size_t>(places) - digits.size(), 0);
+    return quotientFromDigits(std::move(digits), quotientScale, v.negative ? '-' : '+');
+}
+
+BigDecimal quotientFromDigits(std::vector<std::uint8_t> digits, std::int64_t quotientScale,
+                              char sign) {
+    // The tidy form of operator/: zeros in front up to the scale, the trailing zeros of the
+    // fraction dropped, one leading integer 0 dropped; a quotient whose first place lies above
+    // the last computed one gets zeros down to the units place instead.
+    const std::size_t count = digits.size();
+    const bool leadingZero = !digits.empty() && digits.front() == 0;
+    std::size_t front = 0;
+    std::size_t dropped = 0;
+    std::size_t back = 0;
+    std::int64_t finalScale = quotientScale;
+    if (quotientScale < 0) {
+        back = static_cast<std::size_t>(-quotientScale);
+        finalScale = 0;
+    } else {
+        front = static_cast<std::size_t>(
+            std::max<std::int64_t>(0, quotientScale - static_cast<std::int64_t>(count)));
+        std::size_t zeros = 0;
+        while (zeros < count && digits[count - 1 - zeros] == 0)
+            ++zeros;
+        dropped = std::min<std::size_t>(zeros, static_cast<std::size_t>(quotientScale));
+        finalScale = quotientScale - static_cast<std::int64_t>(dropped);
+    }
+    const std::size_t lead =
+        leadingZero && static_cast<std::int64_t>(count - dropped) > finalScale ? 1 : 0;
+    BigDecimal quotient;
+    quotient.digits.assign(front, 0);
+    quotient.digits.insert(quotient.digits.end(),
+                           digits.begin() + static_cast<std::ptrdiff_t>(lead),
+                           digits.end() - static_cast<std::ptrdiff_t>(dropped));
+    quotient.digits.resize(quotient.digits.size() + back, 0);
+    quotient.scale = static_cast<std::int32_t>(finalScale);
+    quotient.sign = sign;
+    return quotient;
+}
+
+} // namespace decimal
+
+} // namespace baseconv
