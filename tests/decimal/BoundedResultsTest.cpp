@@ -164,11 +164,12 @@ TEST_F(BoundedResults, ExponentialsBeyondTheBound) {
 
 TEST_F(BoundedResults, ExponentialJustBelowTheBoundIsComputed) {
     // Written with 57 digits the argument's integer part reads as 0 (its text is OVERFLOW), so
-    // the precision is not raised: at precision 0 the series is short and the squarings cheap.
+    // the precision is not raised: the result keeps 3 fraction digits.
     setPrecision(0);
     const BigDecimal below = BigDecimal(("230258.5" + zeros(51)).c_str()).exponential();
     ASSERT_FALSE(below.hasMarker());
     EXPECT_LE(below.digits.size() - static_cast<std::size_t>(below.scale), 100000u);
+    EXPECT_EQ(below.scale, 3);
     EXPECT_EQ(formatValue(BigDecimal(("230258.6" + zeros(51)).c_str()).exponential()), INFINITE);
     EXPECT_EQ(getPrecision(), 0);
 }
@@ -180,8 +181,6 @@ TEST_F(BoundedResults, HugeAndTinyArgumentsOfTheLogarithms) {
                              "11512.9254649702284200899572734218210380055074431438648801666", p));
         EXPECT_TRUE(isWithin(tenToThe(-5000).naturalLog(),
                              "-11512.9254649702284200899572734218210380055074431438648801666", p));
-        // Below what the precision carries the first product by e would be zero, and the loop
-        // would never reach one half: the reduction takes the power of e at once.
         EXPECT_TRUE(isWithin(tenToThe(-30).naturalLog(),
                              "-69.0775527898213705205397436405309262280330446588631892809999", p));
         EXPECT_TRUE(sameValue(tenToThe(5000).commonLog(), BigDecimal(5000)));
@@ -193,9 +192,9 @@ TEST_F(BoundedResults, HugeAndTinyArgumentsOfTheLogarithms) {
 TEST_F(BoundedResults, HugeArgumentsOfRootsAndTrigonometry) {
     EXPECT_TRUE(sameValue(tenToThe(5000).squareRoot(), tenToThe(2500)));
     EXPECT_TRUE(sameValue(tenToThe(-5000).squareRoot(), tenToThe(-2500)));
-    // 10^5000 is 280 modulo 360; the sine's series then runs on -80 degrees unreduced.
+    // 10^5000 is 280 modulo 360.
     EXPECT_TRUE(
-        isWithin(tenToThe(5000).sinDegrees(), "-.98480775301220805936674302458952301367", 15));
+        isWithin(tenToThe(5000).sinDegrees(), "-.98480775301220805936674302458952301367", 20));
     EXPECT_TRUE(isWithin(tenToThe(5000).atanDegrees(), "90", 20));
     EXPECT_TRUE(tenToThe(5000).asinDegrees().isError());
 }

@@ -34,7 +34,7 @@ TEST_P(ExponentialAndLogarithms, KnownValuesWithinThePrecision) {
     EXPECT_TRUE(isWithin(BigDecimal(1).exponential(), E, p));
     EXPECT_TRUE(isWithin(BigDecimal(2).naturalLog(), LN2, p));
     EXPECT_TRUE(isWithin(BigDecimal(10).naturalLog(), LN10, p));
-    EXPECT_TRUE(isWithin(BigDecimal(2).power(BigDecimal(".5")), SQRT2, p - 1));
+    EXPECT_TRUE(isWithin(BigDecimal(2).power(BigDecimal(".5")), SQRT2, p));
     EXPECT_TRUE(isWithin(BigDecimal(".5").naturalLog(),
                          "-.693147180559945309417232121458176568075500134360255254120680009493",
                          p));
@@ -114,7 +114,7 @@ TEST_F(ExponentialAndLogarithmsAt20, NaturalLogReductions) {
     // the argument is read without it, as .5.
     EXPECT_EQ(formatValue(BigDecimal("0.5").naturalLog()),
               formatValue(BigDecimal(".5").naturalLog()));
-    EXPECT_TRUE(isWithin(BigDecimal("0.1").naturalLog(), "-2.30258509299404568401799145468", 19));
+    EXPECT_TRUE(isWithin(BigDecimal("0.1").naturalLog(), "-2.30258509299404568401799145468", 20));
 }
 
 TEST_F(ExponentialAndLogarithmsAt20, CommonLogMovesThePoint) {
@@ -125,8 +125,9 @@ TEST_F(ExponentialAndLogarithmsAt20, CommonLogMovesThePoint) {
 TEST_F(ExponentialAndLogarithmsAt20, PowerMultipliesForWholeExponents) {
     EXPECT_EQ(formatValue(BigDecimal("1.5").power(BigDecimal(3))), "+:3:3375");
     EXPECT_EQ(formatValue(BigDecimal(2).power(BigDecimal(-2))), "+:2:25");
-    // 3.0 has a fraction digit: the logarithm's way, close to 8.
-    EXPECT_TRUE(isWithin(BigDecimal(2).power(BigDecimal("3.0")), "8", 18));
+    // 3.0 has a fraction digit: the logarithm's way, exactly 8 at the exponential's scale, the
+    // precision raised by half the integer part of 3 ln 2 = 2.08.
+    EXPECT_EQ(formatValue(BigDecimal(2).power(BigDecimal("3.0"))), "+:24:8" + std::string(24, '0'));
 }
 
 TEST_F(ExponentialAndLogarithmsAt20, OutsideTheDomainIsTheErrorValue) {
@@ -140,11 +141,10 @@ TEST_F(ExponentialAndLogarithmsAt20, OutsideTheDomainIsTheErrorValue) {
     // A whole exponent needs no logarithm: a negative base is fine, zero has no negative power.
     EXPECT_EQ(formatValue(BigDecimal(-2).power(BigDecimal(3))), "-:0:8");
     EXPECT_TRUE(BigDecimal(0).power(BigDecimal(-1)).isError());
-    // Just above what the precision carries the first products by e keep few digits: a plain
-    // value, less exact.
+    // Just above what the precision carries the logarithm is as exact as anywhere.
     EXPECT_TRUE(isWithin(BigDecimal(1).movePointLeft(20).naturalLog(),
                          "-46.0517018598809136803598290936872841520220297725754595206665580193",
-                         3));
+                         20));
 }
 
 TEST_F(ExponentialAndLogarithmsAt20, MarkersOfTheLogarithmsAndPowers) {
