@@ -1,8 +1,8 @@
 // The elementary functions beside Boost's cpp_dec_float (at 50 and 100 digits) and MPFR (at 50,
 // 100, 1,000 and 10,000 digits), on the same arguments, in one binary: compare the medians of one
 // run, for instance
-//   taskset -c 2 build/bench/bench/functions_bench --benchmark_repetitions=10 \
-//       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+//   taskset -c 2 build/bench/bench/functions_bench --benchmark_repetitions=10
+//     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 // Ours runs at g_precision = digits; Boost's type carries that many digits and guard digits of its
 // own; MPFR works to digits * log2(10) bits. The trigonometric functions take degrees: MPFR's own
 // degree functions (mpfr_sinu and the others with a period of 360), Boost the angle in radians,
@@ -140,27 +140,33 @@ void runMpfr(benchmark::State& state, const Function& f, int digits) {
     mpfr_free_cache(); // the constants MPFR keeps, so that no run starts with another's
 }
 
+// FUNCTION/LIBRARY/DIGITS.
+std::string benchmarkName(const Function& f, const char* library, int digits) {
+    std::string name = f.name;
+    name.append("/").append(library).append("/").append(std::to_string(digits));
+    return name;
+}
+
 void registerComparisons() {
     for (const Function& f : functions()) {
         for (int digits : {50, 100, 1000, 10000}) {
-            const std::string suffix = "/" + std::to_string(digits);
             const auto unit = digits >= 1000 ? benchmark::kMillisecond : benchmark::kMicrosecond;
             benchmark::RegisterBenchmark(
-                (std::string(f.name) + "/ours" + suffix).c_str(),
+                benchmarkName(f, "ours", digits).c_str(),
                 [&f, digits](benchmark::State& state) { runOurs(state, f, digits); })
                 ->Unit(unit);
             if (digits == 50)
                 benchmark::RegisterBenchmark(
-                    (std::string(f.name) + "/boost" + suffix).c_str(),
+                    benchmarkName(f, "boost", digits).c_str(),
                     [&f](benchmark::State& state) { runBoost<50>(state, f); })
                     ->Unit(unit);
             if (digits == 100)
                 benchmark::RegisterBenchmark(
-                    (std::string(f.name) + "/boost" + suffix).c_str(),
+                    benchmarkName(f, "boost", digits).c_str(),
                     [&f](benchmark::State& state) { runBoost<100>(state, f); })
                     ->Unit(unit);
             benchmark::RegisterBenchmark(
-                (std::string(f.name) + "/mpfr" + suffix).c_str(),
+                benchmarkName(f, "mpfr", digits).c_str(),
                 [&f, digits](benchmark::State& state) { runMpfr(state, f, digits); })
                 ->Unit(unit);
         }

@@ -54,16 +54,28 @@ using Argument = std::function<decimal::WordFloat(std::size_t fractionWords)>;
 // digits without leading zeros. For t < 0 it is the reciprocal 1 / e^-t, a quotient: the division
 // at the precision lowered by half the integer part would stop short of the places the precision
 // promises, so its places run down to 10^-(p + 3); a value below all of them has no digit.
+// The scale of e^t for t > 0 at the raised precision P: max(P, 0) + 3.
+std::int64_t exponentialScale(std::int64_t raised) {
+    return std::min<std::int64_t>(std::max<std::int64_t>(raised, 0) + 3, INT32_MAX);
+}
+
+// The words of e^t that its form needs, t of about `approximate`.
+std::size_t exponentialWords(double approximate, std::int64_t raised) {
+    const std::int64_t p = decimal::workingPrecision();
+    const auto order = static_cast<std::int64_t>(std::floor(approximate * LOG10_E)) + 2;
+    if (approximate < 0)
+        return decimal::wordsFor(order, p + 3);
+    return decimal::wordsFor(std::min(order + exponentialScale(raised), p + EXTRA_DIGITS), 0);
+}
+
 BigDecimal exponentialForm(const Argument& t, double approximate, std::int64_t raised) {
     namespace d = decimal;
     const std::int64_t p = d::workingPrecision();
+    const std::size_t n = exponentialWords(approximate, raised);
     if (approximate < 0) {
         const std::int64_t lastPlace = p + 3;
-        const double log10Value = approximate * LOG10_E;
-        if (log10Value < -static_cast<double>(lastPlace) - 2)
+        if (approximate * LOG10_E < -static_cast<double>(lastPlace) - 2)
             return BigDecimal();
-        const auto order = static_cast<std::int64_t>(std::floor(log10Value)) + 2;
-        const std::size_t n = d::wordsFor(order, lastPlace);
         std::vector<std::uint8_t> digits = d::digitsAt(d::exponential(t(n + 1), n), lastPlace);
         if (digits.empty())
             return BigDecimal();
@@ -71,11 +83,7 @@ BigDecimal exponentialForm(const Argument& t, double approximate, std::int64_t r
             digits.insert(digits.begin(), static_cast<std::size_t>(lastPlace) - digits.size(), 0);
         return d::quotientFromDigits(std::move(digits), lastPlace, '+');
     }
-    const std::int64_t scale =
-        std::min<std::int64_t>(std::max<std::int64_t>(raised, 0) + 3, INT32_MAX);
-    const auto integerDigits = static_cast<std::int64_t>(std::floor(approximate * LOG10_E)) + 2;
-    const std::int64_t accurate = std::min(integerDigits + scale, p + EXTRA_DIGITS);
-    const std::size_t n = d::wordsFor(accurate, 0);
+    const std::int64_t scale = exponentialScale(raised);
     const d::WordFloat value = d::exponential(t(n + 1), n);
     const std::int64_t order = d::decimalOrder(value);
     if (order > DECIMAL_MAX_INTEGER_DIGITS)
@@ -198,27 +206,41 @@ BigDecimal commonLogOf(const BigDecimal& x) {
 
 // x^y = e^(y ln x) for x > 0: the exponential of y times the logarithm, in the form it takes for
 // the product y * x.naturalLog(), whose integer part raises the precision; the exponent itself is
-// computed to the places the result needs.
+// computed to the places the result needs, from one logarithm.
 BigDecimal powerByLogarithm(const BigDecimal& x, const BigDecimal& y) {
     namespace d = decimal;
     if (d::compareMagnitudes(x, BigDecimal(1)) == 0)
         return BigDecimal(1);
-    const std::int32_t integerPart = (y * naturalLogOf(x)).toInt();
+    // The words every part needs, from estimates in doubles (a word more where they could be
+    // short): t = y ln x to the fraction words of its exponential, relative to t's size, and the
+    // logarithm to as many, or to the p + 3 places of its own form where that is more.
+    const std::int64_t p = d::workingPrecision();
+    const double logEstimate = d::approximateValue(d::naturalLog(d::fromDecimal(x, 3), 2));
+    const double estimate = d::approximateValue(d::fromDecimal(y, 2)) * logEstimate;
+    // Twice the bound is beyond it whatever the estimate's error.
+    if (!std::isfinite(estimate) || std::fabs(estimate) > 2 * 230258.5093)
+        return estimate < 0 ? BigDecimal(0) : BigDecimal::infinity('+');
+    const std::int64_t raisedAtMost = static_cast<std::int64_t>(getPrecision()) +
+                                      static_cast<std::int64_t>(std::fabs(estimate)) / 2 + 1;
+    const std::size_t fractionWords =
+        exponentialWords(estimate + (estimate < 0 ? -1 : 1), raisedAtMost) + 2;
+    const auto integerWords =
+        static_cast<std::size_t>(std::ceil(std::log10(std::fabs(estimate) + 1) / 8)) + 1;
+    const std::size_t tWords = fractionWords + integerWords;
+    const auto logOrder = std::fabs(logEstimate) > 1
+                              ? static_cast<std::int64_t>(std::log10(std::fabs(logEstimate))) + 2
+                              : 1;
+    const std::size_t logWords = std::max(tWords + 1, d::wordsFor(logOrder, p + 3));
+    const d::WordFloat logarithm = d::naturalLog(d::fromDecimal(x, logWords + 1), logWords);
+
+    const BigDecimal logForm = d::atScale(logarithm, static_cast<std::int32_t>(p + 3));
+    const std::int32_t integerPart = (y * logForm).toInt();
     const std::int64_t raised = static_cast<std::int64_t>(getPrecision()) + integerPart / 2;
-    // y ln x to `fractionWords` words below its point: relative to its own size, the logarithm and
-    // y to as many words and one more.
-    const std::int64_t top =
-        d::multiply(d::fromDecimal(y, 2), d::naturalLog(d::fromDecimal(x, 3), 2), 2).top();
-    const Argument t = [&x, &y, top](std::size_t fractionWords) {
-        const std::size_t n =
-            fractionWords + static_cast<std::size_t>(std::max<std::int64_t>(top, 0)) + 1;
-        return d::multiply(d::fromDecimal(y, n + 1), d::naturalLog(d::fromDecimal(x, n + 1), n + 1),
-                           n);
-    };
-    const d::WordFloat estimate = t(2);
-    if (d::compareMagnitudes(estimate, d::fromDecimal(exponentBound(), d::WORDS_EXACT)) >= 0)
-        return estimate.negative ? BigDecimal(0) : BigDecimal::infinity('+');
-    return exponentialForm(t, d::approximateValue(estimate), raised);
+    const d::WordFloat product = d::multiply(d::fromDecimal(y, tWords + 1), logarithm, tWords);
+    if (d::compareMagnitudes(product, d::fromDecimal(exponentBound(), d::WORDS_EXACT)) >= 0)
+        return product.negative ? BigDecimal(0) : BigDecimal::infinity('+');
+    const Argument t = [&product](std::size_t) { return product; };
+    return exponentialForm(t, d::approximateValue(product), raised);
 }
 
 } // namespace

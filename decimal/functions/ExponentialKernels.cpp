@@ -65,20 +65,21 @@ WordFloat logarithmOfReduced(const WordFloat& m, std::size_t n) {
         return d;
     if (decimalOrder(d) <= -3)
         return logarithmNearOne(d, n);
-    // Newton's iteration y <- y + m e^-y - 1, which doubles the correct words, from the double's
-    // logarithm: each step at the precision its result needs, the last at n + 1. m e^-y - 1 is
-    // d + m (e^-y - 1), whose parts keep their precision as y shrinks.
+    // Halley's iteration y <- y + 2 (m - e^y) / (m + e^y), which triples the correct words, from
+    // the double's logarithm: each step at the precision its result needs, the last at n + 1.
+    // With e^y = 1 + E, m - e^y is d - E, whose parts keep their precision as y shrinks.
     std::vector<std::size_t> precisions;
-    for (std::size_t t = n + 1;; t = t / 2 + 1) {
+    for (std::size_t t = n + 1; t > 2; t = t / 3 + 1)
         precisions.push_back(t);
-        if (t <= 2)
-            break;
-    }
     WordFloat y = fromDouble(std::log(approximateValue(m)));
     for (std::size_t i = precisions.size(); i-- > 0;) {
         const std::size_t t = precisions[i];
-        const WordFloat e = exponentialMinusOne(negated(y), t);
-        y = add(y, add(d, multiply(m, e, t), t), t);
+        const WordFloat e = exponentialMinusOne(y, t);
+        const WordFloat numerator = subtract(d, e, t);
+        WordFloat denominator = add(add(fromWord(2), d, t), e, t);
+        WordFloat step = divide(numerator, denominator, t);
+        multiplyBySmall(step, 2, t);
+        y = add(y, step, t);
     }
     truncate(y, n);
     return y;

@@ -73,6 +73,24 @@ void subtractFromFixed(Fixed& a, const Fixed& b) {
     }
 }
 
+void subtractFromMultipleFixed(Fixed& a, const Fixed& b, Word factor) {
+    // Each word's difference and the carry below it, divided by BASE rounding down: the carry
+    // into the next word may be negative.
+    std::int64_t carry = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::int64_t t = static_cast<std::int64_t>(static_cast<std::uint64_t>(b[i]) * factor) -
+                               static_cast<std::int64_t>(a[i]) + carry;
+        std::int64_t q = t / static_cast<std::int64_t>(w::BASE);
+        std::int64_t r = t - q * static_cast<std::int64_t>(w::BASE);
+        if (r < 0) {
+            r += w::BASE;
+            --q;
+        }
+        a[i] = static_cast<Word>(r);
+        carry = q;
+    }
+}
+
 void multiplyBySmallFixed(Fixed& a, Word factor) {
     if (factor != 1)
         w::multiplyBySmall(a.data(), a.size(), factor);

@@ -29,6 +29,8 @@ void addMultipleFixed(Fixed& a, const Fixed& b, Word factor);
 void subtractFixed(Fixed& a, const Fixed& b);
 // a = b - a. Precondition: b >= a.
 void subtractFromFixed(Fixed& a, const Fixed& b);
+// a = b factor - a. Precondition: b factor >= a.
+void subtractFromMultipleFixed(Fixed& a, const Fixed& b, Word factor);
 void multiplyBySmallFixed(Fixed& a, Word factor);
 void divideBySmallFixed(Fixed& a, Word divisor);
 

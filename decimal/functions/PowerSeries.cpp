@@ -80,8 +80,9 @@ Fixed powerSeries(const Fixed& v, bool alternating, std::size_t terms, Coefficie
     // Block b holds the terms from bj on; its sum divided by their first coefficient is
     // P0 + r(bj + 1) (P1 + r(bj + 2) (P2 + ... + r(bj + j) U S)), with P the powers of u, U = u^j
     // and S the same sum for the blocks above: nested steps tmp <- P + r(k) tmp from tmp = U S, a
-    // product by u^j per block. For u = -v the nested value at depth i is (-1)^i W with
-    // W <- v^(i-1) - r(k) W, which stays positive while the terms decrease.
+    // product by u^j per block, taken a group at a time (see groupAt). For u = -v the nested
+    // value at depth i is (-1)^i W with W <- v^(i-1) - r(k) W, which stays positive while the
+    // terms decrease.
     const std::size_t blocks = (terms + j - 1) / j;
     Fixed acc;
     Fixed tmp;
@@ -96,15 +97,19 @@ Fixed powerSeries(const Fixed& v, bool alternating, std::size_t terms, Coefficie
             multiplyFixed(acc, powers[j], tmp, f);
         }
         while (i >= 1) {
-            if (alternating) {
-                multiplyBySmallFixed(tmp, numeratorOf(steps, first + i));
-                divideBySmallFixed(tmp, steps.denominator(first + i));
-                subtractFromFixed(tmp, powers[i - 1]);
-                --i;
-                continue;
-            }
             const Group group = groupAt(steps, first + i, i);
             multiplyBySmallFixed(tmp, static_cast<Word>(group.factors[0]));
+            if (alternating) {
+                // The signs of the group's parts alternate, the last one largest: from the
+                // smallest on, each part less what the smaller ones left stays positive.
+                for (std::size_t q = 1; q < group.size; ++q)
+                    subtractFromMultipleFixed(tmp, powers[i - q],
+                                              static_cast<Word>(group.factors[q]));
+                divideBySmallFixed(tmp, static_cast<Word>(group.denominator));
+                i -= group.size;
+                subtractFromFixed(tmp, powers[i]);
+                continue;
+            }
             for (std::size_t q = 1; q < group.size; ++q)
                 addMultipleFixed(tmp, powers[i - q], static_cast<Word>(group.factors[q]));
             divideBySmallFixed(tmp, static_cast<Word>(group.denominator));
