@@ -34,7 +34,7 @@ Word oddAbove(std::uint64_t k) {
 // reduction by `factor` costs a product or two on the way back.
 int reductionsFor(double log10T, std::size_t n, double factor) {
     const double digits = 8.0 * static_cast<double>(n);
-    const double target = (n <= 16 ? 0.2 : 0.15) * std::sqrt(digits);
+    const double target = 0.08 * std::sqrt(digits);
     return std::max(0, static_cast<int>(std::ceil((log10T + target) / std::log10(factor))));
 }
 

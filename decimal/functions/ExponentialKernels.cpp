@@ -34,7 +34,7 @@ Word oddAbove(std::uint64_t k) {
 // the two, the more so the cheaper a square is against a term (fewer words).
 int halvingsFor(double log10X, std::size_t n) {
     const double digits = 8.0 * static_cast<double>(n);
-    const double weight = 0.4 - 0.25 * std::clamp((static_cast<double>(n) - 16) / 84, 0.0, 1.0);
+    const double weight = 0.25 - 0.1 * std::clamp((static_cast<double>(n) - 16) / 84, 0.0, 1.0);
     const double target = weight * std::sqrt(digits);
     return std::max(0, static_cast<int>(std::ceil((log10X + target) / std::log10(2.0))));
 }

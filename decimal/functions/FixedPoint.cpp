@@ -1,5 +1,7 @@
 #include "functions/FixedPoint.h"
 
+#include <algorithm>
+
 namespace baseconv {
 
 namespace decimal {
@@ -33,15 +35,62 @@ Fixed fixedOne(std::size_t f) {
     return one;
 }
 
+namespace {
+
+// Sums of this many word products stay below 2^64 with a carry: (BASE - 1)^2 is below 10^16.
+constexpr std::size_t COLUMN_PRODUCTS = 1800;
+
+// out[k - from] = column k of a b with the carry of the columns from `from` on, for k from `from`
+// to na + nb - 1: the columns below `from` are left out, which leaves the kept words short of the
+// exact product's by at most a carry from the second one on (Knuth, TAOCP Vol. 2, 4.3.1,
+// Algorithm M, by columns). A square takes each product of two different words once, doubled.
+void highColumns(const Word* a, std::size_t na, const Word* b, std::size_t nb, std::size_t from,
+                 Word* out) {
+    const bool square = a == b && na == nb;
+    std::uint64_t carry = 0;
+    for (std::size_t k = from; k + 1 < na + nb; ++k) {
+        const std::size_t first = k >= nb ? k - nb + 1 : 0;
+        const std::size_t last = std::min(k, na - 1);
+        std::uint64_t sum = 0;
+        if (square) {
+            // Pairs (i, k - i) with i < k - i, then the middle one.
+            const std::size_t end = (k + 1) / 2;
+            for (std::size_t i = first; i < end; ++i)
+                sum += static_cast<std::uint64_t>(a[i]) * a[k - i];
+            sum *= 2;
+            if (k % 2 == 0)
+                sum += static_cast<std::uint64_t>(a[k / 2]) * a[k / 2];
+        } else {
+            for (std::size_t i = first; i <= last; ++i)
+                sum += static_cast<std::uint64_t>(a[i]) * b[k - i];
+        }
+        sum += carry;
+        carry = sum / w::BASE;
+        out[k - from] = static_cast<Word>(sum - carry * w::BASE);
+    }
+    out[na + nb - 1 - from] = static_cast<Word>(carry);
+}
+
+} // namespace
+
 void multiplyFixed(const Fixed& a, const Fixed& b, Fixed& out, std::size_t f) {
     const std::size_t na = w::significantWords(a.data(), a.size());
     const std::size_t nb = w::significantWords(b.data(), b.size());
     out.assign(f + 1, 0);
     if (na == 0 || nb == 0)
         return;
+    // Word i of the product stands at BASE^(i - 2f): the kept ones are those from f on, which the
+    // columns from f - 2 on give to within a carry.
+    const std::size_t from = f >= 2 ? std::min(f - 2, na + nb - 1) : 0;
+    if (std::min(na, nb) <= COLUMN_PRODUCTS / 2 && std::max(na, nb) <= COLUMN_PRODUCTS / 2) {
+        w::WordBuffer columns(na + nb - from);
+        highColumns(a.data(), na, b.data(), &a == &b ? na : nb, from, columns.data());
+        for (std::size_t i = std::max(f, from); i < na + nb && i - f <= f; ++i)
+            out[i - f] = columns[i - from];
+        return;
+    }
     w::WordBuffer product(na + nb);
     w::multiply(a.data(), na, b.data(), &a == &b ? na : nb, product.data());
-    // Word i of the product stands at BASE^(i - 2f): the kept ones are those from f on.
     for (std::size_t i = f; i < na + nb && i - f <= f; ++i)
         out[i - f] = product[i];
 }
@@ -78,8 +127,9 @@ void subtractFromMultipleFixed(Fixed& a, const Fixed& b, Word factor) {
     // into the next word may be negative.
     std::int64_t carry = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        const std::int64_t t = static_cast<std::int64_t>(static_cast<std::uint64_t>(b[i]) * factor) -
-                               static_cast<std::int64_t>(a[i]) + carry;
+        const std::int64_t t =
+            static_cast<std::int64_t>(static_cast<std::uint64_t>(b[i]) * factor) -
+            static_cast<std::int64_t>(a[i]) + carry;
         std::int64_t q = t / static_cast<std::int64_t>(w::BASE);
         std::int64_t r = t - q * static_cast<std::int64_t>(w::BASE);
         if (r < 0) {

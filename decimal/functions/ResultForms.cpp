@@ -103,12 +103,13 @@ BigDecimal quotientFromDigits(std::vector<std::uint8_t> digits, std::int64_t quo
     }
     const std::size_t lead =
         leadingZero && static_cast<std::int64_t>(count - dropped) > finalScale ? 1 : 0;
+    // Zeros go in front only of a quotient without a leading zero to drop.
+    digits.resize(count - dropped + back, 0);
+    if (lead > 0)
+        digits.erase(digits.begin());
+    digits.insert(digits.begin(), front, 0);
     BigDecimal quotient;
-    quotient.digits.assign(front, 0);
-    quotient.digits.insert(quotient.digits.end(),
-                           digits.begin() + static_cast<std::ptrdiff_t>(lead),
-                           digits.end() - static_cast<std::ptrdiff_t>(dropped));
-    quotient.digits.resize(quotient.digits.size() + back, 0);
+    quotient.digits = std::move(digits);
     quotient.scale = static_cast<std::int32_t>(finalScale);
     quotient.sign = sign;
     return quotient;

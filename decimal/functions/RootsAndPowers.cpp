@@ -68,9 +68,11 @@ BigDecimal rootAsQuotient(const BigDecimal& c) {
     // The last step of Newton's iteration is the quotient (a + c / a) / 2, whose dividend is about
     // 2 sqrt(c): of order 0 below c = .25, 1 below 25 and 2 up to 100; the divisor 2 has order 1.
     // Its digits are those of floor(sqrt(c) 10^L) = isqrt(floor(c 10^2L)), L the last place.
-    const std::int64_t dividendOrder = compareMagnitudes(c, BigDecimal(".25")) < 0 ? 0
-                                       : compareMagnitudes(c, BigDecimal(25)) < 0  ? 1
-                                                                                   : 2;
+    static const BigDecimal quarter(".25");
+    static const BigDecimal twentyFive(25);
+    const std::int64_t dividendOrder = compareMagnitudes(c, quarter) < 0      ? 0
+                                       : compareMagnitudes(c, twentyFive) < 0 ? 1
+                                                                              : 2;
     const std::int64_t places = workingPrecision() + 4;
     const std::int64_t lastPlace = places - 1 - (dividendOrder - 1);
     const std::size_t zeros = leadingZeros(c.digits);
@@ -202,7 +204,8 @@ BigDecimal BigDecimal::squareRoot() const {
         c = c.movePointLeft(static_cast<std::int32_t>(2 * moves));
         k += moves;
     }
-    while (c > BigDecimal(100)) {
+    static const BigDecimal hundred(100);
+    while (c > hundred) {
         c = c.movePointLeft(2);
         ++k;
     }
@@ -215,7 +218,7 @@ BigDecimal BigDecimal::squareRoot() const {
             k -= moves;
         }
     }
-    const BigDecimal hundredth = BigDecimal(1).movePointLeft(2);
+    static const BigDecimal hundredth = BigDecimal(1).movePointLeft(2);
     while (!(c > hundredth)) {
         c = c.movePointRight(2);
         --k;

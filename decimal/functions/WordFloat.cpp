@@ -337,7 +337,14 @@ WordFloat multiply(const WordFloat& a, const WordFloat& b, std::size_t n) {
     const WordRun x = topWords(a, cut);
     const WordRun y = &a == &b ? x : topWords(b, cut);
     w::WordBuffer product(x.size + y.size);
-    w::multiply(x.data, x.size, y.data, y.size, product.data());
+    // The n words kept are the top ones, which the columns from two below them give to within a
+    // carry.
+    const std::size_t from =
+        n == WORDS_EXACT ? 0 : x.size + y.size - std::min(x.size + y.size, n + 2);
+    if (from > 0 && std::min(x.size, y.size) < w::KARATSUBA_THRESHOLD)
+        w::multiplyHigh(x.data, x.size, y.data, y.size, from, product.data());
+    else
+        w::multiply(x.data, x.size, y.data, y.size, product.data());
     WordFloat result;
     assignTop(result, product.data(), x.size + y.size, x.exponent + y.exponent, n);
     result.negative = (a.negative != b.negative) && !result.isZero();
