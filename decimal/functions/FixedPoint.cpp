@@ -37,8 +37,9 @@ Fixed fixedOne(std::size_t f) {
 
 namespace {
 
-// Sums of this many word products stay below 2^64 with a carry: (BASE - 1)^2 is below 10^16.
-constexpr std::size_t COLUMN_PRODUCTS = 1800;
+// A column sums fewer than KARATSUBA_THRESHOLD products of words and a carry: below 2^64, since
+// (BASE - 1)^2 is below 10^16.
+static_assert(w::KARATSUBA_THRESHOLD * std::uint64_t{w::BASE - 1} * (w::BASE - 1) <= UINT64_MAX / 2);
 
 // out[k - from] = column k of a b with the carry of the columns from `from` on, for k from `from`
 // to na + nb - 1: the columns below `from` are left out, which leaves the kept words short of the
@@ -82,7 +83,8 @@ void multiplyFixed(const Fixed& a, const Fixed& b, Fixed& out, std::size_t f) {
     // Word i of the product stands at BASE^(i - 2f): the kept ones are those from f on, which the
     // columns from f - 2 on give to within a carry.
     const std::size_t from = f >= 2 ? std::min(f - 2, na + nb - 1) : 0;
-    if (std::min(na, nb) <= COLUMN_PRODUCTS / 2 && std::max(na, nb) <= COLUMN_PRODUCTS / 2) {
+    // Longer operands than the schoolbook's multiply faster whole (Karatsuba).
+    if (std::max(na, nb) < w::KARATSUBA_THRESHOLD) {
         w::WordBuffer columns(na + nb - from);
         highColumns(a.data(), na, b.data(), &a == &b ? na : nb, from, columns.data());
         for (std::size_t i = std::max(f, from); i < na + nb && i - f <= f; ++i)

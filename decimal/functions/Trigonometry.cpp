@@ -127,19 +127,16 @@ BigDecimal BigDecimal::tanDegrees() const {
         return BigDecimal(0);
     const std::int64_t p = d::workingPrecision();
     const std::size_t n = d::wordsFor(p + 4, 0);
-    // Beyond 45 degrees both come from the complement, which keeps their relative precision.
-    d::WordFloat sine;
-    d::WordFloat cosine;
-    if (d::compareMagnitudes(b, BigDecimal(45)) <= 0) {
-        const d::WordFloat t = inRadians(b, n + 1);
-        sine = d::sine(t, n + 1);
-        cosine = d::cosine(t, n + 1);
-    } else {
-        const d::WordFloat t = inRadians(BigDecimal(90) - b.abs(), n + 1);
-        sine = d::cosine(t, n + 1);
-        sine.negative = b.isNegative();
-        cosine = d::sine(t, n + 1);
-    }
+    // The sine of the smaller of the angle and its complement, and the cosine from it, which lies
+    // above 0.7 there: both keep their precision relative to themselves.
+    const bool complement = d::compareMagnitudes(b, BigDecimal(45)) > 0;
+    const BigDecimal angle = complement ? BigDecimal(90) - b.abs() : b;
+    const d::WordFloat small = d::sine(inRadians(angle, n + 1), n + 1);
+    const d::WordFloat large =
+        d::squareRoot(d::subtract(d::fromWord(1), d::square(small, n + 1), n + 1), n + 1);
+    d::WordFloat sine = complement ? large : small;
+    const d::WordFloat& cosine = complement ? small : large;
+    sine.negative = b.isNegative();
     const std::int64_t sineOrder = d::decimalOrder(sine);
     if (sineOrder <= -(p + 3))
         return BigDecimal(0);

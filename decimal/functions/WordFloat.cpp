@@ -398,7 +398,9 @@ WordFloat timesPowerOfTen(WordFloat x, std::int64_t k) {
     return x;
 }
 
-WordFloat divide(const WordFloat& a, const WordFloat& b, std::size_t n) {
+namespace {
+
+WordFloat longDivision(const WordFloat& a, const WordFloat& b, std::size_t n) {
     if (a.isZero())
         return WordFloat();
     const WordRun v = topWords(b, n + 2);
@@ -422,7 +424,7 @@ WordFloat divide(const WordFloat& a, const WordFloat& b, std::size_t n) {
     return quotient;
 }
 
-WordFloat squareRoot(const WordFloat& a, std::size_t n) {
+WordFloat squareRootOfInteger(const WordFloat& a, std::size_t n) {
     if (a.isZero())
         return WordFloat();
     // An integer of 2n + 2 words or one more, at an even exponent 2f: its root has n + 1 words at
@@ -442,6 +444,69 @@ WordFloat squareRoot(const WordFloat& a, std::size_t n) {
     normalize(root);
     truncate(root, n);
     return root;
+}
+
+} // namespace
+
+namespace {
+
+// Above this many words quotients and roots come from Newton's iteration on the products, which
+// Karatsuba makes cheaper than long division.
+constexpr std::size_t NEWTON_WORDS = 60;
+
+// 1/b to n words: y <- y + y (1 - b y), each step at twice the words of the one before.
+WordFloat reciprocal(const WordFloat& b, std::size_t n) {
+    if (n <= NEWTON_WORDS)
+        return longDivision(fromWord(1), b, n);
+    const std::size_t m = n / 2 + 1;
+    const WordFloat y = reciprocal(b, m);
+    // 1 - b y is about BASE^-m: its product with y needs only the words that reach BASE^-n.
+    const WordFloat e = subtract(fromWord(1), multiply(b, y, n + 1), n + 1);
+    return add(y, multiply(y, e, n - m + 2), n);
+}
+
+// 1/sqrt(a) to n words: r <- r + r (1 - a r^2) / 2, from the double's root.
+WordFloat inverseSquareRoot(const WordFloat& a, std::size_t n) {
+    if (n <= 2) {
+        // a = v BASE^e with v the leading words; e made even by moving a word into v.
+        std::int64_t e = a.top() - 1;
+        double v = leadingValue(a);
+        if (e % 2 != 0) {
+            v *= w::BASE;
+            --e;
+        }
+        WordFloat r = fromDouble(1 / std::sqrt(v));
+        r.exponent -= e / 2;
+        return r;
+    }
+    const std::size_t m = n / 2 + 1;
+    const WordFloat r = inverseSquareRoot(a, m);
+    const WordFloat e = subtract(fromWord(1), multiply(a, square(r, n + 1), n + 1), n + 1);
+    WordFloat step = multiply(r, e, n - m + 2);
+    divideBySmall(step, 2, n - m + 2);
+    return add(r, step, n);
+}
+
+} // namespace
+
+WordFloat divide(const WordFloat& a, const WordFloat& b, std::size_t n) {
+    if (n <= NEWTON_WORDS || b.words.size() <= NEWTON_WORDS / 4)
+        return longDivision(a, b, n);
+    return multiply(a, reciprocal(b, n + 1), n);
+}
+
+WordFloat squareRoot(const WordFloat& a, std::size_t n) {
+    if (n <= NEWTON_WORDS || a.isZero())
+        return squareRootOfInteger(a, n);
+    // s = a / sqrt(a) to half the words, then s + (a - s^2) / (2 sqrt(a)) (Karp and Markstein,
+    // "High-precision division and square root", 1997): the last step without a division.
+    const std::size_t m = n / 2 + 1;
+    const WordFloat r = inverseSquareRoot(a, m);
+    const WordFloat s = multiply(a, r, m);
+    const WordFloat d = subtract(a, square(s, n + 1), n + 1);
+    WordFloat step = multiply(r, d, n - m + 2);
+    divideBySmall(step, 2, n - m + 2);
+    return add(s, step, n);
 }
 
 void divideByPowerOfTwo(WordFloat& x, int k, std::size_t n) {
@@ -530,12 +595,43 @@ std::size_t significant(const Word* a, std::size_t size) {
     return size;
 }
 
+// floor(sqrt(u)) from the root to two words below the point, which is within one of it; a square
+// decides.
+Words rootByNewton(const Word* u, std::size_t m) {
+    WordFloat value;
+    value.words.assign(u, u + m);
+    const WordFloat root = squareRoot(value, m / 2 + 3);
+    Words y(static_cast<std::size_t>(std::max<std::int64_t>(root.top(), 0)), 0);
+    copyWindow(root, 0, y.data());
+    trim(y);
+    const auto squareOf = [](const Words& v) {
+        w::WordBuffer product(2 * v.size());
+        w::multiply(v.data(), v.size(), v.data(), v.size(), product.data());
+        return Words(product.data(), product.data() + significant(product.data(), product.size()));
+    };
+    for (Words squared = squareOf(y); compareRuns(squared.data(), squared.size(), u, m) > 0;
+         squared = squareOf(y)) {
+        decrement(y.data(), y.size());
+        trim(y);
+    }
+    for (;;) {
+        Words next = y;
+        addIntegerInPlace(next, Words{1});
+        const Words square = squareOf(next);
+        if (compareRuns(square.data(), square.size(), u, m) > 0)
+            return y;
+        y = next;
+    }
+}
+
 // Newton's iteration from above, started from the root of the top half (Zimmermann, "Karatsuba
 // Square Root", 1999, takes the same road): with h low word pairs left out, s = isqrt(top) gives
 // x = (s + 1) BASE^h > sqrt(u), and one step (x + u / x) / 2 lands at most one above isqrt(u)
 // when s >= BASE^h, which the choice of h ensures; a square decides that last unit.
 Words rootOf(const Word* u, std::size_t m) {
     m = significant(u, m);
+    if (m > 2 * NEWTON_WORDS)
+        return rootByNewton(u, m);
     if (m <= 4) {
         Uint128 v = 0;
         for (std::size_t i = m; i-- > 0;)
