@@ -6,6 +6,11 @@
 
 #include <baseconv/BigInt.h>
 
+#if defined(BASECONV_BIGINT_BOOST)
+#include <boost/multiprecision/miller_rabin.hpp>
+#include <boost/random/mersenne_twister.hpp>
+#endif
+
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -17,6 +22,9 @@ namespace baseconv::exact {
 
 inline BigInt fromWord(std::uint64_t w) {
     return BigInt(w);
+}
+inline void assignWord(BigInt& x, std::uint64_t w) {
+    x = w;
 }
 inline bool fitsWord(const BigInt& x) {
     return x == 0 || boost::multiprecision::msb(x) < 64;
@@ -33,7 +41,7 @@ inline std::uint64_t bitLength(const BigInt& x) {
 inline std::uint64_t trailingZeroBits(const BigInt& x) {
     return boost::multiprecision::lsb(x);
 }
-inline BigInt power(std::uint64_t base, std::uint64_t exponent) {
+inline BigInt power(const BigInt& base, std::uint64_t exponent) {
     BigInt result = 1;
     BigInt square = base;
     while (exponent != 0) {
@@ -44,6 +52,9 @@ inline BigInt power(std::uint64_t base, std::uint64_t exponent) {
             square *= square;
     }
     return result;
+}
+inline BigInt power(std::uint64_t base, std::uint64_t exponent) {
+    return power(BigInt(base), exponent);
 }
 // q = a / b and r = a % b. Precondition: b > 0.
 inline void divideWithRemainder(const BigInt& a, const BigInt& b, BigInt& q, BigInt& r) {
@@ -81,6 +92,41 @@ inline BigInt fromWords(const std::uint64_t* words, std::size_t count) {
     return x;
 }
 
+// x % d. Precondition: d > 0.
+inline std::uint64_t remainderByWord(const BigInt& x, std::uint64_t d) {
+    return static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(x, d));
+}
+inline BigInt gcd(const BigInt& a, const BigInt& b) {
+    return boost::multiprecision::gcd(a, b);
+}
+// base^exponent % modulus. Precondition: modulus > 0.
+inline BigInt powerModulo(const BigInt& base, const BigInt& exponent, const BigInt& modulus) {
+    return boost::multiprecision::powm(base, exponent, modulus);
+}
+// Whether n is prime, with an error probability below 4^-25 for a composite.
+// The generator is the caller's own, not the library's shared one, and starts from the same seed
+// on every call, so that the answer does not depend on the calls before it.
+inline bool isProbablePrime(const BigInt& n) {
+    boost::random::mt19937 generator;
+    return boost::multiprecision::miller_rabin_test(n, 25, generator);
+}
+// floor(n^(1/k)) for k >= 2, by Newton's iteration from above.
+inline BigInt root(const BigInt& n, std::uint64_t k) {
+    if (n < 2)
+        return n;
+    BigInt x = 1;
+    x <<= (bitLength(n) + k - 1) / k; // above the root
+    for (;;) {
+        BigInt power = 1;
+        for (std::uint64_t i = 1; i < k; ++i)
+            power *= x;
+        const BigInt next = ((k - 1) * x + n / power) / k;
+        if (next >= x)
+            return x;
+        x = next;
+    }
+}
+
 #else
 
 static_assert(sizeof(unsigned long) == sizeof(std::uint64_t),
@@ -88,6 +134,10 @@ static_assert(sizeof(unsigned long) == sizeof(std::uint64_t),
 
 inline BigInt fromWord(std::uint64_t w) {
     return BigInt(static_cast<unsigned long>(w));
+}
+// Into the room x already has: no allocation.
+inline void assignWord(BigInt& x, std::uint64_t w) {
+    mpz_set_ui(x.get_mpz_t(), w);
 }
 inline bool fitsWord(const BigInt& x) {
     return mpz_fits_ulong_p(x.get_mpz_t()) != 0;
@@ -104,6 +154,11 @@ inline std::uint64_t trailingZeroBits(const BigInt& x) {
 inline BigInt power(std::uint64_t base, std::uint64_t exponent) {
     BigInt result;
     mpz_ui_pow_ui(result.get_mpz_t(), base, exponent);
+    return result;
+}
+inline BigInt power(const BigInt& base, std::uint64_t exponent) {
+    BigInt result;
+    mpz_pow_ui(result.get_mpz_t(), base.get_mpz_t(), exponent);
     return result;
 }
 inline void divideWithRemainder(const BigInt& a, const BigInt& b, BigInt& q, BigInt& r) {
@@ -135,6 +190,33 @@ inline BigInt fromWords(const std::uint64_t* words, std::size_t count) {
     return x;
 }
 
+inline std::uint64_t remainderByWord(const BigInt& x, std::uint64_t d) {
+    return mpz_fdiv_ui(x.get_mpz_t(), d);
+}
+inline BigInt gcd(const BigInt& a, const BigInt& b) {
+    BigInt g;
+    mpz_gcd(g.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+    return g;
+}
+inline BigInt powerModulo(const BigInt& base, const BigInt& exponent, const BigInt& modulus) {
+    BigInt r;
+    mpz_powm(r.get_mpz_t(), base.get_mpz_t(), exponent.get_mpz_t(), modulus.get_mpz_t());
+    return r;
+}
+// Baillie-PSW and Miller-Rabin rounds: no composite is known to pass.
+inline bool isProbablePrime(const BigInt& n) {
+    return mpz_probab_prime_p(n.get_mpz_t(), 25) != 0;
+}
+inline BigInt root(const BigInt& n, std::uint64_t k) {
+    BigInt r;
+    mpz_root(r.get_mpz_t(), n.get_mpz_t(), static_cast<unsigned long>(k));
+    return r;
+}
+
 #endif
+
+// The most bits a number of the engine may have: GMP counts the words of a number in an int, and
+// stops the program beyond. Both back ends keep to it, so that both give the same answers.
+constexpr std::uint64_t MAX_BITS = std::uint64_t{1} << 36;
 
 } // namespace baseconv::exact

@@ -6,9 +6,23 @@
 #include "SplitNumber.h"
 #include "Symbols.h"
 
+#include <cmath>
+
 namespace baseconv::exact {
 
 namespace {
+
+// Whether making `count` fraction digits of a fraction over `denominator` fits: at the peak, the
+// power base^count, the product of the fraction with it, the quotient and the division's own
+// room (about four numbers of count * log2(base) bits), then the text, twice while grouped.
+bool fractionFits(std::uint64_t count, int base, const BigInt& denominator,
+                  std::uint64_t memoryLimit) {
+    const double bits = static_cast<double>(count) * std::log2(static_cast<double>(base));
+    if (bits + static_cast<double>(bitLength(denominator)) > static_cast<double>(MAX_BITS))
+        return false;
+    const double bytes = 2.0 * static_cast<double>(count) + 4.0 * bits / 8.0;
+    return bytes <= static_cast<double>(memoryLimit);
+}
 
 // A tie goes to the even last digit: the last fraction digit, or the last integer digit when no
 // fraction digit is written.
@@ -74,10 +88,10 @@ WrittenNumber writeNumber(const ExactNumber& x, const WriteOptions& options) {
     bool cut = false;
     BigInt fractionDigits;
     if (s.fraction != 0) {
-        written.expansion = detail::expansionOfFraction(s.fraction, x.fractionDigits, x.base, base);
+        const std::uint64_t budget = options.digits;
+        written.expansion = detail::expansionOfDenominator(x.denominator, base, budget);
         const std::uint64_t m = written.expansion.prePeriod;
         const PeriodLength& period = written.expansion.period;
-        const std::uint64_t budget = options.digits;
         if (m <= budget && period.atMost(budget - m)) {
             count = m;
             if (period.repeats) {
@@ -88,13 +102,17 @@ WrittenNumber writeNumber(const ExactNumber& x, const WriteOptions& options) {
             count = budget;
             cut = true;
         }
+        if (!fractionFits(count, base, x.denominator, options.memoryLimit)) {
+            written.fits = false;
+            return written;
+        }
 
         // All of them at once: floor(fraction * base^count / denominator).
         const BigInt scale = power(static_cast<std::uint64_t>(base), count);
         BigInt remainder;
-        divideWithRemainder(s.fraction * scale, s.denominator, fractionDigits, remainder);
+        divideWithRemainder(s.fraction * scale, x.denominator, fractionDigits, remainder);
         if (cut && options.rounding == Rounding::Nearest &&
-            roundsUp(remainder, s.denominator, count != 0 ? fractionDigits : s.integerPart, base)) {
+            roundsUp(remainder, x.denominator, count != 0 ? fractionDigits : s.integerPart, base)) {
             fractionDigits += 1;
             if (fractionDigits == scale) { // the carry runs into the integer part
                 fractionDigits = 0;
