@@ -33,6 +33,13 @@
 #include <string_view>
 #include <vector>
 
+// WebAssembly without threads runs one thread, and its linker takes no thread-local storage there.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define BASECONV_THREAD_LOCAL
+#else
+#define BASECONV_THREAD_LOCAL thread_local
+#endif
+
 namespace baseconv {
 
 inline constexpr std::int32_t SCALE_ERROR = -1;
@@ -45,7 +52,7 @@ inline constexpr int DECIMAL_MAX_INTEGER_DIGITS = 100000;
 // Multiplication keeps at most g_precision + 3 fraction digits; division computes g_precision + 4
 // digit places of each quotient; the series of the elementary functions follow it too. A negative
 // precision acts as 0 in multiplication and division. One setting per thread.
-extern thread_local constinit std::int32_t g_precision;
+extern BASECONV_THREAD_LOCAL constinit std::int32_t g_precision;
 std::int32_t setPrecision(std::int32_t precision);
 std::int32_t getPrecision();
 
