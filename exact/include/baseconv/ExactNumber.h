@@ -45,9 +45,9 @@ using ReadResult = std::variant<ExactNumber, ReadError>;
 // the digits of the base with at most one point, and a digit on at least one side of it (".5",
 // "5.", "-0.0"). In bases below 43 the letters a to z read as A to Z. Never throws but for lack
 // of memory.
-ReadResult readNumber(std::string_view text, int base);
+BASECONV_EXACT_API ReadResult readNumber(std::string_view text, int base);
 
 // Whether two numbers have the same value (in any bases; a zero equals a zero of either sign).
-bool sameValue(const ExactNumber& a, const ExactNumber& b);
+BASECONV_EXACT_API bool sameValue(const ExactNumber& a, const ExactNumber& b);
 
 } // namespace baseconv::exact
