@@ -1,4 +1,8 @@
 // Conversion of a number text from one base (2 to 68) to another.
+//
+// Threads: conversions may run on any number of threads at once. A conversion sets the calling
+// thread's precision only (g_precision is per thread); the tables of place values that all
+// threads share are built once, under std::call_once, at a precision of their own.
 #pragma once
 
 #include <baseconv/Config.h>
