@@ -1,6 +1,7 @@
 // Runs the built baseconv as a process: both engines, every option, messages, read and write
 // failures and exit statuses.
 #include "Process.h"
+#include <baseconv/Config.h>
 
 #include <gtest/gtest.h>
 
@@ -253,7 +254,7 @@ TEST(BaseconvTest, HelpAndVersion) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const ProcessRun version = baseconv({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "baseconv " BASECONV_VERSION "\n");
+    EXPECT_EQ(version.out, "baseconv " BASECONV_VERSION_STRING "\n");
 }
 
 TEST(BaseconvTest, AFailedWriteStopsTheRunWithStatusOne) {

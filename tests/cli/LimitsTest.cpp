@@ -15,8 +15,8 @@
 
 namespace {
 
-// An address-space limit skews AddressSanitizer's own reservations.
-#if defined(__SANITIZE_ADDRESS__)
+// An address-space limit skews the sanitizers' own reservations.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool LIMITS_MEMORY = false;
 #else
 constexpr bool LIMITS_MEMORY = true;
@@ -41,7 +41,7 @@ TEST(LimitsTest, ABudgetBeyondMemoryIsAnErrorForItsNumberAlone) {
 
 TEST(LimitsTest, ABudgetBeyondTheProcessLimitIsAnErrorToo) {
     if (!LIMITS_MEMORY)
-        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
+        GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
     // Ten billion digits of a period of 2 * 3^24 do not fit in 400 MB.
     const ProcessRun run = shell("ulimit -v 400000; printf '0." + std::string(24, '0') +
                                  "1\\n210\\n' | \"$0\" -d 10000000000 -f 3 -t 2");
@@ -52,7 +52,7 @@ TEST(LimitsTest, ABudgetBeyondTheProcessLimitIsAnErrorToo) {
 
 TEST(LimitsTest, RunningOutOfMemoryWritesTheFinishedResultsFirst) {
     if (!LIMITS_MEMORY)
-        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
+        GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
     // Three short lines, then a line of 300 million spaces in 200 MB: a blank line for both
     // engines, so one that must be kept whole.
     for (const char* engine : {"", "--classic"}) {
@@ -68,7 +68,7 @@ TEST(LimitsTest, RunningOutOfMemoryWritesTheFinishedResultsFirst) {
 
 TEST(LimitsTest, ALineKnownToBeRejectedIsPassedOverInConstantMemory) {
     if (!LIMITS_MEMORY)
-        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
+        GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
     struct Case {
         std::string engine;
         std::string line; // shell commands that write one line, its "\n" excepted

@@ -3,6 +3,10 @@
 // A text in a base from 2 to 68 is read without loss: any length, any sign, an integer part, a
 // fraction part or both, a repeating period, a quotient of two numbers. The alphabet is the one of
 // Digits.h: 0-9, A-Z, [ \ ] ^ _ ` and a-z for the values 0 to 67.
+//
+// Threads: the exact converter keeps no state between calls (its lookup tables are built once, on
+// first use, by the language's thread-safe initialisation); its values are plain data. Every
+// function may be called from any number of threads at once.
 #pragma once
 
 #include <baseconv/BigInt.h>
@@ -92,12 +96,12 @@ using ReadResult = std::variant<ExactNumber, ReadError>;
 // In bases below 43 the letters a to z read as A to Z. The first fault from the left is named;
 // the faults that only the end of the text shows (no digit, an unclosed period, no or a zero
 // denominator) come after every other. Never throws but for lack of memory.
-ReadResult readNumber(std::string_view text, int base);
+BASECONV_EXACT_API ReadResult readNumber(std::string_view text, int base);
 
 // Checks a number text that arrives in pieces (a line of a stream) without keeping it: after the
 // first fault the text is rejected whatever follows, and a reader can pass over the rest. Gives
 // the fault readNumber gives for the whole text, once the text holds it.
-class NumberChecker {
+class BASECONV_EXACT_API NumberChecker {
 public:
     explicit NumberChecker(int base);
     // Checks the next piece of the text. False from the first fault on; fault() then names it.
@@ -113,6 +117,6 @@ private:
 };
 
 // Whether two numbers have the same value.
-bool sameValue(const ExactNumber& a, const ExactNumber& b);
+BASECONV_EXACT_API bool sameValue(const ExactNumber& a, const ExactNumber& b);
 
 } // namespace baseconv::exact

@@ -21,7 +21,7 @@ namespace baseconv::exact {
 // a search limit; when it is longer than that, `known` is false and the length is only known to
 // exceed `exceeds`. Whether the expansion repeats, and the digits before the period, are always
 // known.
-struct PeriodLength {
+struct BASECONV_EXACT_API PeriodLength {
     struct PrimePower {
         BigInt prime;
         std::uint64_t exponent;
@@ -47,6 +47,6 @@ struct Expansion {
 
 // The expansion of x's fraction in `base` (2 to 68), from x's denominator. Where the period's
 // length resists factoring, it is sought up to `searchLimit` digits (see PeriodLength).
-Expansion expansionOf(const ExactNumber& x, int base, std::uint64_t searchLimit = 64);
+BASECONV_EXACT_API Expansion expansionOf(const ExactNumber& x, int base, std::uint64_t searchLimit = 64);
 
 } // namespace baseconv::exact
