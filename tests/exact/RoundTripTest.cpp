@@ -32,12 +32,17 @@ bool roundTrips(const ExactNumber& x, const exact::WriteOptions& options,
     return true;
 }
 
+// 1/n read as a fraction in every base, and written in every base in full.
 TEST(RoundTripTest, EveryReciprocalUpToAThousandInEveryBase) {
     for (int n = 1; n <= 1000; ++n) {
         const ExactNumber x = read("1/" + std::to_string(n), 10);
         for (int base = 2; base <= 68; ++base) {
             exact::WriteOptions options;
             options.base = base;
+            const std::string denominator =
+                exact::writeNumber(ExactNumber{false, n, 1}, options).text;
+            EXPECT_TRUE(exact::sameValue(read("1/" + denominator, base), x))
+                << "1/" << denominator << " in base " << base;
             options.digits = 1024; // above m + L, which is below n + 10
             EXPECT_TRUE(roundTrips(x, options, "1/" + std::to_string(n)))
                 << "1/" << n << " cut in base " << base;
