@@ -11,6 +11,7 @@
 #include <boost/random/mersenne_twister.hpp>
 #endif
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -53,13 +54,17 @@ inline BigInt power(const BigInt& base, std::uint64_t exponent) {
     }
     return result;
 }
+// A power of two is a shift: cpp_int multiplies by the schoolbook method, which a budget of
+// millions of binary digits would take minutes over.
 inline BigInt power(std::uint64_t base, std::uint64_t exponent) {
+    if (base != 0 && (base & (base - 1)) == 0) {
+        BigInt result = 1;
+        result <<= exponent * static_cast<std::uint64_t>(boost::multiprecision::msb(base));
+        return result;
+    }
     return power(BigInt(base), exponent);
 }
-// q = a / b and r = a % b. Precondition: b > 0.
-inline void divideWithRemainder(const BigInt& a, const BigInt& b, BigInt& q, BigInt& r) {
-    boost::multiprecision::divide_qr(a, b, q, r);
-}
+
 // x = x / d; returns x % d. Precondition: d > 0.
 inline std::uint64_t divideByWord(BigInt& x, std::uint64_t d) {
     const auto r = static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(x, d));
@@ -90,6 +95,38 @@ inline BigInt fromWords(const std::uint64_t* words, std::size_t count) {
     if (count != 0)
         boost::multiprecision::import_bits(x, words, words + count, 64, false);
     return x;
+}
+// q = a / b and r = a % b. Precondition: b > 0.
+// cpp_int's long division subtracts from the whole remainder for each word of the quotient, so
+// that a long dividend costs the square of its length whatever the divisor. A dividend much
+// longer than the divisor is divided a block of words at a time instead, from the top, each
+// block's quotient words collected: time linear in the dividend for a short divisor.
+inline void divideWithRemainder(const BigInt& a, const BigInt& b, BigInt& q, BigInt& r) {
+    constexpr std::size_t BLOCK_WORDS = 32;
+    const std::size_t divisorWords = (bitLength(b) + 63) / 64;
+    const std::size_t block = divisorWords > BLOCK_WORDS ? divisorWords : BLOCK_WORDS;
+    if ((bitLength(a) + 63) / 64 <= 4 * block) {
+        boost::multiprecision::divide_qr(a, b, q, r);
+        return;
+    }
+    const std::vector<std::uint64_t> words = toWords(a);
+    std::vector<std::uint64_t> quotient(words.size(), 0);
+    BigInt rest = 0;
+    BigInt blockQuotient;
+    BigInt blockRest;
+    for (std::size_t top = words.size(); top != 0;) {
+        const std::size_t low = top > block ? top - block : 0;
+        rest <<= 64 * (top - low);
+        rest += fromWords(words.data() + low, top - low);
+        // rest < b * 2^(64 (top - low)): the block's quotient has at most top - low words.
+        boost::multiprecision::divide_qr(rest, b, blockQuotient, blockRest);
+        const std::vector<std::uint64_t> part = toWords(blockQuotient);
+        std::copy(part.begin(), part.end(), quotient.begin() + static_cast<std::ptrdiff_t>(low));
+        rest.swap(blockRest);
+        top = low;
+    }
+    q = fromWords(quotient.data(), quotient.size());
+    r.swap(rest);
 }
 
 // x % d. Precondition: d > 0.
