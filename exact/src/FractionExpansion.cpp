@@ -4,7 +4,6 @@
 #include "Factorization.h"
 #include "MultiplicativeOrder.h"
 #include "SmallPrimes.h"
-#include "SplitNumber.h"
 #include "Valuation.h"
 
 #include <algorithm>
@@ -43,6 +42,8 @@ BigInt multipliedOut(const PrimeFactors& factors) {
 PeriodLength periodLength(const BigInt& d, int base, std::uint64_t searchLimit) {
     if (fitsWord(d))
         return knownLength(orderModuloWord(base, lowWord(d)));
+    // No text of more digits could be made: a longer search would only take longer.
+    searchLimit = std::min(searchLimit, MAX_BITS);
     Effort effort(FACTORING_EFFORT);
     const Factorization factors = factor(d, effort);
     PrimeFactors lcm;

@@ -238,7 +238,8 @@ std::optional<std::uint64_t> leastExponentOfOne(const BigInt& g, const BigInt& n
     // to a baby step g^j, and the largest such j.
     const BigInt giant = x;
     BigInt y = giant;
-    for (std::uint64_t i = 1; i * steps - (steps - 1) <= limit; ++i) {
+    const std::uint64_t giantSteps = limit / steps + 1;
+    for (std::uint64_t i = 1; i <= giantSteps; ++i) {
         const std::uint64_t key = lowWord(y);
         auto [first, last] =
             std::equal_range(baby.begin(), baby.end(), std::make_pair(key, std::uint64_t{0}),

@@ -6,22 +6,25 @@
 #include "SplitNumber.h"
 #include "Symbols.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace baseconv::exact {
 
 namespace {
 
-// Whether making `count` fraction digits of a fraction over `denominator` fits: at the peak, the
-// power base^count, the product of the fraction with it, the quotient and the division's own
-// room (about four numbers of count * log2(base) bits), then the text, twice while grouped.
-bool fractionFits(std::uint64_t count, int base, const BigInt& denominator,
-                  std::uint64_t memoryLimit) {
-    const double bits = static_cast<double>(count) * std::log2(static_cast<double>(base));
-    if (bits + static_cast<double>(bitLength(denominator)) > static_cast<double>(MAX_BITS))
-        return false;
-    const double bytes = 2.0 * static_cast<double>(count) + 4.0 * bits / 8.0;
-    return bytes <= static_cast<double>(memoryLimit);
+// The most fraction digits over `denominator` that can be made: at the peak, the power
+// base^count, the product of the fraction with it, the quotient and the division's own room
+// (about four numbers of count * log2(base) bits), then the text, twice while grouped; and no
+// number beyond the big integers' limit.
+std::uint64_t mostFractionDigits(int base, const BigInt& denominator, std::uint64_t memoryLimit) {
+    const double bitsPerDigit = std::log2(static_cast<double>(base));
+    const double byBits =
+        (static_cast<double>(MAX_BITS) - static_cast<double>(bitLength(denominator))) /
+        bitsPerDigit;
+    const double byMemory = static_cast<double>(memoryLimit) / (2.0 + 4.0 * bitsPerDigit / 8.0);
+    const double most = std::min(byBits, byMemory);
+    return most <= 0 ? 0 : static_cast<std::uint64_t>(most);
 }
 
 // A tie goes to the even last digit: the last fraction digit, or the last integer digit when no
@@ -89,7 +92,9 @@ WrittenNumber writeNumber(const ExactNumber& x, const WriteOptions& options) {
     BigInt fractionDigits;
     if (s.fraction != 0) {
         const std::uint64_t budget = options.digits;
-        written.expansion = detail::expansionOfDenominator(x.denominator, base, budget);
+        const std::uint64_t most = mostFractionDigits(base, x.denominator, options.memoryLimit);
+        written.expansion =
+            detail::expansionOfDenominator(x.denominator, base, std::min(budget, most));
         const std::uint64_t m = written.expansion.prePeriod;
         const PeriodLength& period = written.expansion.period;
         if (m <= budget && period.atMost(budget - m)) {
@@ -102,7 +107,7 @@ WrittenNumber writeNumber(const ExactNumber& x, const WriteOptions& options) {
             count = budget;
             cut = true;
         }
-        if (!fractionFits(count, base, x.denominator, options.memoryLimit)) {
+        if (count > most) {
             written.fits = false;
             return written;
         }
