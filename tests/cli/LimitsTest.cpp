@@ -30,6 +30,16 @@ TEST(LimitsTest, ABudgetBeyondMemoryIsAnErrorForItsNumberAlone) {
     EXPECT_EQ(arguments.out, "\n0.1\n0.(01)\n");
     EXPECT_EQ(arguments.err, "baseconv: the digit budget 200000000000 does not fit in memory\n");
 
+    // The largest budget of all: the period of 1/3 fits it, the one that resists factoring is
+    // not sought beyond what could be written.
+    const ProcessRun largest = baseconv(
+        {"-i", "-d", "18446744073709551615", "-t", "10", "1/3",
+         "1/21000000000000000000000000000000000290834000000000000000000000000000000845016573"});
+    EXPECT_EQ(largest.status, 1);
+    EXPECT_EQ(largest.out, "0.(3)\trepeats\t0\t1\n\n");
+    EXPECT_EQ(largest.err,
+              "baseconv: the digit budget 18446744073709551615 does not fit in memory\n");
+
     // Read from standard input, the line is named and the run goes on.
     const ProcessRun lines =
         baseconv({"-d", "200000000000", "-t", "2"}, "0.5\n0.000000000000000000001\n255\n");
