@@ -47,6 +47,7 @@ struct Expansion {
 
 // The expansion of x's fraction in `base` (2 to 68), from x's denominator. Where the period's
 // length resists factoring, it is sought up to `searchLimit` digits (see PeriodLength).
-BASECONV_EXACT_API Expansion expansionOf(const ExactNumber& x, int base, std::uint64_t searchLimit = 64);
+BASECONV_EXACT_API Expansion expansionOf(const ExactNumber& x, int base,
+                                         std::uint64_t searchLimit = 64);
 
 } // namespace baseconv::exact
