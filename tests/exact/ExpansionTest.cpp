@@ -150,6 +150,20 @@ TEST(ExpansionTest, ResistingFactorsLeaveTheLengthToTheSearch) {
     EXPECT_EQ(exact::expansionOf(reciprocal(m89 * m107 * 49 * 4), 2, 200'000).prePeriod, 2u);
 }
 
+TEST(ExpansionTest, APrimeWhosePMinusOneResistsLeavesTheLengthToTheSearch) {
+    // p - 1 = 2 * 34910621831891640067 * 38560827592069151777 (make-period-cases.py): p itself
+    // is found prime, but its order needs the two 20-digit factors, which rho cannot reach.
+    const BigInt p("2692364939182997742771113261692154898119");
+    const exact::Expansion alone = exact::expansionOf(reciprocal(p), 10, 64);
+    EXPECT_TRUE(alone.period.repeats);
+    EXPECT_FALSE(alone.period.known);
+    // Beside a prime it can decide (7, order 6), the search tries the multiples of 6 only.
+    const exact::Expansion withSeven = exact::expansionOf(reciprocal(p * 7 * 5), 10, 1000);
+    EXPECT_FALSE(withSeven.period.known);
+    EXPECT_EQ(withSeven.period.exceeds, 1000u);
+    EXPECT_EQ(withSeven.prePeriod, 1u);
+}
+
 TEST(ExpansionTest, AstronomicalPeriodsAreExactAndNeverCounted) {
     // 1/3^10000 in base 2: the order of 2 modulo 3^10000 is 2 * 3^9999.
     const exact::Expansion thirds = exact::expansionOf(reciprocal(exact::power(3, 10000)), 2);

@@ -48,3 +48,16 @@ for b in [2, 10, 68]:
 # p^2
 f2 = dict(fp); f2[p] = 1
 print("ord10 p^2", order(10, p*p, f2))
+
+# A 40-digit prime p with p - 1 = 2 * q1 * q2, q1 and q2 primes of 20 digits: p - 1 resists
+# factoring, so the order modulo p stays undecided.
+def next_prime(n):
+    while not is_prime(n): n += 1
+    return n
+random.seed(7)
+while True:
+    q1 = next_prime(random.randrange(10**19, 10**20))
+    q2 = next_prime(random.randrange(10**19, 10**20))
+    r = 2*q1*q2 + 1
+    if is_prime(r): break
+print("resisting p - 1:", r, "=", "2 *", q1, "*", q2, "+ 1")
