@@ -93,7 +93,9 @@ TEST(FractionConversionTest, ExactnessIsWhetherTheResultReadsBackAsTheInput) {
         {"." + std::string(62, '0') + "1", 2, 16, "NE"},
         {"." + std::string(38, '0') + "1", 3, 3, "NE"},
         // Exact, though they fill all or nearly all of the output base's positions.
-        {".00000000000000001", 2, 10, "E"}, // 2^-17: 17 of 18 decimals
+        {".00000000000000001", 2, 10, "E"},             // 2^-17: 17 of 18 decimals
+        {".0000000000000000001", 2, 10, "E"},           // 2^-19: 19 decimals, all the raw digits
+        {"." + std::string(20, '0') + "1", 2, 68, "E"}, // 11 digits, 68^11 > 2^64
         {"CCD.3BB28", 16, 10, "E"},
         {"1.EBY1S", 36, 60, "E"},
         {"." + std::string(62, '0') + "1", 2, 2, "E"}, // 63 of 63 binary digits
@@ -135,6 +137,8 @@ TEST(FractionConversionTest, ShownFractionIsComparedByItsValue) {
         {ones63, 2, std::string(62, '1') + "01", 2, false},
         {std::string(10, 'z'), 68, z11, 68, false}, // c^m above 2^64
         {std::string(10, 'z'), 68, std::string(10, 'z') + "0", 68, true},
+        {std::string(20, '0') + "1", 2, "000ADJes28Y", 68, true}, // 2^-21 in 128-bit words
+        {std::string(20, '0') + "1", 2, "000ADJes28Z", 68, false},
         {"5", 10, "8", 16, true},
         {"5", 10, "7G", 16, false}, // G is 16: 7G reads as 8 but is no number of base 16
         {"", 10, "", 2, true},
