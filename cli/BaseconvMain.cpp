@@ -3,6 +3,7 @@
 #include "Batch.h"
 #include "Options.h"
 #include <baseconv/BigInt.h>
+#include <baseconv/Config.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
     if (std::holds_alternative<baseconv::ShowHelp>(command))
         return show(baseconv::HELP);
     if (std::holds_alternative<baseconv::ShowVersion>(command))
-        return show("baseconv " BASECONV_VERSION "\n");
+        return show("baseconv " BASECONV_VERSION_STRING "\n");
     baseconv::FileLineSink err(stderr, true);
     err.write("baseconv: " + std::get<baseconv::UsageError>(command).problem + "\n" +
               baseconv::USAGE + "Try 'baseconv --help' for more information.\n");

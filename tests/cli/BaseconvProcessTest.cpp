@@ -1,5 +1,7 @@
 // Runs the built baseconv as a process: both engines, every option, messages, read and write
 // failures and exit statuses.
+#include <baseconv/Config.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -275,7 +277,7 @@ TEST(BaseconvTest, HelpAndVersion) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const ProcessRun version = baseconv({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "baseconv " BASECONV_VERSION "\n");
+    EXPECT_EQ(version.out, "baseconv " BASECONV_VERSION_STRING "\n");
 }
 
 TEST(BaseconvTest, AFailedWriteStopsTheRunWithStatusOne) {
@@ -296,8 +298,8 @@ TEST(BaseconvTest, AFailedWriteStopsTheRunWithStatusOne) {
 }
 
 TEST(BaseconvTest, RunningOutOfMemoryEndsWithStatusOne) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
 #endif
     // Ten billion digits of a period of 2 * 3^24 do not fit in 400 MB.
     const ProcessRun run =

@@ -3,6 +3,10 @@
 // A text in a base from 2 to 68 is read without loss: any length, any sign, an integer part, a
 // fraction part or both. The alphabet is the one of Digits.h: 0-9, A-Z, [ \ ] ^ _ ` and a-z for
 // the values 0 to 67.
+//
+// Threads: the exact converter keeps no state between calls (its lookup tables are built once, on
+// first use, by the language's thread-safe initialisation); its values are plain data. Every
+// function may be called from any number of threads at once.
 #pragma once
 
 #include <baseconv/BigInt.h>
@@ -45,9 +49,9 @@ using ReadResult = std::variant<ExactNumber, ReadError>;
 // the digits of the base with at most one point, and a digit on at least one side of it (".5",
 // "5.", "-0.0"). In bases below 43 the letters a to z read as A to Z. Never throws but for lack
 // of memory.
-ReadResult readNumber(std::string_view text, int base);
+BASECONV_EXACT_API ReadResult readNumber(std::string_view text, int base);
 
 // Whether two numbers have the same value (in any bases; a zero equals a zero of either sign).
-bool sameValue(const ExactNumber& a, const ExactNumber& b);
+BASECONV_EXACT_API bool sameValue(const ExactNumber& a, const ExactNumber& b);
 
 } // namespace baseconv::exact

@@ -13,7 +13,7 @@ namespace baseconv::exact {
 // A period length in factored form: the product of prime^exponent over `factors`, or 0 when
 // `repeats` is false. The length can be astronomically large (the period of 1/3^10000 in base 2
 // has 2 * 3^9999 digits), so it is kept as factors and compared without being multiplied out.
-struct PeriodLength {
+struct BASECONV_EXACT_API PeriodLength {
     struct PrimePower {
         std::uint32_t prime;
         std::uint64_t exponent;
@@ -35,6 +35,6 @@ struct Expansion {
 
 // The expansion of x's fraction in `base` (2 to 68). Computed from the prime factors of the
 // reduced denominator, which are those of x.base: never by generating digits.
-Expansion expansionOf(const ExactNumber& x, int base);
+BASECONV_EXACT_API Expansion expansionOf(const ExactNumber& x, int base);
 
 } // namespace baseconv::exact

@@ -38,6 +38,6 @@ struct WrittenNumber {
 //   point outward on both sides; a '(' goes after the space: "1111 1111.1".
 // Digits are made in blocks by whole-number division, and integers by divide and conquer on
 // powers of the base. Never throws but for lack of memory.
-WrittenNumber writeNumber(const ExactNumber& x, const WriteOptions& options);
+BASECONV_EXACT_API WrittenNumber writeNumber(const ExactNumber& x, const WriteOptions& options);
 
 } // namespace baseconv::exact
