@@ -50,7 +50,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* exactConvert(const char* arguments,
             baseconv::convertExact(std::string_view(text, length), *options);
         reply() = converted.accepted ? "R" + converted.line : "N" + converted.message;
     } else {
-        reply() = "U" + std::string("not a conversion"); // --help or --version
+        reply() = "U--help and --version convert nothing";
     }
     return reply().data();
 }
