@@ -2,8 +2,8 @@
 // binary: integers of 10^3 to 10^6 decimal digits in bases 2, 3, 16, 62 and 68 (GMP has no base
 // above 62); the period of fractions with 10^4-digit denominators, of 40-digit primes and of a
 // product of two that resists factoring; baseconv's batch of the 100,000-line mix of
-// convert_bench through the exact engine with -d 16; and baseconv's line handling on a million
-// short lines of each kind, beside the same lines read and written by GMP alone.
+// convert_bench through the exact engine with -d 16; and baseconv's line handling on short lines
+// of each kind, beside the same lines read and written by GMP alone.
 #include "Batch.h"
 #include "BigIntOps.h"
 #include "ConversionMix.h"
@@ -145,7 +145,7 @@ void BM_ExactLargeDenominator(benchmark::State& state) {
 }
 BENCHMARK(BM_ExactLargeDenominator)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// A million lines in blocks of 64 KB, as reads of a file give them.
+// The lines in blocks of 64 KB, as reads of a file give them.
 class BlockSource : public baseconv::ByteSource {
 public:
     explicit BlockSource(const std::string& input) : input_(input) {}
@@ -160,10 +160,12 @@ private:
 };
 
 const char* const SHORT_LINES[] = {"255", "3.14159", "0.(3)", "-22/7"};
+// Lines a run: enough for the reads and the writes of whole blocks, few enough to stay in cache.
+constexpr int LINES = 100'000;
 
-std::string millionLines(const char* line) {
+std::string manyLines(const char* line) {
     std::string input;
-    for (int i = 0; i < 1'000'000; ++i) {
+    for (int i = 0; i < LINES; ++i) {
         input += line;
         input += '\n';
     }
@@ -172,7 +174,7 @@ std::string millionLines(const char* line) {
 
 // baseconv's whole line handling, from the blocks to /dev/null: the lines a second.
 void BM_BaseconvShortLines(benchmark::State& state) {
-    const std::string input = millionLines(SHORT_LINES[state.range(0)]);
+    const std::string input = manyLines(SHORT_LINES[state.range(0)]);
     const int null = open("/dev/null", O_WRONLY);
     baseconv::Options options;
     for (auto _ : state) {
@@ -182,13 +184,13 @@ void BM_BaseconvShortLines(benchmark::State& state) {
         benchmark::DoNotOptimize(baseconv::convertLines(in, options, out, err));
     }
     close(null);
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 1'000'000);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * LINES);
 }
 BENCHMARK(BM_BaseconvShortLines)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // The floor for the integer lines: each cut out, read by mpz_set_str, written by mpz_get_str.
 void BM_GmpShortLines(benchmark::State& state) {
-    const std::string input = millionLines(SHORT_LINES[0]);
+    const std::string input = manyLines(SHORT_LINES[0]);
     BigInt x;
     std::vector<char> buffer(64);
     std::string line;
@@ -204,7 +206,7 @@ void BM_GmpShortLines(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(out.size());
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 1'000'000);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * LINES);
 }
 BENCHMARK(BM_GmpShortLines)->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <vector>
 
 namespace baseconv::exact {
@@ -95,6 +96,12 @@ inline BigInt fromWords(const std::uint64_t* words, std::size_t count) {
     if (count != 0)
         boost::multiprecision::import_bits(x, words, words + count, 64, false);
     return x;
+}
+// The words of x, least significant first: copied into `storage` here, read in place on GMP.
+inline std::span<const std::uint64_t> wordsOf(const BigInt& x,
+                                              std::vector<std::uint64_t>& storage) {
+    storage = toWords(x);
+    return storage;
 }
 // q = a / b and r = a % b. Precondition: b > 0.
 // cpp_int's long division subtracts from the whole remainder for each word of the quotient, so
@@ -225,6 +232,11 @@ inline BigInt fromWords(const std::uint64_t* words, std::size_t count) {
     BigInt x;
     mpz_import(x.get_mpz_t(), count, -1, sizeof(std::uint64_t), 0, 0, words);
     return x;
+}
+inline std::span<const std::uint64_t> wordsOf(const BigInt& x, std::vector<std::uint64_t>&) {
+    static_assert(sizeof(mp_limb_t) == sizeof(std::uint64_t));
+    return {reinterpret_cast<const std::uint64_t*>(mpz_limbs_read(x.get_mpz_t())),
+            mpz_size(x.get_mpz_t())};
 }
 
 inline std::uint64_t remainderByWord(const BigInt& x, std::uint64_t d) {

@@ -257,7 +257,8 @@ BigInt integerFromBitDigits(const std::uint8_t* digits, std::size_t count, int s
 
 void appendBitDigits(std::string& out, const BigInt& x, int shift, std::uint64_t minWidth,
                      const char* symbols) {
-    const std::vector<std::uint64_t> words = toWords(x);
+    std::vector<std::uint64_t> storage;
+    const std::span<const std::uint64_t> words = wordsOf(x, storage);
     const auto s = static_cast<std::size_t>(shift);
     const std::size_t count = std::max<std::size_t>((bitLength(x) + s - 1) / s, 1);
     const std::size_t width = std::max<std::size_t>(count, minWidth);

@@ -272,14 +272,15 @@ WordFactors factorWord(std::uint64_t n) {
         if (e != 0)
             factors.push_back({p, e});
     }
-    std::vector<WordFactor> parts; // every prime factor above TRIAL_LIMIT
+    // What is left, in parts: at most six primes above TRIAL_LIMIT = 2^10 divide a word.
+    WordFactors parts;
     if (n != 1)
         parts.push_back({n, 1});
     // Far more than rho needs for any word: it finds a factor below 2^32 in about 2^17 steps.
     Effort effort(std::uint64_t{1} << 40);
     while (!parts.empty()) {
-        const WordFactor part = parts.back();
-        parts.pop_back();
+        const WordFactor part = parts[parts.size() - 1];
+        parts.resize(parts.size() - 1);
         if (isPrimeWord(part.prime)) {
             factors.push_back(part);
             continue;

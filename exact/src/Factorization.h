@@ -4,7 +4,11 @@
 
 #include <baseconv/BigInt.h>
 
+#include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace baseconv::exact::detail {
@@ -55,7 +59,36 @@ struct WordFactor {
     std::uint64_t prime;
     std::uint64_t exponent;
 };
-using WordFactors = std::vector<WordFactor>; // increasing primes, exponents > 0
+
+// Increasing primes, exponents > 0, kept in place: fewer than 16 primes divide a 64-bit word (the
+// product of the first 16 is above 2^64), so that the word path allocates nothing.
+class WordFactors {
+public:
+    WordFactors() = default;
+    WordFactors(std::initializer_list<WordFactor> factors) {
+        for (const WordFactor& f : factors)
+            push_back(f);
+    }
+    // Precondition: size() < 16.
+    void push_back(const WordFactor& f) {
+        assert(size_ < items_.size());
+        items_[size_++] = f;
+    }
+    void reserve(std::size_t) {}
+    void resize(std::size_t size) { size_ = size; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    WordFactor& operator[](std::size_t i) { return items_[i]; }
+    const WordFactor& operator[](std::size_t i) const { return items_[i]; }
+    WordFactor* begin() { return items_.data(); }
+    WordFactor* end() { return items_.data() + size_; }
+    const WordFactor* begin() const { return items_.data(); }
+    const WordFactor* end() const { return items_.data() + size_; }
+
+private:
+    std::array<WordFactor, 16> items_{};
+    std::size_t size_ = 0;
+};
 
 WordFactors factorWord(std::uint64_t n);
 PrimeFactors toPrimeFactors(const WordFactors& factors);

@@ -21,6 +21,14 @@ void makeCanonicalZero(ExactNumber& x) {
 void reduce(ExactNumber& x) {
     if (x.numerator == 0)
         return makeCanonicalZero(x);
+    if (fitsWord(x.numerator) && fitsWord(x.denominator)) {
+        const std::uint64_t n = lowWord(x.numerator);
+        const std::uint64_t d = lowWord(x.denominator);
+        const std::uint64_t g = std::gcd(n, d);
+        assignWord(x.numerator, n / g);
+        assignWord(x.denominator, d / g);
+        return;
+    }
     const BigInt g = gcd(x.numerator, x.denominator);
     if (g != 1) {
         x.numerator /= g;

@@ -29,7 +29,6 @@ constexpr std::uint32_t LARGEST_BASE_PRIME = 67;
 struct OrderLift {
     std::uint32_t order = 0;
     std::uint32_t exponent = 0;
-    WordFactors orderFactors;
 };
 
 OrderLift computeOrderLift(std::uint32_t prime, int base) {
@@ -45,7 +44,6 @@ OrderLift computeOrderLift(std::uint32_t prime, int base) {
     BigInt x = power(static_cast<std::uint64_t>(base), lift.order) - 1;
     while (divideByWord(x, prime) == 0)
         ++lift.exponent;
-    lift.orderFactors = factorWord(lift.order);
     return lift;
 }
 
@@ -66,13 +64,25 @@ const OrderLift& orderLift(std::uint32_t prime, int base) {
     return table[prime][base];
 }
 
+// The factors of 1 to 66, the orders modulo the primes of the bases, made once.
+const WordFactors& factorsOfSmall(std::uint32_t n) {
+    static const std::array<WordFactors, LARGEST_BASE_PRIME> table = [] {
+        std::array<WordFactors, LARGEST_BASE_PRIME> t;
+        for (std::uint32_t k = 1; k < LARGEST_BASE_PRIME; ++k)
+            t[k] = factorWord(k);
+        return t;
+    }();
+    return table[n];
+}
+
 WordFactors orderModuloBasePrimePower(int base, std::uint32_t prime, std::uint64_t exponent) {
     if (prime == 2 && exponent == 1)
         return {}; // everything odd is 1 modulo 2
     const OrderLift& lift = orderLift(prime, base);
+    const WordFactors& order = factorsOfSmall(lift.order);
     if (exponent <= lift.exponent)
-        return lift.orderFactors;
-    return product(lift.orderFactors, WordFactors{{prime, exponent - lift.exponent}});
+        return order;
+    return product(order, WordFactors{{prime, exponent - lift.exponent}});
 }
 
 // Divides the exponent e, of which base^e = 1, by each of its known primes while the power
