@@ -22,7 +22,7 @@ inline std::string randomFraction(int count, int base, unsigned seed) {
     std::mt19937 generator(seed);
     std::string text = ".";
     for (int i = 0; i < count; ++i)
-        text += digitSymbol(static_cast<int>(generator() % static_cast<unsigned>(base)));
+        text += baseconv::digitSymbol(static_cast<int>(generator() % static_cast<unsigned>(base)));
     return text;
 }
 

@@ -10,7 +10,7 @@
 
 namespace baseconv {
 
-thread_local constinit std::int32_t g_precision = 20;
+BASECONV_THREAD_LOCAL constinit std::int32_t g_precision = 20;
 
 std::int32_t setPrecision(std::int32_t precision) {
     g_precision = precision;

@@ -28,10 +28,19 @@
 // Every function may be called from any thread; the constants (g_pi) are never written.
 #pragma once
 
+#include <baseconv/Config.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// WebAssembly without threads runs one thread, and its linker takes no thread-local storage there.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define BASECONV_THREAD_LOCAL
+#else
+#define BASECONV_THREAD_LOCAL thread_local
+#endif
 
 namespace baseconv {
 
@@ -45,9 +54,9 @@ inline constexpr int DECIMAL_MAX_INTEGER_DIGITS = 100000;
 // Multiplication keeps at most g_precision + 3 fraction digits; division computes g_precision + 4
 // digit places of each quotient; the series of the elementary functions follow it too. A negative
 // precision acts as 0 in multiplication and division. One setting per thread.
-extern thread_local constinit std::int32_t g_precision;
-std::int32_t setPrecision(std::int32_t precision);
-std::int32_t getPrecision();
+extern BASECONV_DECIMAL_API BASECONV_THREAD_LOCAL constinit std::int32_t g_precision;
+BASECONV_DECIMAL_API std::int32_t setPrecision(std::int32_t precision);
+BASECONV_DECIMAL_API std::int32_t getPrecision();
 
 // Sets the calling thread's precision for the lifetime of the object and puts back the value it
 // found when the object goes, on every way out of the scope. A precision beyond the int range is
@@ -74,7 +83,7 @@ private:
     std::int32_t saved_;
 };
 
-class BigDecimal {
+class BASECONV_DECIMAL_API BigDecimal {
 public:
     char sign;
     std::int32_t scale;
@@ -208,6 +217,6 @@ public:
 };
 
 // Pi cut after 55 decimals: 56 digits, scale 55.
-extern const BigDecimal g_pi;
+extern BASECONV_DECIMAL_API const BigDecimal g_pi;
 
 } // namespace baseconv
