@@ -260,6 +260,26 @@ void divideBySmall(Word* u, std::size_t n, Word v) {
     }
 }
 
+void divideBySmallByReciprocal(Word* u, std::size_t n, Word v) {
+    const double inverse = 1.0 / v;
+    const auto d = static_cast<std::int64_t>(v);
+    std::uint64_t remainder = 0;
+    for (std::size_t i = n; i-- > 0;) {
+        const std::uint64_t current = remainder * BASE + u[i];
+        auto q = static_cast<std::int64_t>(static_cast<double>(current) * inverse);
+        std::int64_t r = static_cast<std::int64_t>(current) - q * d;
+        if (r < 0) {
+            --q;
+            r += d;
+        } else if (r >= d) {
+            ++q;
+            r -= d;
+        }
+        u[i] = static_cast<Word>(q);
+        remainder = static_cast<std::uint64_t>(r);
+    }
+}
+
 Word multiplyBySmall(Word* u, std::size_t n, Word factor) {
     // Each word product splits off the chain of carries: word i takes the low half of its own
     // product, the high half of the one below and a carry of at most 1.

@@ -207,6 +207,12 @@ Word multiplyBySmall(Word* u, std::size_t n, Word factor);
 // Precondition: 0 < v < BASE.
 void divideBySmall(Word* u, std::size_t n, Word v);
 
+// The same division with each step's quotient taken from the reciprocal of v in double precision
+// (the remainder and the next word are below 10^16, a few units past what a double holds
+// exactly, so the estimate is at most one off and one step corrects it): the chain of remainders
+// waits for a multiplication instead of a hardware division.
+void divideBySmallByReciprocal(Word* u, std::size_t n, Word v);
+
 // Long division (Knuth, TAOCP Vol. 2, 4.3.1, Algorithm D): q (m - n + 1 words) = u / v, where u has
 // m words, v has n >= 2 words and a non-zero top word, and m >= n. The remainder is dropped.
 void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q);

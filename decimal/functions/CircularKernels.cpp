@@ -140,10 +140,10 @@ WordFloat arctangent(const WordFloat& z, std::size_t n) {
         return arctangentSeries(z, n);
     if (n <= 2)
         return fromDouble(std::atan(approximateValue(z)));
-    // Newton's iteration on the tangent: with y = atan z to half the words,
+    // Newton's iteration on the tangent: with y = atan z to half the words and two more,
     // atan z = y + atan((z - tan y) / (1 + z tan y)), and that arctangent is its argument to
     // the whole precision.
-    const WordFloat y = arctangent(z, n / 2 + 1);
+    const WordFloat y = arctangent(z, n <= 4 ? 2 : n / 2 + 2);
     const std::size_t working = n + 1;
     const WordFloat s = sine(y, working);
     const WordFloat c = squareRoot(subtract(fromWord(1), square(s, working), working), working);

@@ -211,9 +211,9 @@ BigDecimal powerByLogarithm(const BigDecimal& x, const BigDecimal& y) {
     namespace d = decimal;
     if (d::compareMagnitudes(x, BigDecimal(1)) == 0)
         return BigDecimal(1);
-    // The words every part needs, from estimates in doubles (a word more where they could be
-    // short): t = y ln x to the fraction words of its exponential, relative to t's size, and the
-    // logarithm to as many, or to the p + 3 places of its own form where that is more.
+    // The words every part needs, from estimates: t = y ln x to the fraction words its exponential
+    // asks for (with the integer part at its largest), and so the logarithm relative to t's size,
+    // or to the p + 3 places of its own form where that is more.
     const std::int64_t p = d::workingPrecision();
     const double logEstimate = d::approximateValue(d::naturalLog(d::fromDecimal(x, 3), 2));
     const double estimate = d::approximateValue(d::fromDecimal(y, 2)) * logEstimate;
@@ -221,16 +221,16 @@ BigDecimal powerByLogarithm(const BigDecimal& x, const BigDecimal& y) {
     if (!std::isfinite(estimate) || std::fabs(estimate) > 2 * 230258.5093)
         return estimate < 0 ? BigDecimal(0) : BigDecimal::infinity('+');
     const std::int64_t raisedAtMost = static_cast<std::int64_t>(getPrecision()) +
-                                      static_cast<std::int64_t>(std::fabs(estimate)) / 2 + 1;
+                                      static_cast<std::int64_t>(std::fabs(estimate) + 1) / 2;
     const std::size_t fractionWords =
-        exponentialWords(estimate + (estimate < 0 ? -1 : 1), raisedAtMost) + 2;
+        exponentialWords(estimate + (estimate < 0 ? -1 : 1), raisedAtMost) + 1;
     const auto integerWords =
-        static_cast<std::size_t>(std::ceil(std::log10(std::fabs(estimate) + 1) / 8)) + 1;
+        static_cast<std::size_t>(std::ceil(std::log10(std::fabs(estimate) + 1) / 8));
     const std::size_t tWords = fractionWords + integerWords;
     const auto logOrder = std::fabs(logEstimate) > 1
                               ? static_cast<std::int64_t>(std::log10(std::fabs(logEstimate))) + 2
                               : 1;
-    const std::size_t logWords = std::max(tWords + 1, d::wordsFor(logOrder, p + 3));
+    const std::size_t logWords = std::max(tWords, d::wordsFor(logOrder, p + 3));
     const d::WordFloat logarithm = d::naturalLog(d::fromDecimal(x, logWords + 1), logWords);
 
     const BigDecimal logForm = d::atScale(logarithm, static_cast<std::int32_t>(p + 3));

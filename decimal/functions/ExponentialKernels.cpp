@@ -66,10 +66,12 @@ WordFloat logarithmOfReduced(const WordFloat& m, std::size_t n) {
     if (decimalOrder(d) <= -3)
         return logarithmNearOne(d, n);
     // Halley's iteration y <- y + 2 (m - e^y) / (m + e^y), which triples the correct words, from
-    // the double's logarithm: each step at the precision its result needs, the last at n + 1.
-    // With e^y = 1 + E, m - e^y is d - E, whose parts keep their precision as y shrinks.
+    // the double's logarithm: each step at the precision its result needs, the last at n + 1,
+    // from a value of a third of its words and two more, so that the steps' own errors do not
+    // grow threefold from step to step. With e^y = 1 + E, m - e^y is d - E, whose parts keep their
+    // precision as y shrinks.
     std::vector<std::size_t> precisions;
-    for (std::size_t t = n + 1; t > 2; t = t / 3 + 1)
+    for (std::size_t t = n + 1; t > 3; t = t / 3 + 2)
         precisions.push_back(t);
     WordFloat y = fromDouble(std::log(approximateValue(m)));
     for (std::size_t i = precisions.size(); i-- > 0;) {
@@ -102,10 +104,11 @@ WordFloat exponentialMinusOne(const WordFloat& x, std::size_t n) {
         return e;
     }
     // Squared back as e^t itself, one square a halving, in fixed point: e^t lies below 10. The 1
-    // in front of a small e^x - 1 costs the words of its smallness, and a square at most doubles
-    // the relative error.
+    // in front of a small e^x - 1 costs the words of its smallness, and each square doubles the
+    // relative error: log10(2) digits a halving.
     const std::size_t smallness = log10X < 0 ? static_cast<std::size_t>(std::ceil(-log10X / 8)) : 0;
-    const std::size_t f = n + smallness;
+    const auto doubled = static_cast<std::size_t>(std::ceil(halvings * std::log10(2.0) / 8));
+    const std::size_t f = n + smallness + doubled;
     WordFloat t = x;
     truncate(t, f + 1);
     divideByPowerOfTwo(t, halvings, f + 1);

@@ -43,35 +43,6 @@ void assignTop(WordFloat& x, const Word* data, std::size_t count, std::int64_t e
     }
 }
 
-// Division of a remainder and the next word by a small divisor through its reciprocal in double
-// precision: the estimate is off by at most one either way (the dividend is below 10^16, a few
-// units beyond the 2^53 a double holds exactly), and one step corrects it; cheaper than the
-// hardware division in the chain of remainders.
-class SmallDivisor {
-public:
-    explicit SmallDivisor(Word d) : d_(d), inverse_(1.0 / d) {}
-
-    Word next(std::uint64_t& remainder, Word word) const {
-        const std::uint64_t current = remainder * w::BASE + word;
-        auto q = static_cast<std::int64_t>(static_cast<double>(current) * inverse_);
-        std::int64_t r = static_cast<std::int64_t>(current) - q * d_;
-        while (r < 0) {
-            --q;
-            r += d_;
-        }
-        while (r >= static_cast<std::int64_t>(d_)) {
-            ++q;
-            r -= d_;
-        }
-        remainder = static_cast<std::uint64_t>(r);
-        return static_cast<Word>(q);
-    }
-
-private:
-    std::int64_t d_;
-    double inverse_;
-};
-
 // The top `count` words of x (all of them when it has fewer): a pointer, their number, and the
 // exponent of the first.
 struct WordRun {
@@ -370,17 +341,14 @@ void divideBySmall(WordFloat& x, Word divisor, std::size_t n) {
         return;
     // The quotient's words from the top, n of them past the first non-zero one; x's words run
     // out into zeros.
-    const SmallDivisor d(divisor);
     const std::size_t size = x.words.size();
     const std::size_t wanted = n == WORDS_EXACT ? size + 1 : n;
     const bool topIsZero = x.words.back() < divisor;
-    const std::size_t count = wanted + (topIsZero ? 1 : 0);
+    const std::size_t count = std::max(wanted + (topIsZero ? 1 : 0), size);
     w::WordBuffer q(count);
-    std::uint64_t remainder = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Word word = i < size ? x.words[size - 1 - i] : 0;
-        q[count - 1 - i] = d.next(remainder, word);
-    }
+    std::fill(q.data(), q.data() + (count - size), Word{0});
+    std::copy(x.words.begin(), x.words.end(), q.data() + (count - size));
+    w::divideBySmallByReciprocal(q.data(), count, divisor);
     const std::int64_t low = x.top() - static_cast<std::int64_t>(count);
     const bool negative = x.negative;
     assignTop(x, q.data(), count, low, wanted);
@@ -454,11 +422,12 @@ namespace {
 // Karatsuba makes cheaper than long division.
 constexpr std::size_t NEWTON_WORDS = 60;
 
-// 1/b to n words: y <- y + y (1 - b y), each step at twice the words of the one before.
+// 1/b to n words: y <- y + y (1 - b y), each step from a value of half the words and two more, so
+// that the errors of the steps do not add up.
 WordFloat reciprocal(const WordFloat& b, std::size_t n) {
     if (n <= NEWTON_WORDS)
         return longDivision(fromWord(1), b, n);
-    const std::size_t m = n / 2 + 1;
+    const std::size_t m = n / 2 + 2;
     const WordFloat y = reciprocal(b, m);
     // 1 - b y is about BASE^-m: its product with y needs only the words that reach BASE^-n.
     const WordFloat e = subtract(fromWord(1), multiply(b, y, n + 1), n + 1);
@@ -479,7 +448,7 @@ WordFloat inverseSquareRoot(const WordFloat& a, std::size_t n) {
         r.exponent -= e / 2;
         return r;
     }
-    const std::size_t m = n / 2 + 1;
+    const std::size_t m = n <= 4 ? 2 : n / 2 + 2;
     const WordFloat r = inverseSquareRoot(a, m);
     const WordFloat e = subtract(fromWord(1), multiply(a, square(r, n + 1), n + 1), n + 1);
     WordFloat step = multiply(r, e, n - m + 2);
@@ -500,7 +469,7 @@ WordFloat squareRoot(const WordFloat& a, std::size_t n) {
         return squareRootOfInteger(a, n);
     // s = a / sqrt(a) to half the words, then s + (a - s^2) / (2 sqrt(a)) (Karp and Markstein,
     // "High-precision division and square root", 1997): the last step without a division.
-    const std::size_t m = n / 2 + 1;
+    const std::size_t m = n <= 4 ? 2 : n / 2 + 2;
     const WordFloat r = inverseSquareRoot(a, m);
     const WordFloat s = multiply(a, r, m);
     const WordFloat d = subtract(a, square(s, n + 1), n + 1);
