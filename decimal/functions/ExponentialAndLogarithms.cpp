@@ -49,24 +49,27 @@ constexpr double LN_10 = 2.302585092994046;
 // The exponent t of an exponential to a number of words below its point.
 using Argument = std::function<decimal::WordFloat(std::size_t fractionWords)>;
 
-// t of magnitude below the bound, at about `approximate`: e^t in the form of the exponential's last
-// step. For t > 0 that is the last squaring at the raised precision P: scale max(P, 0) + 3, the
-// digits without leading zeros. For t < 0 it is the reciprocal 1 / e^-t, a quotient: the division
-// at the precision lowered by half the integer part would stop short of the places the precision
-// promises, so its places run down to 10^-(p + 3); a value below all of them has no digit.
 // The scale of e^t for t > 0 at the raised precision P: max(P, 0) + 3.
 std::int64_t exponentialScale(std::int64_t raised) {
     return std::min<std::int64_t>(std::max<std::int64_t>(raised, 0) + 3, INT32_MAX);
 }
 
-// The words of e^t that its form needs, t of about `approximate`.
+// The words of e^t that its form needs, t of about `approximate`: e^t has about t log10(e) + 1
+// integer digits (a digit fewer near a power of ten, which the guard words take).
 std::size_t exponentialWords(double approximate, std::int64_t raised) {
     const std::int64_t p = decimal::workingPrecision();
-    const auto order = static_cast<std::int64_t>(std::floor(approximate * LOG10_E)) + 2;
+    const auto order = static_cast<std::int64_t>(std::floor(approximate * LOG10_E)) + 1;
     if (approximate < 0)
-        return decimal::wordsFor(order, p + 3);
-    return decimal::wordsFor(std::min(order + exponentialScale(raised), p + EXTRA_DIGITS), 0);
+        return decimal::wordsFor(order + 1, p + 3);
+    const std::int64_t digits = std::min(order + exponentialScale(raised), p + EXTRA_DIGITS);
+    return decimal::wordsFor(order, digits - order);
 }
+
+// t of magnitude below the bound, at about `approximate`: e^t in the form of the exponential's last
+// step. For t > 0 that is the last squaring at the raised precision P: scale max(P, 0) + 3, the
+// digits without leading zeros. For t < 0 it is the reciprocal 1 / e^-t, a quotient: the division
+// at the precision lowered by half the integer part would stop short of the places the precision
+// promises, so its places run down to 10^-(p + 3); a value below all of them has no digit.
 
 BigDecimal exponentialForm(const Argument& t, double approximate, std::int64_t raised) {
     namespace d = decimal;
@@ -158,7 +161,7 @@ BigDecimal logarithmQuotient(const BigDecimal& y) {
     const std::int64_t p = d::workingPrecision();
     if (d::compareMagnitudes(y, BigDecimal(1)) == 0)
         return BigDecimal(0);
-    const std::size_t n = d::wordsFor(p + 4, 0);
+    const std::size_t n = d::wordsForSignificant(p + 4);
     const d::WordFloat dividend = d::naturalLog(d::fromDecimal(y, n + 1), n + 1);
     const std::int64_t order = d::decimalOrder(dividend);
     if (order <= -(p + 3))

@@ -105,9 +105,10 @@ WordFloat exponentialMinusOne(const WordFloat& x, std::size_t n) {
     }
     // Squared back as e^t itself, one square a halving, in fixed point: e^t lies below 10. The 1
     // in front of a small e^x - 1 costs the words of its smallness, and each square doubles the
-    // relative error: log10(2) digits a halving.
+    // relative error: log10(2) digits a halving, of which a few the callers' guard words take.
     const std::size_t smallness = log10X < 0 ? static_cast<std::size_t>(std::ceil(-log10X / 8)) : 0;
-    const auto doubled = static_cast<std::size_t>(std::ceil(halvings * std::log10(2.0) / 8));
+    const auto doubled =
+        static_cast<std::size_t>(std::ceil(std::max(0.0, halvings * std::log10(2.0) - 3) / 8));
     const std::size_t f = n + smallness + doubled;
     WordFloat t = x;
     truncate(t, f + 1);
@@ -135,13 +136,14 @@ WordFloat exponential(const WordFloat& x, std::size_t n) {
     // e^x = 10^k e^r with r = x - k ln 10 in [0, ln 10).
     const auto k = static_cast<std::int64_t>(std::floor(approximateValue(x) / std::log(10.0)));
     const std::uint64_t kMagnitude = k < 0 ? 0 - static_cast<std::uint64_t>(k) : k;
+    // r to a word below the result's last, relative to x's size.
     const std::size_t working =
-        n + 2 + static_cast<std::size_t>(std::max<std::int64_t>(0, x.top()));
+        n + 1 + static_cast<std::size_t>(std::max<std::int64_t>(0, x.top()));
     WordFloat shift =
         multiply(lnTen(working + wordsOfInteger(kMagnitude)), fromInteger(kMagnitude), working);
     shift.negative = k < 0 && !shift.isZero();
     const WordFloat r = subtract(x, shift, working);
-    WordFloat e = add(fromWord(1), exponentialMinusOne(r, n + 1), n + 1);
+    WordFloat e = add(fromWord(1), exponentialMinusOne(r, n), n + 1);
     e = timesPowerOfTen(std::move(e), k);
     truncate(e, n);
     return e;

@@ -23,7 +23,7 @@ bool magnitudeAboveOne(const BigDecimal& x) {
 
 // The words of the angles: a quotient's p + 4 places.
 std::size_t angleWords() {
-    return d::wordsFor(d::workingPrecision() + 4, 0);
+    return d::wordsForSignificant(d::workingPrecision() + 4);
 }
 
 // r radians (r >= 0) as degrees: the quotient (180 r) / pi, the integer zero where the product's

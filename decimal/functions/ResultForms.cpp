@@ -27,9 +27,25 @@ constexpr std::int64_t SNAP_MARGIN_DIGITS = 6;
 
 } // namespace
 
+namespace {
+
+std::int64_t floorDivideByEight(std::int64_t v) {
+    return v >= 0 ? v / 8 : -((-v + 7) / 8);
+}
+
+} // namespace
+
 std::size_t wordsFor(std::int64_t order, std::int64_t places) {
-    const std::int64_t digits = std::max<std::int64_t>(order + places, 1);
-    return static_cast<std::size_t>((digits + 7) / 8) + GUARD_WORDS;
+    // From the word of the first digit to the word of the last guard digit.
+    const std::int64_t top = floorDivideByEight(order - 1);
+    const std::int64_t bottom =
+        floorDivideByEight(-(places + static_cast<std::int64_t>(8 * GUARD_WORDS)));
+    return static_cast<std::size_t>(std::max<std::int64_t>(top - bottom + 1, GUARD_WORDS + 1));
+}
+
+std::size_t wordsForSignificant(std::int64_t digits) {
+    // A first digit alone in its word leaves seven places of that word empty.
+    return static_cast<std::size_t>((std::max<std::int64_t>(digits, 1) + 7 + 7) / 8) + GUARD_WORDS;
 }
 
 std::vector<std::uint8_t> digitsAt(const WordFloat& v, std::int64_t places) {

@@ -18,9 +18,12 @@ namespace decimal {
 // a place boundary: there the approximation is taken for the boundary (see digitsAt).
 inline constexpr std::size_t GUARD_WORDS = 2;
 
-// The significant words that reach from a value of decimal order `order` down to the place
-// 10^-places, and the guard words.
+// The significant words of a value of decimal order `order` (its first digit at 10^(order - 1))
+// that reach down to the place 10^-places and the guard words below it.
 std::size_t wordsFor(std::int64_t order, std::int64_t places);
+// The words that hold `digits` significant digits and the guard words, wherever in its top word
+// the value's first digit stands.
+std::size_t wordsForSignificant(std::int64_t digits);
 
 // floor(|v| 10^places) as decimal digits without leading zeros (none for zero). v is an
 // approximation whose error is a few units of its last word, or an exact value: when the cut drops

@@ -126,7 +126,7 @@ BigDecimal BigDecimal::tanDegrees() const {
     if (b.isZero())
         return BigDecimal(0);
     const std::int64_t p = d::workingPrecision();
-    const std::size_t n = d::wordsFor(p + 4, 0);
+    const std::size_t n = d::wordsForSignificant(p + 4);
     // The sine of the smaller of the angle and its complement, and the cosine from it, which lies
     // above 0.7 there: both keep their precision relative to themselves.
     const bool complement = d::compareMagnitudes(b, BigDecimal(45)) > 0;

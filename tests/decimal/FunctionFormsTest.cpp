@@ -133,6 +133,33 @@ TEST(FunctionForms, ExactValuesInTheFormsOfTheirLastSteps) {
     setPrecision(20);
 }
 
+TEST(FunctionForms, ExactValuesComeOutExactAtEveryPrecision) {
+    // Whatever the precision puts in the words around the last place, a true value that is a
+    // cut value is the result, never the value one unit below it.
+    struct Exact {
+        const char* function;
+        const char* argument;
+        const char* value;
+    };
+    const Exact exact[] = {
+        {"squareRoot", "+:0:2025", "45"}, {"sinDegrees", "+:0:30", ".5"},
+        {"cosDegrees", "+:0:240", "-.5"}, {"tanDegrees", "-:0:45", "-1"},
+        {"asinDegrees", "-:1:5", "-30"},  {"acosDegrees", "-:1:5", "120"},
+        {"atanDegrees", "+:0:1", "45"},   {"power4", "+:1:5", "2"},
+        {"power4", "-:1:5", ".5"},
+    };
+    for (int p = 0; p <= 120; ++p) {
+        setPrecision(p);
+        for (const Exact& e : exact) {
+            const BigDecimal result = apply({p, e.function, e.argument, ""});
+            EXPECT_TRUE((result - BigDecimal(e.value)).isZero())
+                << e.function << " of " << e.argument << " at precision " << p << " gives "
+                << result.toString();
+        }
+    }
+    setPrecision(20);
+}
+
 TEST(FunctionForms, LargeExponentialsKeepTheirScaleAndCutTheirDigits) {
     // e^230258 has 100000 integer digits and, raised by 115129, the scale 115132; its digits
     // are right to the precision and 1000 more, and zeros below.
