@@ -200,6 +200,11 @@ void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word
 void multiplyHigh(const Word* a, std::size_t na, const Word* b, std::size_t nb,
                   std::size_t fromWord, Word* out);
 
+// The words of a * a from word `fromWord` on, from the partial products of those columns alone,
+// each product of two different words once and doubled: as multiplyHigh gives them for a * a.
+// Precondition: 0 < n < KARATSUBA_THRESHOLD, fromWord < 2n.
+void squareHigh(const Word* a, std::size_t n, std::size_t fromWord, Word* out);
+
 // u (n words) times a factor below BASE, in place; returns the word carried out.
 Word multiplyBySmall(Word* u, std::size_t n, Word factor);
 

@@ -43,9 +43,12 @@ void multiplyFixed(const Fixed& a, const Fixed& b, Fixed& out, std::size_t f) {
         return;
     w::WordBuffer product(na + nb);
     // Word i of the product stands at BASE^(i - 2f): the kept ones are those from f on, which the
-    // columns from f - 2 on give to within a carry. A square takes its own, shorter way whole.
+    // columns from f - 2 on give to within a carry.
     const bool square = &a == &b;
-    if (!square && std::min(na, nb) < w::KARATSUBA_THRESHOLD && f >= 2 && f - 2 < na + nb)
+    const bool high = f >= 2 && f - 2 < na + nb;
+    if (square && high && na < w::KARATSUBA_THRESHOLD)
+        w::squareHigh(a.data(), na, f - 2, product.data());
+    else if (!square && high && std::min(na, nb) < w::KARATSUBA_THRESHOLD)
         w::multiplyHigh(a.data(), na, b.data(), nb, f - 2, product.data());
     else
         w::multiply(a.data(), na, b.data(), square ? na : nb, product.data());
