@@ -75,9 +75,12 @@ const std::vector<Function>& functions() {
     return table;
 }
 
+// Each library computes its constants (pi, ln 10) once and keeps them: a first call outside the
+// timing, so that the figures are those of the calls that follow.
 void runOurs(benchmark::State& state, const Function& f, int digits) {
     const BigDecimal x(f.argument);
     const ScopedPrecision precision(digits);
+    benchmark::DoNotOptimize(f.ours(x));
     for (auto _ : state)
         benchmark::DoNotOptimize(f.ours(x));
 }
@@ -128,16 +131,19 @@ void runMpfr(benchmark::State& state, const Function& f, int digits) {
     mpfr_init2(x, bits);
     mpfr_init2(r, bits);
     mpfr_set_str(x, f.argument, 10, MPFR_RNDN);
-    for (auto _ : state) {
+    const auto call = [&] {
         if (f.mpfrInDegrees)
             f.mpfrInDegrees(r, x, 360, MPFR_RNDN);
         else
             f.mpfr(r, x, MPFR_RNDN);
+    };
+    call();
+    for (auto _ : state) {
+        call();
         benchmark::DoNotOptimize(r);
     }
     mpfr_clear(r);
     mpfr_clear(x);
-    mpfr_free_cache(); // the constants MPFR keeps, so that no run starts with another's
 }
 
 // FUNCTION/LIBRARY/DIGITS.
