@@ -30,8 +30,8 @@ Word oddAbove(std::uint64_t k) {
     return static_cast<Word>(2 * k + 1);
 }
 
-// The reductions before the series, by the same balance as the exponential's halvings: a
-// reduction by `factor` costs a product or two on the way back.
+// The reductions before the series: a reduction by `factor` costs a product or two on the way
+// back, cheaper against the terms it saves than the exponential's squares, so fewer of them.
 int reductionsFor(double log10T, std::size_t n, double factor) {
     const double digits = 8.0 * static_cast<double>(n);
     const double target = 0.08 * std::sqrt(digits);
@@ -54,8 +54,15 @@ WordFloat arctangentSeries(const WordFloat& z, std::size_t n) {
 WordFloat sine(const WordFloat& t, std::size_t n) {
     if (t.isZero())
         return t;
-    const int triplings = reductionsFor(log10Magnitude(t), n, 3);
-    const std::size_t f = n + 1;
+    const double log10T = log10Magnitude(t);
+    const int triplings = reductionsFor(log10T, n, 3);
+    // In fixed point the reduced sine keeps its precision relative to 1, and the triplings keep
+    // the relative error it then has: the words of its smallness go in front, but for a few
+    // digits that the callers' guard words take.
+    const double log10X = log10T - triplings * std::log10(3.0);
+    const std::size_t smallness =
+        triplings > 0 ? static_cast<std::size_t>(std::ceil(std::max(0.0, -log10X - 3) / 8)) : 0;
+    const std::size_t f = n + 1 + smallness;
     WordFloat x = magnitude(t);
     truncate(x, f + 1);
     divideByPowerOfThree(x, triplings, f + 1);
@@ -97,8 +104,13 @@ WordFloat sine(const WordFloat& t, std::size_t n) {
 WordFloat cosine(const WordFloat& t, std::size_t n) {
     if (t.isZero())
         return fromWord(1);
-    const int halvings = reductionsFor(log10Magnitude(t), n, 2);
-    const std::size_t f = n + 1;
+    const double log10T = log10Magnitude(t);
+    const int halvings = reductionsFor(log10T, n, 2);
+    // The same for 1 - cos x, about x^2 / 2 in fixed point before the doublings.
+    const double log10X = log10T - halvings * std::log10(2.0);
+    const std::size_t smallness =
+        halvings > 0 ? static_cast<std::size_t>(std::ceil(std::max(0.0, -2 * log10X - 3) / 8)) : 0;
+    const std::size_t f = n + 1 + smallness;
     WordFloat x = magnitude(t);
     truncate(x, f + 1);
     divideByPowerOfTwo(x, halvings, f + 1);

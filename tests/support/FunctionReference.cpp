@@ -85,6 +85,41 @@ BigDecimal evaluate(const ReferenceCase& c) {
            << ", beyond one unit of 1e-" << precision << (aboveOne ? " relative" : "");
 }
 
+::testing::AssertionResult withinItsLastPlace(const BigDecimal& result, const BigDecimal& truth,
+                                              int precision) {
+    if (result.hasMarker() || truth.isZero())
+        return ::testing::AssertionSuccess();
+    // The true value's digits end at 10^(order - precision - 10), its order counted from its
+    // first non-zero digit.
+    const BigDecimal t = withoutLeadingZeros(truth);
+    std::int64_t zeros = 0;
+    while (zeros < static_cast<std::int64_t>(t.digits.size()) && t.digits[zeros] == 0)
+        ++zeros;
+    const std::int64_t order = static_cast<std::int64_t>(t.digits.size()) - zeros - t.scale;
+    const std::int64_t known = static_cast<std::int64_t>(precision) + 10 - order;
+    if (result.scale > known - 2)
+        return ::testing::AssertionSuccess();
+    // A whole result may end in zeros that stand for places the form does not compute (a
+    // quotient whose first place lies above its last, a root moved back past its point): its
+    // last place is that of its last non-zero digit.
+    BigDecimal unit(1);
+    if (result.scale == 0) {
+        std::size_t trailing = 0;
+        while (trailing < result.digits.size() &&
+               result.digits[result.digits.size() - 1 - trailing] == 0)
+            ++trailing;
+        unit = unit.movePointRight(static_cast<std::int32_t>(trailing));
+    } else {
+        unit = unit.movePointLeft(result.scale);
+    }
+    const BigDecimal difference = withoutLeadingZeros(result) - truth;
+    if (unit.magnitudeAtLeast(difference))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << formatValue(result) << " differs from the true value by " << difference.toString()
+           << ", beyond a unit of its last place";
+}
+
 std::map<ReferenceKey, BigDecimal> referenceByKey(const std::vector<ReferenceCase>& cases) {
     std::map<ReferenceKey, BigDecimal> byKey;
     for (const ReferenceCase& c : cases)

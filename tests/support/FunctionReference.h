@@ -37,6 +37,12 @@ BigDecimal evaluate(const ReferenceCase& c);
 ::testing::AssertionResult withinOneUnit(const BigDecimal& result, const BigDecimal& truth,
                                          int precision);
 
+// result lies within one unit of its own last place of the true value, where the table's digits
+// reach that place (true values known to `precision` + 10 significant digits): the result is the
+// true value cut there, and no more than that unit off.
+::testing::AssertionResult withinItsLastPlace(const BigDecimal& result, const BigDecimal& truth,
+                                              int precision);
+
 // The cases by function, precision and arguments, for the vector lines of the same functions.
 using ReferenceKey = std::tuple<std::string, int, std::string, std::string>;
 std::map<ReferenceKey, BigDecimal> referenceByKey(const std::vector<ReferenceCase>& cases);
