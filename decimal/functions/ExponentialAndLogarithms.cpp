@@ -70,7 +70,6 @@ std::size_t exponentialWords(double approximate, std::int64_t raised) {
 // digits without leading zeros. For t < 0 it is the reciprocal 1 / e^-t, a quotient: the division
 // at the precision lowered by half the integer part would stop short of the places the precision
 // promises, so its places run down to 10^-(p + 3); a value below all of them has no digit.
-
 BigDecimal exponentialForm(const Argument& t, double approximate, std::int64_t raised) {
     namespace d = decimal;
     const std::int64_t p = d::workingPrecision();
@@ -220,8 +219,8 @@ BigDecimal powerByLogarithm(const BigDecimal& x, const BigDecimal& y) {
     const std::int64_t p = d::workingPrecision();
     const double logEstimate = d::approximateValue(d::naturalLog(d::fromDecimal(x, 3), 2));
     const double estimate = d::approximateValue(d::fromDecimal(y, 2)) * logEstimate;
-    // Twice the bound is beyond it whatever the estimate's error.
-    if (!std::isfinite(estimate) || std::fabs(estimate) > 2 * 230258.5093)
+    // Twice the bound (100000 ln 10) is beyond it whatever the estimate's error.
+    if (!std::isfinite(estimate) || std::fabs(estimate) > 2 * 1e5 * LN_10)
         return estimate < 0 ? BigDecimal(0) : BigDecimal::infinity('+');
     const std::int64_t raisedAtMost = static_cast<std::int64_t>(getPrecision()) +
                                       static_cast<std::int64_t>(std::fabs(estimate) + 1) / 2;

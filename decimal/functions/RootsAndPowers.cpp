@@ -63,11 +63,10 @@ BigDecimal powerOfUnit(const BigDecimal& x, const WholeExponent& n) {
 }
 
 // The square root of c in (0.01, 100] as the last step of Newton's iteration from 1 writes it once
-// the iteration has converged: the quotient (a + c / a) / 2, cut toward zero.
+// the iteration has converged: the quotient (a + c / a) / 2, cut toward zero. Its dividend is about
+// 2 sqrt(c): of order 0 below c = .25, 1 below 25 and 2 up to 100; the divisor 2 has order 1. Its
+// digits are those of floor(sqrt(c) 10^L) = isqrt(floor(c 10^2L)), L its last place.
 BigDecimal rootAsQuotient(const BigDecimal& c) {
-    // The last step of Newton's iteration is the quotient (a + c / a) / 2, whose dividend is about
-    // 2 sqrt(c): of order 0 below c = .25, 1 below 25 and 2 up to 100; the divisor 2 has order 1.
-    // Its digits are those of floor(sqrt(c) 10^L) = isqrt(floor(c 10^2L)), L the last place.
     static const BigDecimal quarter(".25");
     static const BigDecimal twentyFive(25);
     const std::int64_t dividendOrder = compareMagnitudes(c, quarter) < 0      ? 0
