@@ -36,7 +36,7 @@ TEST(ExpansionTest, PeriodIsTheOrderOfTheBaseModuloEachPrimePower) {
                 const exact::Expansion e =
                     exact::expansionOf(reciprocalOfPrimePower(p, exponent), base);
                 EXPECT_EQ(e.prePeriod, 0u);
-                EXPECT_EQ(e.period.value(), orderByCounting(base, modulus))
+                EXPECT_EQ(e.period.value(), exact::fromWord(orderByCounting(base, modulus)))
                     << "base " << base << " modulo " << p << "^" << exponent;
             }
         }
@@ -61,7 +61,8 @@ TEST(ExpansionTest, PrimesSharedWithTheOutputBaseGiveThePrePeriod) {
     for (const Case& c : cases) {
         const exact::Expansion e = exact::expansionOf(c.value, c.base);
         EXPECT_EQ(e.prePeriod, c.prePeriod) << c.value.numerator << " base " << c.base;
-        EXPECT_EQ(e.period.value(), c.period) << c.value.numerator << " base " << c.base;
+        EXPECT_EQ(e.period.value(), exact::fromWord(c.period))
+            << c.value.numerator << " base " << c.base;
     }
 }
 
