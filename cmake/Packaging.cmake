@@ -1,6 +1,10 @@
 # The packages, built by CPack from the install rules: a .deb from a Linux build
 # (cpack -G DEB), a .zip of the Windows programs from the windows preset (cpack -G ZIP).
 # The licence is installed here for both; each front end installs its own files.
+
+# The Debian package's maintainer (and the contact of both packages).
+set(BASECONV_PACKAGE_MAINTAINER "the Base Converter authors <baseconverter@example.org>" CACHE STRING
+    "Name and address of the packages' maintainer")
 if(WIN32)
     # Text files with Windows line ends, which every Windows editor shows as lines.
     foreach(text LICENSE app/win32/README.txt)
@@ -10,14 +14,23 @@ if(WIN32)
         install(FILES ${PROJECT_BINARY_DIR}/${name}.txt DESTINATION .)
     endforeach()
 else()
-    # Debian keeps a package's licence as its copyright file.
-    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/baseconverter RENAME copyright)
+    # Debian keeps a package's licence as its copyright file, and its changelog beside it,
+    # gzipped without name or time stamp.
+    set(docs ${CMAKE_INSTALL_DATADIR}/doc/baseconverter)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${docs} RENAME copyright)
+    set(BASECONV_MAINTAINER "${BASECONV_PACKAGE_MAINTAINER}")
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/debian-changelog.in ${PROJECT_BINARY_DIR}/changelog
+                   @ONLY)
+    execute_process(COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/changelog COMMAND_ERROR_IS_FATAL ANY)
+    install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${docs})
+    # What lintian reports and the package means to keep, each with its reason.
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME baseconverter)
 endif()
 
 set(CPACK_PACKAGE_NAME baseconverter)
 set(CPACK_PACKAGE_VENDOR "the Base Converter authors")
-set(CPACK_PACKAGE_CONTACT "the Base Converter authors")
+set(CPACK_PACKAGE_CONTACT "${BASECONV_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Number-base converter for integer and fractional numbers, bases 2 to 68")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
@@ -53,7 +66,8 @@ baseconv converts numbers on the command line.")
 # platform plugin itself).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Debian's manual pages are compressed.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CompressManPages.cmake)
+# Debian's manual pages are compressed, its programs carry no compiler notes.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianStaging.cmake)
+set(CPACK_BASECONV_STRIP ${CMAKE_STRIP})
 
 include(CPack)
