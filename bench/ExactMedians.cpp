@@ -1,21 +1,20 @@
-// The exact converter on big numbers, timed without Google Benchmark for the builds that have none
-// (mingw-w64 under Wine, WebAssembly under node), so that their big integers can be compared with
-// the native build's: decimal integers of 10^4 to 10^6 digits, read and written in base 7 as
-// baseconv does it, and the median time of one conversion. The digits are the same on every
-// platform and run (a fixed linear congruential sequence), and the first digit is never 0.
+// The exact view's long conversion, a 100,000-digit decimal integer to base 7, timed without
+// Google Benchmark for the builds that have none (WebAssembly under node): the whole conversion
+// of one text as baseconv and the page make it, and its two halves, reading the decimal digits
+// and writing the base-7 ones. Prints the median time of each in milliseconds.
 //
-// Usage: exact_medians [REPETITIONS]   (default 9)
-#include <baseconv/ExactNumber.h>
+// Usage: exact_medians [REPETITIONS]   (default 15)
+#include "Conversions.h"
 #include <baseconv/NumberWriter.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <random>
 #include <string>
-#include <variant>
 #include <vector>
 
 using namespace baseconv;
@@ -24,35 +23,28 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string decimalDigits(std::size_t count) {
-    std::string text(count, '0');
-    std::uint64_t state = 1;
-    for (std::size_t i = 0; i < count; ++i) {
-        state = state * 6364136223846793005u + 1442695040888963407u;
-        text[i] = static_cast<char>('0' + (state >> 33) % 10);
-    }
-    if (text[0] == '0')
-        text[0] = '9';
+constexpr int DIGITS = 100'000;
+constexpr int TARGET_BASE = 7;
+
+// The same digits on every run and with every standard library.
+std::string decimalDigits(int count) {
+    std::mt19937 generator(7);
+    std::string text(1, static_cast<char>('1' + generator() % 9));
+    while (static_cast<int>(text.size()) < count)
+        text += static_cast<char>('0' + generator() % 10);
     return text;
 }
 
-// Keeps the conversions from being optimised away.
+// Keeps the results from being optimised away.
 volatile std::size_t g_sink = 0;
 
-double secondsToBase7(const std::string& text) {
-    const Clock::time_point start = Clock::now();
-    const exact::ReadResult read = exact::readNumber(text, 10);
-    exact::WriteOptions options;
-    options.base = 7;
-    g_sink = g_sink + exact::writeNumber(std::get<exact::ExactNumber>(read), options).text.size();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double medianMilliseconds(const std::string& text, int repetitions) {
-    secondsToBase7(text); // once untimed: a WebAssembly engine compiles hot code again, faster
+double medianMilliseconds(const std::function<std::size_t()>& run, int repetitions) {
     std::vector<double> times;
-    for (int i = 0; i < repetitions; ++i)
-        times.push_back(secondsToBase7(text) * 1e3);
+    for (int i = 0; i < repetitions; ++i) {
+        const Clock::time_point start = Clock::now();
+        g_sink = g_sink + run();
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
     std::nth_element(times.begin(), times.begin() + repetitions / 2, times.end());
     return times[static_cast<std::size_t>(repetitions / 2)];
 }
@@ -60,12 +52,27 @@ double medianMilliseconds(const std::string& text, int repetitions) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    std::printf("%-22s %12s\n", "case", "median (ms)");
-    for (std::size_t digits : {10'000u, 100'000u, 1'000'000u}) {
-        const std::string text = decimalDigits(digits);
-        std::printf("decimal_%zu_to_base_7 %12.3f\n", digits,
-                    medianMilliseconds(text, repetitions));
-    }
+    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const std::string text = decimalDigits(DIGITS);
+    Options options;
+    options.to = {TARGET_BASE};
+    const exact::ExactNumber number = std::get<exact::ExactNumber>(exact::readNumber(text, 10));
+    exact::WriteOptions write;
+    write.base = TARGET_BASE;
+
+    std::printf("%-36s %12s\n", "100,000 decimal digits to base 7", "median (ms)");
+    std::printf(
+        "%-36s %12.1f\n", "whole conversion (convertExact)",
+        medianMilliseconds([&] { return convertExact(text, options).line.size(); }, repetitions));
+    std::printf(
+        "%-36s %12.1f\n", "reading the decimal digits",
+        medianMilliseconds(
+            [&] {
+                return std::get<exact::ExactNumber>(exact::readNumber(text, 10)).fractionDigits;
+            },
+            repetitions));
+    std::printf("%-36s %12.1f\n", "writing the base-7 digits",
+                medianMilliseconds([&] { return exact::writeNumber(number, write).text.size(); },
+                                   repetitions));
     return 0;
 }

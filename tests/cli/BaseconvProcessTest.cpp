@@ -126,6 +126,9 @@ TEST(BaseconvTest, ClassicKeepsTheWindowsConverter) {
         {{"--classic", "-i", "0.1", "7", "0.5"}, ".1999999999999999\tNE\t\n7\t\t\n.8\tE\t\n"},
         {{"--classic", "--indicators", "-t", "2", "0.1"},
          ".0001100110011001100110011001100110011001100110011001100110011001\tNE\tS\n"},
+        // The raw digits end in zeros, but the fraction repeats: not exact.
+        {{"--classic", "-i", "-t", "2", "4429.721854"},
+         "1000101001101.101110001100101101101100011110100111110010011101111000000101\tNE\tS\n"},
         // Beyond the window's 79 characters: the spaces go, the digits stay.
         {{"--classic", std::string(100, ' ') + "1 0" + std::string(100, ' ')}, "A\n"},
     });

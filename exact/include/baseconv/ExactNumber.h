@@ -3,6 +3,10 @@
 // A text in a base from 2 to 68 is read without loss: any length, any sign, an integer part, a
 // fraction part or both. The alphabet is the one of Digits.h: 0-9, A-Z, [ \ ] ^ _ ` and a-z for
 // the values 0 to 67.
+//
+// Threads: the exact converter keeps no state between calls (its lookup tables are built once, on
+// first use, by the language's thread-safe initialisation); its values are plain data. Every
+// function may be called from any number of threads at once.
 #pragma once
 
 #include <baseconv/BigInt.h>
