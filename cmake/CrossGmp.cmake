@@ -7,6 +7,9 @@
 # When the source cannot be had or does not build, the exact converter falls back to Boost's
 # cpp_int (the same answers, slower on big numbers) with a warning, unless
 # BASECONV_BIGINT_FALLBACK is OFF: then configuring fails.
+#
+# Sets BASECONV_GMP_PREFIX to GMP's prefix; its licence is in <prefix>/share/doc/gmp, with the
+# version of the Debian source package it was built from (debian-version).
 include(${CMAKE_CURRENT_LIST_DIR}/DebianSource.cmake)
 
 set(BASECONV_DEBIAN_SOURCE_CACHE ${CMAKE_BINARY_DIR}/debian-source CACHE PATH
@@ -56,7 +59,9 @@ function(baseconv_cross_gmp result)
 
     # A build done before with the same version and commands is kept.
     set(stamp "${version} ${configure}")
-    if(EXISTS ${prefix}/.baseconv-gmp AND EXISTS ${prefix}/lib/pkgconfig/gmpxx.pc)
+    set(docs ${prefix}/share/doc/gmp)
+    if(EXISTS ${prefix}/.baseconv-gmp AND EXISTS ${prefix}/lib/pkgconfig/gmpxx.pc
+       AND EXISTS ${docs}/debian-version)
         file(READ ${prefix}/.baseconv-gmp have)
         if(have STREQUAL stamp)
             set(${result} ${prefix} PARENT_SCOPE)
@@ -103,6 +108,12 @@ function(baseconv_cross_gmp result)
         endif()
     endforeach()
     file(REMOVE_RECURSE ${top}/build)
+    # A program linked with this GMP carries GMP's licence (the GNU LGPL 3, with the GNU GPL 3 it
+    # builds on) and names the source it came from.
+    file(COPY ${source}/COPYING.LESSERv3 ${source}/COPYINGv3 DESTINATION ${docs})
+    file(STRINGS ${source}/debian/changelog entry LIMIT_COUNT 1)
+    string(REGEX REPLACE "^[^(]*\\(([^)]*)\\).*" "\\1" debian_version "${entry}")
+    file(WRITE ${docs}/debian-version "${debian_version}")
     file(WRITE ${prefix}/.baseconv-gmp "${stamp}")
     set(${result} ${prefix} PARENT_SCOPE)
 endfunction()

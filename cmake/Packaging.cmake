@@ -6,12 +6,33 @@
 set(BASECONV_PACKAGE_MAINTAINER "the Base Converter authors <baseconverter@example.org>" CACHE STRING
     "Name and address of the packages' maintainer")
 if(WIN32)
+    # baseconv.exe holds GMP, linked statically: the package carries GMP's licence and says where
+    # its source is.
+    set(BASECONV_GMP_NOTICE "")
+    set(texts LICENSE app/win32/README.txt)
+    if(BASECONV_BIGINT STREQUAL "gmp")
+        set(gmp_docs ${BASECONV_GMP_PREFIX}/share/doc/gmp)
+        file(READ ${gmp_docs}/debian-version gmp_debian_version)
+        string(CONCAT BASECONV_GMP_NOTICE
+            "baseconv.exe contains the GNU MP library (GMP) ${GMPXX_VERSION}, free software under\n"
+            "the GNU Lesser General Public License 3 (GMP-COPYING.LESSERv3.txt), which builds on the\n"
+            "GNU General Public License 3 (GMP-COPYINGv3.txt). It is built from Debian's source\n"
+            "package gmp ${gmp_debian_version} (apt-get source gmp=${gmp_debian_version}, or\n"
+            "https://sources.debian.org/src/gmp/). Built from the Base Converter's own source (MIT\n"
+            "licence), baseconv.exe can be linked again with another GMP.\n\n")
+        foreach(licence COPYING.LESSERv3 COPYINGv3)
+            configure_file(${gmp_docs}/${licence} ${PROJECT_BINARY_DIR}/GMP-${licence}.txt
+                           COPYONLY)
+            list(APPEND texts ${PROJECT_BINARY_DIR}/GMP-${licence}.txt)
+        endforeach()
+    endif()
     # Text files with Windows line ends, which every Windows editor shows as lines.
-    foreach(text LICENSE app/win32/README.txt)
-        get_filename_component(name ${text} NAME_WE)
-        configure_file(${PROJECT_SOURCE_DIR}/${text} ${PROJECT_BINARY_DIR}/${name}.txt @ONLY
+    foreach(text IN LISTS texts)
+        cmake_path(ABSOLUTE_PATH text BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        cmake_path(GET text STEM LAST_ONLY name)
+        configure_file(${text} ${PROJECT_BINARY_DIR}/packaged/${name}.txt @ONLY
                        NEWLINE_STYLE CRLF)
-        install(FILES ${PROJECT_BINARY_DIR}/${name}.txt DESTINATION .)
+        install(FILES ${PROJECT_BINARY_DIR}/packaged/${name}.txt DESTINATION .)
     endforeach()
 else()
     # Debian keeps a package's licence as its copyright file, and its changelog beside it,
