@@ -1,8 +1,8 @@
 # GMP for a cross build (mingw-w64, emscripten), for which Debian ships no GMP: built from Debian's
-# own source package of the GMP that Debian ships (the version of the host's libgmp-dev when it is
-# installed), static, with its C++ interface, once per build tree into <build>/gmp, and then found
-# through pkg-config exactly as a native build finds the system's. The source is kept in
-# BASECONV_DEBIAN_SOURCE_CACHE, which build trees may share.
+# own source package of the GMP that Debian ships (the version of the build machine's libgmp-dev
+# when it is installed), static, with its C++ interface, once per build tree into <build>/gmp,
+# and then found through pkg-config exactly as a native build finds the system's. The source is
+# kept in BASECONV_DEBIAN_SOURCE_CACHE, which build trees may share.
 #
 # When the source cannot be had or does not build, the exact converter falls back to Boost's
 # cpp_int (the same answers, slower on big numbers) with a warning, unless
@@ -23,7 +23,8 @@ function(baseconv_cross_gmp result)
     set(top ${CMAKE_BINARY_DIR}/gmp)
     set(prefix ${top}/prefix)
 
-    # The host's own GMP fixes the version, so that both builds compute with the same library.
+    # The build machine's own GMP (libgmp-dev) fixes the version, so that the native and the cross
+    # builds compute with the same library.
     set(version "")
     find_program(BASECONV_DPKG_QUERY dpkg-query)
     if(BASECONV_DPKG_QUERY)

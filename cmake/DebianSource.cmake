@@ -102,7 +102,8 @@ function(baseconv_debian_source package version cache result)
                         OUTPUT_FILE ${apt}/prepare.log ERROR_FILE ${apt}/prepare.log
                         RESULT_VARIABLE status)
         if(NOT status EQUAL 0)
-            message(WARNING "No ${package} source: '${arg_PREPARE}' failed (see ${apt}/prepare.log)")
+            message(WARNING
+                    "No ${package} source: '${arg_PREPARE}' failed (see ${apt}/prepare.log)")
             return()
         endif()
     endif()

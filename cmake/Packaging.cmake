@@ -3,8 +3,8 @@
 # The licence is installed here for both; each front end installs its own files.
 
 # The Debian package's maintainer (and the contact of both packages).
-set(BASECONV_PACKAGE_MAINTAINER "the Base Converter authors <baseconverter@example.org>" CACHE STRING
-    "Name and address of the packages' maintainer")
+set(BASECONV_PACKAGE_MAINTAINER "the Base Converter authors <baseconverter@example.org>"
+    CACHE STRING "Name and address of the packages' maintainer")
 if(WIN32)
     # baseconv.exe holds GMP, linked statically: the package carries GMP's licence and says where
     # its source is.
@@ -14,12 +14,13 @@ if(WIN32)
         set(gmp_docs ${BASECONV_GMP_PREFIX}/share/doc/gmp)
         file(READ ${gmp_docs}/debian-version gmp_debian_version)
         string(CONCAT BASECONV_GMP_NOTICE
-            "baseconv.exe contains the GNU MP library (GMP) ${GMPXX_VERSION}, free software under\n"
-            "the GNU Lesser General Public License 3 (GMP-COPYING.LESSERv3.txt), which builds on the\n"
-            "GNU General Public License 3 (GMP-COPYINGv3.txt). It is built from Debian's source\n"
-            "package gmp ${gmp_debian_version} (apt-get source gmp=${gmp_debian_version}, or\n"
-            "https://sources.debian.org/src/gmp/). Built from the Base Converter's own source (MIT\n"
-            "licence), baseconv.exe can be linked again with another GMP.\n\n")
+            "baseconv.exe contains the GNU MP library (GMP) ${GMPXX_VERSION}, free software\n"
+            "under the GNU Lesser General Public License 3 (GMP-COPYING.LESSERv3.txt), which\n"
+            "builds on the GNU General Public License 3 (GMP-COPYINGv3.txt). It is built from\n"
+            "Debian's source package gmp ${gmp_debian_version} (apt-get source\n"
+            "gmp=${gmp_debian_version}, or https://sources.debian.org/src/gmp/). Built from the\n"
+            "Base Converter's own source (MIT licence), baseconv.exe can be linked again with\n"
+            "another GMP.\n\n")
         foreach(licence COPYING.LESSERv3 COPYINGv3)
             configure_file(${gmp_docs}/${licence} ${PROJECT_BINARY_DIR}/GMP-${licence}.txt
                            COPYONLY)
