@@ -64,13 +64,14 @@ int main(int argc, char** argv) {
     std::printf(
         "%-36s %12.1f\n", "whole conversion (convertExact)",
         medianMilliseconds([&] { return convertExact(text, options).line.size(); }, repetitions));
-    std::printf(
-        "%-36s %12.1f\n", "reading the decimal digits",
-        medianMilliseconds(
-            [&] {
-                return std::get<exact::ExactNumber>(exact::readNumber(text, 10)).fractionDigits;
-            },
-            repetitions));
+    std::printf("%-36s %12.1f\n", "reading the decimal digits",
+                medianMilliseconds(
+                    [&] {
+                        return static_cast<std::size_t>(
+                            std::get<exact::ExactNumber>(exact::readNumber(text, 10)).numerator !=
+                            0);
+                    },
+                    repetitions));
     std::printf("%-36s %12.1f\n", "writing the base-7 digits",
                 medianMilliseconds([&] { return exact::writeNumber(number, write).text.size(); },
                                    repetitions));

@@ -6,6 +6,7 @@
 #include <baseconv/Digits.h>
 
 #include <emscripten/emscripten.h>
+#include <emscripten/heap.h>
 
 #include <cstddef>
 #include <string>
@@ -45,9 +46,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* exactConvert(const char* arguments,
         baseconv::parseCommandLine(splitLines(std::string_view(arguments, argumentsLength)));
     if (const auto* usage = std::get_if<baseconv::UsageError>(&command)) {
         reply() = "U" + usage->problem;
-    } else if (const auto* options = std::get_if<baseconv::Options>(&command)) {
+    } else if (const auto* given = std::get_if<baseconv::Options>(&command)) {
+        // A budget whose digits the page's memory could never hold is that number's error, as
+        // in baseconv, rather than the worker's end.
+        baseconv::Options options = *given;
+        options.memoryLimit = emscripten_get_heap_max();
         const baseconv::Converted converted =
-            baseconv::convertExact(std::string_view(text, length), *options);
+            baseconv::convertExact(std::string_view(text, length), options);
         reply() = converted.accepted ? "R" + converted.line : "N" + converted.message;
     } else {
         reply() = "U--help and --version convert nothing";

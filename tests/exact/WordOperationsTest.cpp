@@ -39,6 +39,9 @@ TEST(WordOperationsTest, WordsGoInAndOutWhole) {
         EXPECT_EQ(x, decimal(std::to_string(w)));
         EXPECT_TRUE(exact::fitsWord(x));
         EXPECT_EQ(exact::lowWord(x), w);
+        BigInt assigned = TWO_TO_64;
+        exact::assignWord(assigned, w);
+        EXPECT_EQ(assigned, x);
         // Above a word: no longer fits, and the low word is what is left.
         const BigInt above = TWO_TO_64 * 12345 + x;
         EXPECT_FALSE(exact::fitsWord(above));
@@ -56,6 +59,7 @@ TEST(WordOperationsTest, DivisionByAWordKeepsTheIdentity) {
         BigInt quotient = dividend;
         const std::uint64_t remainder = exact::divideByWord(quotient, d);
         EXPECT_LT(remainder, d);
+        EXPECT_EQ(exact::remainderByWord(dividend, d), remainder);
         EXPECT_EQ(quotient * exact::fromWord(d) + exact::fromWord(remainder), dividend);
     }
 }

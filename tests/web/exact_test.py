@@ -46,6 +46,8 @@ CASES = [
     {"n": "5-"},
     {"n": "1\u00e9", "to": "2"},
     {"n": "-"},
+    # A budget no memory holds is the number's error, not the worker's end.
+    {"n": "0.000000000000000000001", "to": "2", "d": "200000000000"},
     # Options baseconv does not take.
     {"n": "1", "to": "2,99"},
     {"n": "1", "from": "1"},
