@@ -104,9 +104,12 @@ WordFloat exponentialMinusOne(const WordFloat& x, std::size_t n) {
         return e;
     }
     // Squared back as e^t itself, one square a halving, in fixed point: e^t lies below 10. The 1
-    // in front of a small e^x - 1 costs the words of its smallness, and each square doubles the
-    // relative error: log10(2) digits a halving, of which a few the callers' guard words take.
-    const std::size_t smallness = log10X < 0 ? static_cast<std::size_t>(std::ceil(-log10X / 8)) : 0;
+    // in front of a small e^x - 1 costs the words of its smallness, the fraction words in front
+    // of its first digit (|e^x - 1| >= 0.63 |x| for |x| <= 1, a fifth of a digit below x), and
+    // each square doubles the relative error: log10(2) digits a halving, of which a few the
+    // callers' guard words take.
+    const std::size_t smallness =
+        log10X < 0 ? static_cast<std::size_t>(std::floor((-log10X + 0.5) / 8)) : 0;
     const auto doubled =
         static_cast<std::size_t>(std::ceil(std::max(0.0, halvings * std::log10(2.0) - 3) / 8));
     const std::size_t f = n + smallness + doubled;
