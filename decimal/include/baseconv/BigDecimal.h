@@ -44,7 +44,7 @@ namespace baseconv {
 
 inline constexpr std::int32_t SCALE_ERROR = -1;
 inline constexpr std::int32_t SCALE_INFINITY = -2;
-// Values with more digits than this print as "OVERFLOW".
+// toInt reads values of at most this many digits; it gives 0 for longer ones.
 inline constexpr int DECIMAL_TEXT_MAX_DIGITS = 56;
 // The elementary functions give the infinity marker for a result with more integer digits.
 inline constexpr int DECIMAL_MAX_INTEGER_DIGITS = 100000;
@@ -127,10 +127,11 @@ public:
 
     // --- Text output and integer extraction ---
     // grouping 0 or below -1: plain; above 0: groups of that many digits separated by spaces;
-    // -1: groups of three, "," in the integer part and spaces in the fraction. Markers print
-    // "ERROR" and "Infinity", values of more than DECIMAL_TEXT_MAX_DIGITS digits "OVERFLOW".
+    // -1: groups of three, "," in the integer part and spaces in the fraction. Every digit is
+    // written, whatever the length; the markers print "ERROR" and "Infinity".
     std::string toString(int grouping = 0) const;
-    // The integer part of the plain text, read with 32-bit wrap-around; 0 for the words.
+    // The integer part of the plain text, read with 32-bit wrap-around; 0 for the markers and for
+    // a value of more than DECIMAL_TEXT_MAX_DIGITS digits, whatever its integer part.
     std::int32_t toInt() const;
 
     // --- Comparisons (on the stored form: no normalisation) ---
