@@ -1,5 +1,5 @@
 // The core arithmetic against Boost's cpp_dec_float at equal digits: operands of N significant
-// digits (N = 24 and 77, a fraction below one, the form of the converter's working values), and
+// digits (N = 24 and 70, a fraction below one, the form of the converter's working values), and
 // g_precision = N - 3, at which a product keeps N fraction digits and a quotient computes N + 1
 // digit places. Boost's type carries N digits and its own guard digits. Each operation runs on
 // both types in this one binary, so that the ratio does not depend on the load of the machine.
@@ -74,15 +74,15 @@ template <typename Number, int Digits> void divideByNDigits(benchmark::State& st
     BENCHMARK(operation<Boost<digits>, digits>)->Name(#operation "/" #digits "/cpp_dec_float")
 
 COMPARE(add, 24);
-COMPARE(add, 77);
+COMPARE(add, 70);
 COMPARE(multiplyByTwoDigits, 24);
-COMPARE(multiplyByTwoDigits, 77);
+COMPARE(multiplyByTwoDigits, 70);
 COMPARE(multiplyByNDigits, 24);
-COMPARE(multiplyByNDigits, 77);
+COMPARE(multiplyByNDigits, 70);
 COMPARE(divideByTwoDigits, 24);
-COMPARE(divideByTwoDigits, 77);
+COMPARE(divideByTwoDigits, 70);
 COMPARE(divideByNDigits, 24);
-COMPARE(divideByNDigits, 77);
+COMPARE(divideByNDigits, 70);
 
 // An exact product of two n-digit fractions: the precision keeps all 2n fraction digits.
 void multiplyLong(benchmark::State& state) {

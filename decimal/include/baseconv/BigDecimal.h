@@ -28,10 +28,12 @@
 // Every function may be called from any thread; the constants (g_pi) are never written.
 #pragma once
 
+#include <baseconv/DigitArray.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <type_traits>
 
 // WebAssembly without threads runs one thread, and its linker takes no thread-local storage there.
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
@@ -83,18 +85,38 @@ private:
 
 class BigDecimal {
 public:
+    // A growable array of digit bytes with std::vector's interface, short ones held inline.
+    using Digits = DigitArray;
+
     char sign;
     std::int32_t scale;
-    std::vector<std::uint8_t> digits;
+    Digits digits;
 
     // Zero with no digits, sign '+', scale 0.
-    BigDecimal();
+    constexpr BigDecimal() : sign('+'), scale(0) {}
     // The exact value of any int, without leading zeros (0 is the single digit 0).
     BigDecimal(int value);
     // Reads text: a leading '-' makes it negative, every digit is kept (leading zeros too), the
     // last '.' sets the scale to the count of characters after it; everything else is skipped.
-    BigDecimal(const char* text);
-    explicit BigDecimal(std::string_view text);
+    // A constant expression for a text of at most Digits::INLINE_CAPACITY digits.
+    constexpr BigDecimal(const char* text)
+        : BigDecimal(text != nullptr ? std::string_view(text) : std::string_view()) {}
+    constexpr explicit BigDecimal(std::string_view text) : sign('+'), scale(0) {
+        if (!text.empty() && text[0] == '-')
+            sign = '-';
+        if (!std::is_constant_evaluated())
+            digits.reserve(text.size());
+        std::size_t pointIndex = std::string_view::npos;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c >= '0' && c <= '9')
+                digits.push_back(static_cast<std::uint8_t>(c & 0x0F));
+            else if (c == '.')
+                pointIndex = i;
+        }
+        if (pointIndex != std::string_view::npos)
+            scale = static_cast<std::int32_t>(text.size() - 1 - pointIndex);
+    }
     BigDecimal(const BigDecimal&) = default;
     BigDecimal(BigDecimal&&) noexcept = default;
     ~BigDecimal() = default;
@@ -201,7 +223,8 @@ public:
     BigDecimal roundToPlaces(std::int32_t n);
 };
 
-// Pi cut after 55 decimals: 56 digits, scale 55.
-extern const BigDecimal g_pi;
+// Pi cut after 55 decimals: 56 digits, scale 55. Constant-initialised: it holds its value before
+// any dynamic initialisation runs, so it may be read from another unit's static initialisation.
+extern constinit const BigDecimal g_pi;
 
 } // namespace baseconv

@@ -1,0 +1,336 @@
+#include "NumberTheoreticTransform.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cassert>
+#include <memory>
+#include <mutex>
+
+namespace baseconv {
+
+namespace decimal::limbs::ntt {
+
+namespace {
+
+// The two primes, p = c 2^32 + 1 just below 2^62, with a primitive root each. Below 2^62, so that
+// the transforms can keep their values below 4p without reducing them at every step (Harvey,
+// "Faster arithmetic for number-theoretic transforms", J. Symbolic Computation 60 (2014)), and
+// with 2^32 dividing p - 1, so that every power-of-two length up to 2^32 has its roots of unity.
+struct Prime {
+    Limb p;
+    Limb generator;
+};
+constexpr Prime PRIMES[2] = {{0x3fffffee00000001ull, 3}, {0x3fffffb400000001ull, 19}};
+constexpr int MAX_LEVELS = 32;
+
+// A coefficient of the exact convolution of two limb arrays is a sum of at most min(na, nb)
+// products of two limbs, below min(na, nb) BASE^2; it is known from its residues while that stays
+// below p1 p2.
+constexpr std::size_t MAX_TERMS = static_cast<std::size_t>(
+    static_cast<Wide>(PRIMES[0].p) * PRIMES[1].p / (static_cast<Wide>(BASE - 1) * (BASE - 1)));
+static_assert(MAX_TERMS > 100'000, "the primes bound the operands' length");
+
+constexpr Limb powerMod(Limb base, Limb exponent, Limb p) {
+    Limb result = 1;
+    for (; exponent != 0; exponent >>= 1) {
+        if (exponent & 1)
+            result = static_cast<Limb>(static_cast<Wide>(result) * base % p);
+        base = static_cast<Limb>(static_cast<Wide>(base) * base % p);
+    }
+    return result;
+}
+
+constexpr Limb inverseMod(Limb x, Limb p) {
+    return powerMod(x, p - 2, p);
+}
+
+// -p^-1 modulo 2^64, by Newton's iteration: each step doubles the correct low bits.
+constexpr Limb negatedInverse(Limb p) {
+    Limb inverse = p; // right in the low 3 bits, p being odd
+    for (int i = 0; i < 6; ++i)
+        inverse *= 2 - p * inverse;
+    return 0 - inverse;
+}
+
+// A factor w below p with its Shoup companion floor(w 2^64 / p): x w mod p then costs one high
+// and two low multiplications, with the result below 2p (V. Shoup, NTL).
+struct Factor {
+    Limb w;
+    Limb shoup;
+};
+
+constexpr Factor factor(Limb w, Limb p) {
+    return {w, static_cast<Limb>((static_cast<Wide>(w) << 64) / p)};
+}
+
+// x w mod p, below 2p, for any x.
+inline Limb multiplyShoup(Limb x, Factor f, Limb p) {
+    const auto q = static_cast<Limb>((static_cast<Wide>(x) * f.shoup) >> 64);
+    return x * f.w - q * p;
+}
+
+// t 2^-64 mod p, below 2p, for t < p 2^64 (Montgomery's reduction).
+inline Limb reduceMontgomery(Wide t, Limb p, Limb negInverse) {
+    const Limb m = static_cast<Limb>(t) * negInverse;
+    return static_cast<Limb>((t + static_cast<Wide>(m) * p) >> 64);
+}
+
+// The roots of unity of each level of the transforms, built on first use and read-only after:
+// level k holds w^j for j < 2^k, w a primitive 2^(k+1)-th root of unity (its inverse for the
+// inverse transform), the factors of the stage that combines halves of length 2^k.
+class RootTables {
+public:
+    const Factor* level(int prime, bool inverse, int k) {
+        Level& l = levels_[prime][inverse ? 1 : 0][k];
+        std::call_once(l.built, [&] { build(l, prime, inverse, k); });
+        return l.roots.get();
+    }
+
+private:
+    struct Level {
+        std::once_flag built;
+        std::unique_ptr<Factor[]> roots;
+    };
+
+    static void build(Level& l, int prime, bool inverse, int k) {
+        const Limb p = PRIMES[prime].p;
+        const std::size_t count = std::size_t{1} << k;
+        Limb root = powerMod(PRIMES[prime].generator, (p - 1) >> (k + 1), p);
+        if (inverse)
+            root = inverseMod(root, p);
+        l.roots = std::make_unique<Factor[]>(count);
+        Limb power = 1;
+        for (std::size_t j = 0; j < count; ++j) {
+            l.roots[j] = factor(power, p);
+            power = static_cast<Limb>(static_cast<Wide>(power) * root % p);
+        }
+    }
+
+    Level levels_[2][2][MAX_LEVELS];
+};
+
+RootTables& rootTables() {
+    static RootTables tables;
+    return tables;
+}
+
+// x + y below 2p again, for x, y below 2p.
+inline Limb addReduced(Limb x, Limb y, Limb twoP) {
+    const Limb u = x + y;
+    return u >= twoP ? u - twoP : u;
+}
+
+// The forward transform by decimation in frequency (Gentleman and Sande): natural order in,
+// bit-reversed order out, values below 2p throughout. The input occupies its first `used` values
+// (the rest are taken as 0 and need not be set). The stages go two at a time, four values a step
+// (one load and one store of each for two stages); a stage left over at the end has the factor 1.
+void forward(Limb* a, std::size_t n, std::size_t used, int prime) {
+    const Limb p = PRIMES[prime].p;
+    const Limb twoP = 2 * p;
+    RootTables& tables = rootTables();
+    int k = std::countr_zero(n) - 1;
+    if (k >= 0 && used <= n / 2) {
+        // The top stage on an upper half of zeros: the sums are the lower half as it is.
+        const std::size_t half = n / 2;
+        const Factor* w = tables.level(prime, false, k);
+        for (std::size_t j = 0; j < used; ++j)
+            a[half + j] = multiplyShoup(a[j], w[j], p);
+        std::fill(a + used, a + half, Limb{0});
+        std::fill(a + half + used, a + n, Limb{0});
+        --k;
+    } else {
+        std::fill(a + used, a + n, Limb{0});
+    }
+    for (; k >= 1; k -= 2) {
+        const std::size_t q = std::size_t{1} << (k - 1);
+        const Factor* outer = tables.level(prime, false, k);
+        const Factor* inner = tables.level(prime, false, k - 1);
+        for (std::size_t s = 0; s < n; s += 4 * q) {
+            Limb* x0 = a + s;
+            Limb* x1 = x0 + q;
+            Limb* x2 = x1 + q;
+            Limb* x3 = x2 + q;
+            for (std::size_t j = 0; j < q; ++j) {
+                const Limb a0 = x0[j];
+                const Limb a1 = x1[j];
+                const Limb a2 = x2[j];
+                const Limb a3 = x3[j];
+                const Limb u0 = addReduced(a0, a2, twoP);
+                const Limb v0 = multiplyShoup(a0 - a2 + twoP, outer[j], p);
+                const Limb u1 = addReduced(a1, a3, twoP);
+                const Limb v1 = multiplyShoup(a1 - a3 + twoP, outer[j + q], p);
+                x0[j] = addReduced(u0, u1, twoP);
+                x1[j] = multiplyShoup(u0 - u1 + twoP, inner[j], p);
+                x2[j] = addReduced(v0, v1, twoP);
+                x3[j] = multiplyShoup(v0 - v1 + twoP, inner[j], p);
+            }
+        }
+    }
+    if (k == 0) {
+        for (std::size_t s = 0; s < n; s += 2) {
+            const Limb u = addReduced(a[s], a[s + 1], twoP);
+            const Limb v = a[s] - a[s + 1] + twoP;
+            a[s] = u;
+            a[s + 1] = v >= twoP ? v - twoP : v;
+        }
+    }
+}
+
+// The inverse transform by decimation in time (Cooley and Tukey): bit-reversed order in, natural
+// order out, without the division by n. Values below 2p in, below p out; below 4p between the
+// stages, which go two at a time as the forward ones do (a stage left over comes first).
+void inverse(Limb* a, std::size_t n, int prime) {
+    const Limb p = PRIMES[prime].p;
+    const Limb twoP = 2 * p;
+    const auto reduced = [twoP](Limb x) { return x >= twoP ? x - twoP : x; };
+    RootTables& tables = rootTables();
+    const int levels = std::countr_zero(n);
+    int k = 0;
+    if (levels % 2 == 1) {
+        for (std::size_t s = 0; s < n; s += 2) {
+            const Limb u = reduced(a[s]);
+            const Limb v = reduced(a[s + 1]);
+            a[s] = u + v;
+            a[s + 1] = u - v + twoP;
+        }
+        k = 1;
+    }
+    for (; k + 1 < levels; k += 2) {
+        const std::size_t q = std::size_t{1} << k;
+        const Factor* inner = tables.level(prime, true, k);
+        const Factor* outer = tables.level(prime, true, k + 1);
+        for (std::size_t s = 0; s < n; s += 4 * q) {
+            Limb* x0 = a + s;
+            Limb* x1 = x0 + q;
+            Limb* x2 = x1 + q;
+            Limb* x3 = x2 + q;
+            for (std::size_t j = 0; j < q; ++j) {
+                const Limb u0 = reduced(x0[j]);
+                const Limb t0 = multiplyShoup(x1[j], inner[j], p);
+                const Limb u2 = reduced(x2[j]);
+                const Limb t2 = multiplyShoup(x3[j], inner[j], p);
+                const Limb b0 = reduced(u0 + t0);
+                const Limb b1 = reduced(u0 - t0 + twoP);
+                const Limb t1 = multiplyShoup(u2 + t2, outer[j], p);
+                const Limb t3 = multiplyShoup(u2 - t2 + twoP, outer[j + q], p);
+                x0[j] = b0 + t1;
+                x2[j] = b0 - t1 + twoP;
+                x1[j] = b1 + t3;
+                x3[j] = b1 - t3 + twoP;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const Limb x = reduced(a[i]);
+        a[i] = x >= p ? x - p : x;
+    }
+}
+
+// The convolution of a and b modulo one prime, into `fa` (n limbs), `fb` being room for the
+// transform of b (unused for a square): the transforms, the products of their points, the
+// inverse transform. The division by n and the factor 2^-64 of the Montgomery products are one
+// Shoup factor per point.
+void convolve(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, std::size_t n,
+              int prime, Limb* fa, Limb* fb) {
+    const Limb p = PRIMES[prime].p;
+    const Limb negInverse = negatedInverse(p);
+    const Factor scale =
+        factor(static_cast<Limb>(static_cast<Wide>(inverseMod(static_cast<Limb>(n % p), p)) *
+                                 powerMod(2, 64, p) % p),
+               p);
+    const bool square = a == b && na == nb;
+    std::copy(a, a + na, fa);
+    forward(fa, n, na, prime);
+    const Limb* tb = fa;
+    if (!square) {
+        std::copy(b, b + nb, fb);
+        forward(fb, n, nb, prime);
+        tb = fb;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const Limb product = reduceMontgomery(static_cast<Wide>(fa[i]) * tb[i], p, negInverse);
+        fa[i] = multiplyShoup(product, scale, p);
+    }
+    inverse(fa, n, prime);
+}
+
+// The coefficients of the exact convolution from their residues r1 (mod p1) and r2 (mod p2),
+// carried into the limbs of out (size limbs): by Garner's form x = r1 + p1 ((r2 - r1) / p1 mod p2),
+// below p1 p2, each split into three limbs a + b BASE + c BASE^2 that go to their three places.
+void carryConvolution(const Limb* r1, const Limb* r2, std::size_t count, Limb* out,
+                      std::size_t size) {
+    constexpr Limb P1 = PRIMES[0].p;
+    constexpr Limb P2 = PRIMES[1].p;
+    constexpr Factor INVERSE_P1 = factor(inverseMod(P1 % P2, P2), P2);
+    static_assert(P1 < 2 * P2, "r1 - r2 is brought above 0 by adding 2 p2");
+    Limb carry = 0;
+    Limb middle = 0; // b of the coefficient below
+    Limb top = 0;    // c of the coefficient two below
+    Limb nextTop = 0;
+    for (std::size_t k = 0; k < size; ++k) {
+        Limb a = 0;
+        Limb b = 0;
+        Limb c = 0;
+        if (k < count) {
+            Limb v = multiplyShoup(r2[k] + 2 * P2 - r1[k], INVERSE_P1, P2);
+            v = v >= P2 ? v - P2 : v;
+            const Wide x = static_cast<Wide>(P1) * v + r1[k];
+            const auto high = static_cast<Limb>(x >> 64);
+            const BaseQuotient low =
+                divideByBase((static_cast<Wide>(high % BASE) << 64) | static_cast<Limb>(x));
+            const BaseQuotient rest =
+                divideByBase((static_cast<Wide>(high / BASE) << 64) | low.quotient);
+            a = low.remainder;
+            b = rest.remainder;
+            c = rest.quotient;
+        }
+        const Limb t = a + middle + top + carry;
+        carry = t >= 2 * BASE ? 2 : (t >= BASE ? 1 : 0);
+        out[k] = t - carry * BASE;
+        middle = b;
+        top = nextTop;
+        nextTop = c;
+    }
+    // The product fits its size: nothing is left over the top.
+    assert(carry == 0 && middle == 0 && top == 0 && nextTop == 0);
+}
+
+// Precondition: min(na, nb) <= MAX_TERMS.
+void multiplyWithinBound(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out) {
+    const std::size_t count = na + nb - 1;
+    const std::size_t n = std::bit_ceil(count);
+    const bool square = a == b && na == nb;
+    std::unique_ptr<Limb[]> buffer(new Limb[square ? 2 * n : 3 * n]);
+    Limb* r1 = buffer.get();
+    Limb* r2 = r1 + n;
+    Limb* scratch = square ? nullptr : r2 + n;
+    convolve(a, na, b, nb, n, 0, r1, scratch);
+    convolve(a, na, b, nb, n, 1, r2, scratch);
+    carryConvolution(r1, r2, count, out, na + nb);
+}
+
+} // namespace
+
+void multiply(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out) {
+    if (na < nb) {
+        std::swap(a, b);
+        std::swap(na, nb);
+    }
+    if (nb <= MAX_TERMS) {
+        multiplyWithinBound(a, na, b, nb, out);
+        return;
+    }
+    // Longer still: b in pieces of MAX_TERMS limbs, each product added in at its place.
+    std::fill(out, out + na + nb, Limb{0});
+    std::unique_ptr<Limb[]> piece(new Limb[na + MAX_TERMS]);
+    for (std::size_t offset = 0; offset < nb; offset += MAX_TERMS) {
+        const std::size_t length = std::min(MAX_TERMS, nb - offset);
+        multiplyWithinBound(a, na, b + offset, length, piece.get());
+        addInPlace(out + offset, na + nb - offset, piece.get(), na + length);
+    }
+}
+
+} // namespace decimal::limbs::ntt
+
+} // namespace baseconv
