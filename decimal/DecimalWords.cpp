@@ -1,5 +1,6 @@
 #include "DecimalWords.h"
 
+#include "LimbDivision.h"
 #include "Limbs.h"
 
 #include <algorithm>
@@ -187,7 +188,11 @@ Word multiplyBySmall(Word* u, std::size_t n, Word factor) {
     return static_cast<Word>(high + carry);
 }
 
-void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
+namespace {
+
+// Long division on words: for short divisors and quotients, where a quotient word's estimate by
+// a double's reciprocal is cheaper than a limb's.
+void divideLong(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
     // D1: normalise so that the divisor's top word is at least BASE / 2, which keeps the trial
     // quotient at most two too large.
     const Word factor = static_cast<Word>(BASE / (std::uint64_t{v[n - 1]} + 1));
@@ -254,6 +259,26 @@ void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q)
         }
         q[j] = static_cast<Word>(qhat);
     }
+}
+
+} // namespace
+
+void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
+    if (n < LIMB_DIVISION && m - n < LIMB_DIVISION) {
+        divideLong(u, m, v, n, q);
+        return;
+    }
+    // On limbs: a quarter of the limb products of long division, or Newton's reciprocal.
+    const std::size_t lu = limbs::limbsForWords(m);
+    const std::size_t lv = limbs::limbsForWords(n);
+    limbs::LimbBuffer buffer(lu + lv + (lu - lv + 1));
+    limbs::Limb* limbU = buffer.data();
+    limbs::Limb* limbV = limbU + lu;
+    limbs::Limb* limbQ = limbV + lv;
+    limbs::fromWords(u, m, limbU);
+    limbs::fromWords(v, n, limbV);
+    limbs::divide(limbU, lu, limbV, lv, limbQ);
+    limbs::toWords(limbQ, lu - lv + 1, q, m - n + 1);
 }
 
 } // namespace decimal::words

@@ -211,8 +211,13 @@ Word multiplyBySmall(Word* u, std::size_t n, Word factor);
 // Precondition: 0 < v < BASE.
 void divideBySmall(Word* u, std::size_t n, Word v);
 
+// Divisors and quotients shorter than this many words divide on words; longer ones on limbs.
+inline constexpr std::size_t LIMB_DIVISION = 4;
+
 // Long division (Knuth, TAOCP Vol. 2, 4.3.1, Algorithm D): q (m - n + 1 words) = u / v, where u has
-// m words, v has n >= 2 words and a non-zero top word, and m >= n. The remainder is dropped.
+// m words, v has n >= 2 words and a non-zero top word, and m >= n. The remainder is dropped. Long
+// quotients by long divisors go through a reciprocal by Newton's iteration (LimbDivision.h), with
+// the same result.
 void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q);
 
 } // namespace decimal::words

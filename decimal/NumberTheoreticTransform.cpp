@@ -76,6 +76,20 @@ inline Limb reduceMontgomery(Wide t, Limb p, Limb negInverse) {
     return static_cast<Limb>((t + static_cast<Wide>(m) * p) >> 64);
 }
 
+// The factor of the points of a transform of length 2^k: 1 / 2^k for the inverse transform's
+// missing division, times 2^64 for the Montgomery product's 2^-64, so 2^(64 - k).
+struct ScaleTable {
+    Factor scales[2][MAX_LEVELS + 1];
+    constexpr ScaleTable() : scales{} {
+        for (int prime = 0; prime < 2; ++prime)
+            for (int k = 0; k <= MAX_LEVELS; ++k)
+                scales[prime][k] = factor(powerMod(2, 64 - static_cast<Limb>(k), PRIMES[prime].p),
+                                          PRIMES[prime].p);
+    }
+    constexpr const Factor* operator[](int prime) const { return scales[prime]; }
+};
+constexpr ScaleTable SCALES;
+
 // The roots of unity of each level of the transforms, built on first use and read-only after:
 // level k holds w^j for j < 2^k, w a primitive 2^(k+1)-th root of unity (its inverse for the
 // inverse transform), the factors of the stage that combines halves of length 2^k.
@@ -235,10 +249,7 @@ void convolve(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, std:
               int prime, Limb* fa, Limb* fb) {
     const Limb p = PRIMES[prime].p;
     const Limb negInverse = negatedInverse(p);
-    const Factor scale =
-        factor(static_cast<Limb>(static_cast<Wide>(inverseMod(static_cast<Limb>(n % p), p)) *
-                                 powerMod(2, 64, p) % p),
-               p);
+    const Factor scale = SCALES[prime][std::countr_zero(n)];
     const bool square = a == b && na == nb;
     std::copy(a, a + na, fa);
     forward(fa, n, na, prime);

@@ -15,7 +15,7 @@ namespace decimal::limbs::ntt {
 
 // The length of the shorter operand, in limbs, from which the transforms are faster than
 // Karatsuba's method: measured on the benchmarks of the word kernels.
-inline constexpr std::size_t THRESHOLD = 64;
+inline constexpr std::size_t THRESHOLD = 384;
 
 // Whether a product of na by nb limbs (nb <= na) is faster by the transform.
 inline bool pays(std::size_t na, std::size_t nb) {

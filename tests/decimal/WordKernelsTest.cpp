@@ -3,7 +3,10 @@
 // Karatsuba, the number-theoretic transforms), on operands of all nines (the longest carries)
 // and on squares, which take paths of their own. The longest products are checked modulo a few
 // primes instead, with the all-nines products checked digit for digit against their closed form.
+// Quotients by identity: u = a v + c with c < v gives a, by long division and through Newton's
+// reciprocal alike.
 #include "DecimalWords.h"
+#include "LimbDivision.h"
 #include "Limbs.h"
 #include "NumberTheoreticTransform.h"
 
@@ -145,6 +148,129 @@ TEST(WordKernels, LongProductsAgreeModuloPrimesAndInClosedForm) {
             expected[i] = w::BASE - 1;
         EXPECT_EQ(kernelSquare(nines), expected) << n << " words of nines squared";
         EXPECT_EQ(kernelProduct(nines, Words(nines)), expected) << n << " words of nines";
+    }
+}
+
+// a v + c, c below v.
+Words dividendOf(const Words& a, const Words& v, const Words& c) {
+    Words u = schoolbookProduct(a, v);
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < u.size(); ++i) {
+        const std::uint64_t t = u[i] + (i < c.size() ? c[i] : 0) + carry;
+        u[i] = static_cast<w::Word>(t % w::BASE);
+        carry = t / w::BASE;
+    }
+    EXPECT_EQ(carry, 0u);
+    return u;
+}
+
+Words kernelQuotient(const Words& u, const Words& v) {
+    Words q(u.size() - v.size() + 1);
+    w::divide(u.data(), u.size(), v.data(), v.size(), q.data());
+    return q;
+}
+
+// The quotient a, padded to the quotient's length.
+Words padded(Words a, std::size_t size) {
+    a.resize(size, 0);
+    return a;
+}
+
+// A remainder below v: v less a random amount, or v - 1, or 0.
+Words remainderBelow(std::mt19937_64& random, const Words& v) {
+    Words c = v;
+    switch (random() % 3) {
+    case 0:
+        return Words(1, 0);
+    case 1: { // v - 1: the largest remainder
+        std::size_t i = 0;
+        while (c[i] == 0)
+            c[i++] = w::BASE - 1;
+        --c[i];
+        return c;
+    }
+    default: // v with its top word lowered
+        c.back() = static_cast<w::Word>(random() % c.back());
+        return c;
+    }
+}
+
+TEST(WordKernels, QuotientsUndoProducts) {
+    std::mt19937_64 random(99);
+    const std::size_t limbThreshold = 2 * decimal::limbs::NEWTON_THRESHOLD;
+    const std::size_t lengths[] = {2,
+                                   3,
+                                   w::LIMB_DIVISION - 1,
+                                   w::LIMB_DIVISION,
+                                   w::LIMB_DIVISION + 1,
+                                   limbThreshold - 2,
+                                   limbThreshold - 1,
+                                   limbThreshold,
+                                   limbThreshold + 1,
+                                   limbThreshold + 3,
+                                   3 * limbThreshold,
+                                   500};
+    for (Shape shape : {Shape::Random, Shape::AllNines, Shape::Sparse, Shape::TopHeavy}) {
+        for (std::size_t nv : lengths) {
+            for (std::size_t na : lengths) {
+                for (std::size_t na2 : {na, std::size_t{1}}) {
+                    Words v = operand(random, nv, shape);
+                    v.back() = std::max<w::Word>(v.back(), 1);
+                    const Words a = operand(random, na2, shape);
+                    const Words c = remainderBelow(random, v);
+                    const Words u = dividendOf(a, v, c);
+                    ASSERT_EQ(kernelQuotient(u, v), padded(a, u.size() - v.size() + 1))
+                        << na2 << "-word quotient by " << nv << " words, shape "
+                        << static_cast<int>(shape);
+                }
+            }
+        }
+    }
+}
+
+// Divisors at the edges of the normalisation: a top word of 1 (the largest factor) and of
+// BASE - 1, and powers of the base, whose quotients are cuts.
+TEST(WordKernels, QuotientsByDivisorsAtTheEdges) {
+    std::mt19937_64 random(3);
+    for (std::size_t nv : {std::size_t{2}, std::size_t{40}, std::size_t{200}}) {
+        for (w::Word top : {w::Word{1}, w::BASE - 1}) {
+            Words v = operand(random, nv, Shape::Random);
+            v.back() = top;
+            const Words a = operand(random, nv + 37, Shape::TopHeavy);
+            const Words c = remainderBelow(random, v);
+            const Words u = dividendOf(a, v, c);
+            ASSERT_EQ(kernelQuotient(u, v), padded(a, u.size() - v.size() + 1)) << nv << " " << top;
+        }
+        Words power(nv, 0);
+        power.back() = 1;
+        const Words u = operand(random, 3 * nv, Shape::Random);
+        const Words q = kernelQuotient(u, power);
+        EXPECT_EQ(q, Words(u.begin() + static_cast<std::ptrdiff_t>(nv - 1), u.end())) << nv;
+    }
+}
+
+// The reciprocal's own bound, a X < BASE^2n <= a (X + 2), on normalised limb arrays of many
+// lengths.
+TEST(WordKernels, ReciprocalsAreWithinTwoUnits) {
+    namespace l = decimal::limbs;
+    std::mt19937_64 random(11);
+    for (std::size_t n : {1, 2, 7, 8, 9, 16, 17, 33, 64, 65, 130, 700}) {
+        for (int trial = 0; trial < 4; ++trial) {
+            std::vector<l::Limb> a(n);
+            for (auto& limb : a)
+                limb = trial == 1 ? l::BASE - 1 : random() % l::BASE;
+            a.back() = trial == 2 ? l::BASE / 2 : l::BASE / 2 + random() % (l::BASE / 2);
+            std::vector<l::Limb> x(n + 1);
+            l::approximateReciprocal(a.data(), n, x.data());
+            std::vector<l::Limb> ax(2 * n + 1);
+            l::multiply(a.data(), n, x.data(), n + 1, ax.data());
+            EXPECT_EQ(ax[2 * n], 0u) << n << ": a X reaches BASE^2n";
+            // a (X + 2) = a X + 2 a reaches BASE^2n.
+            std::vector<l::Limb> twice(a);
+            twice.push_back(l::addInPlace(twice.data(), n, a.data(), n));
+            const l::Limb carry = l::addInPlace(ax.data(), 2 * n + 1, twice.data(), n + 1);
+            EXPECT_TRUE(carry == 0 && ax[2 * n] == 1) << n << ": a (X + 2) stays below BASE^2n";
+        }
     }
 }
 
