@@ -107,8 +107,7 @@ void divideLimbs(benchmark::State& state) {
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
-    for (int digits : {50, 100, 200, 300, 600, 1'000, 1'500, 2'000, 3'000, 5'000, 10'000, 20'000,
-                       50'000, 100'000})
+    for (int digits : {100, 1'000, 10'000, 100'000})
         b->Arg(digits);
     b->Unit(benchmark::kMicrosecond);
 }

@@ -13,15 +13,16 @@ namespace decimal::limbs::ntt {
 
 namespace {
 
-// The two primes, p = c 2^32 + 1 just below 2^62, with a primitive root each. Below 2^62, so that
-// the transforms can keep their values below 4p without reducing them at every step (Harvey,
+// The two primes, p = c 3 2^32 + 1 just below 2^62, with a primitive root each. Below 2^62, so
+// that the transforms can keep their values below 4p without reducing them at every step (Harvey,
 // "Faster arithmetic for number-theoretic transforms", J. Symbolic Computation 60 (2014)), and
-// with 2^32 dividing p - 1, so that every power-of-two length up to 2^32 has its roots of unity.
+// with 3 2^32 dividing p - 1, so that every length 2^k and 3 2^k up to there has its roots of
+// unity: a product takes the shorter of the two that holds it.
 struct Prime {
     Limb p;
     Limb generator;
 };
-constexpr Prime PRIMES[2] = {{0x3fffffee00000001ull, 3}, {0x3fffffb400000001ull, 19}};
+constexpr Prime PRIMES[2] = {{0x3fffffb400000001ull, 19}, {0x3fffff5d00000001ull, 5}};
 constexpr int MAX_LEVELS = 32;
 
 // A coefficient of the exact convolution of two limb arrays is a sum of at most min(na, nb)
@@ -76,28 +77,58 @@ inline Limb reduceMontgomery(Wide t, Limb p, Limb negInverse) {
     return static_cast<Limb>((t + static_cast<Wide>(m) * p) >> 64);
 }
 
-// The factor of the points of a transform of length 2^k: 1 / 2^k for the inverse transform's
-// missing division, times 2^64 for the Montgomery product's 2^-64, so 2^(64 - k).
+// The factor of the points of a transform of length 2^k or 3 2^k: one over the length for the
+// inverse transform's missing division, times 2^64 for the Montgomery product's 2^-64.
 struct ScaleTable {
-    Factor scales[2][MAX_LEVELS + 1];
-    constexpr ScaleTable() : scales{} {
-        for (int prime = 0; prime < 2; ++prime)
-            for (int k = 0; k <= MAX_LEVELS; ++k)
-                scales[prime][k] = factor(powerMod(2, 64 - static_cast<Limb>(k), PRIMES[prime].p),
-                                          PRIMES[prime].p);
+    Factor powerOfTwo[2][MAX_LEVELS + 1];
+    Factor threeTimes[2][MAX_LEVELS + 1];
+    constexpr ScaleTable() : powerOfTwo{}, threeTimes{} {
+        for (int prime = 0; prime < 2; ++prime) {
+            const Limb p = PRIMES[prime].p;
+            const Limb third = inverseMod(3, p);
+            for (int k = 0; k <= MAX_LEVELS; ++k) {
+                const Limb scale = powerMod(2, 64 - static_cast<Limb>(k), p);
+                powerOfTwo[prime][k] = factor(scale, p);
+                threeTimes[prime][k] =
+                    factor(static_cast<Limb>(static_cast<Wide>(scale) * third % p), p);
+            }
+        }
     }
-    constexpr const Factor* operator[](int prime) const { return scales[prime]; }
 };
 constexpr ScaleTable SCALES;
+
+// A transform length: 2^k, or 3 2^k.
+struct Length {
+    std::size_t n;
+    int k;
+    bool threeTimes;
+};
+
+// The shorter of 2^k and 3 2^k that holds count points.
+Length lengthFor(std::size_t count) {
+    const std::size_t power = std::bit_ceil(count);
+    if (power >= 4 && power / 4 * 3 >= count)
+        return {power / 4 * 3, std::countr_zero(power) - 2, true};
+    return {power, std::countr_zero(power), false};
+}
 
 // The roots of unity of each level of the transforms, built on first use and read-only after:
 // level k holds w^j for j < 2^k, w a primitive 2^(k+1)-th root of unity (its inverse for the
 // inverse transform), the factors of the stage that combines halves of length 2^k.
+//
+// The stage of three parts of a transform of length 3 2^k has its own level: w^j for j < 2^(k+1),
+// w a primitive 3 2^k-th root of unity (or its inverse), and a cube root of unity after them.
 class RootTables {
 public:
     const Factor* level(int prime, bool inverse, int k) {
         Level& l = levels_[prime][inverse ? 1 : 0][k];
         std::call_once(l.built, [&] { build(l, prime, inverse, k); });
+        return l.roots.get();
+    }
+
+    const Factor* threeLevel(int prime, bool inverse, int k) {
+        Level& l = threeLevels_[prime][inverse ? 1 : 0][k];
+        std::call_once(l.built, [&] { buildThree(l, prime, inverse, k); });
         return l.roots.get();
     }
 
@@ -107,21 +138,38 @@ private:
         std::unique_ptr<Factor[]> roots;
     };
 
-    static void build(Level& l, int prime, bool inverse, int k) {
-        const Limb p = PRIMES[prime].p;
-        const std::size_t count = std::size_t{1} << k;
-        Limb root = powerMod(PRIMES[prime].generator, (p - 1) >> (k + 1), p);
-        if (inverse)
-            root = inverseMod(root, p);
-        l.roots = std::make_unique<Factor[]>(count);
+    // The powers w^j, j < count, into roots.
+    static void fill(Factor* roots, std::size_t count, Limb root, Limb p) {
         Limb power = 1;
         for (std::size_t j = 0; j < count; ++j) {
-            l.roots[j] = factor(power, p);
+            roots[j] = factor(power, p);
             power = static_cast<Limb>(static_cast<Wide>(power) * root % p);
         }
     }
 
+    static Limb primitiveRoot(int prime, bool inverse, Limb order) {
+        const Limb p = PRIMES[prime].p;
+        const Limb root = powerMod(PRIMES[prime].generator, (p - 1) / order, p);
+        return inverse ? inverseMod(root, p) : root;
+    }
+
+    static void build(Level& l, int prime, bool inverse, int k) {
+        const std::size_t count = std::size_t{1} << k;
+        l.roots = std::make_unique<Factor[]>(count);
+        fill(l.roots.get(), count, primitiveRoot(prime, inverse, Limb{2} << k), PRIMES[prime].p);
+    }
+
+    static void buildThree(Level& l, int prime, bool inverse, int k) {
+        const Limb p = PRIMES[prime].p;
+        const std::size_t part = std::size_t{1} << k;
+        const Limb root = primitiveRoot(prime, inverse, 3 * Limb{part});
+        l.roots = std::make_unique<Factor[]>(2 * part + 1);
+        fill(l.roots.get(), 2 * part, root, p);
+        l.roots[2 * part] = factor(powerMod(root, part, p), p); // w^(n/3), a cube root of unity
+    }
+
     Level levels_[2][2][MAX_LEVELS];
+    Level threeLevels_[2][2][MAX_LEVELS];
 };
 
 RootTables& rootTables() {
@@ -139,7 +187,7 @@ inline Limb addReduced(Limb x, Limb y, Limb twoP) {
 // bit-reversed order out, values below 2p throughout. The input occupies its first `used` values
 // (the rest are taken as 0 and need not be set). The stages go two at a time, four values a step
 // (one load and one store of each for two stages); a stage left over at the end has the factor 1.
-void forward(Limb* a, std::size_t n, std::size_t used, int prime) {
+void forwardPowerOfTwo(Limb* a, std::size_t n, std::size_t used, int prime) {
     const Limb p = PRIMES[prime].p;
     const Limb twoP = 2 * p;
     RootTables& tables = rootTables();
@@ -192,9 +240,9 @@ void forward(Limb* a, std::size_t n, std::size_t used, int prime) {
 }
 
 // The inverse transform by decimation in time (Cooley and Tukey): bit-reversed order in, natural
-// order out, without the division by n. Values below 2p in, below p out; below 4p between the
-// stages, which go two at a time as the forward ones do (a stage left over comes first).
-void inverse(Limb* a, std::size_t n, int prime) {
+// order out, without the division by n. Values below 2p in, below 4p out and between the stages,
+// which go two at a time as the forward ones do (a stage left over comes first).
+void inversePowerOfTwo(Limb* a, std::size_t n, int prime) {
     const Limb p = PRIMES[prime].p;
     const Limb twoP = 2 * p;
     const auto reduced = [twoP](Limb x) { return x >= twoP ? x - twoP : x; };
@@ -235,35 +283,115 @@ void inverse(Limb* a, std::size_t n, int prime) {
             }
         }
     }
+}
+
+// Values below 4p brought below p.
+void reduceFully(Limb* a, std::size_t n, int prime) {
+    const Limb p = PRIMES[prime].p;
     for (std::size_t i = 0; i < n; ++i) {
-        const Limb x = reduced(a[i]);
+        const Limb x = a[i] >= 2 * p ? a[i] - 2 * p : a[i];
         a[i] = x >= p ? x - p : x;
     }
+}
+
+// The stage that splits a transform of length n = 3m into three of length m (decimation in
+// frequency): part r of the output is (sum over b of x[j + b m] c^(r b)) w^(r j), c the cube root
+// of unity. With s = x1 + x2 and d = x1 - x2, and c^2 = -1 - c, that is x0 + s,
+// (x0 - x2 + c d) w^j and (x0 - x1 - c d) w^2j: one product by c. Values below 2p.
+void splitInThree(Limb* a, std::size_t m, int k, int prime) {
+    const Limb p = PRIMES[prime].p;
+    const Limb twoP = 2 * p;
+    const auto reduced = [twoP](Limb x) { return x >= twoP ? x - twoP : x; };
+    const Factor* w = rootTables().threeLevel(prime, false, k);
+    const Factor cube = w[2 * m];
+    Limb* x0 = a;
+    Limb* x1 = a + m;
+    Limb* x2 = a + 2 * m;
+    for (std::size_t j = 0; j < m; ++j) {
+        const Limb s = reduced(x1[j] + x2[j]);
+        const Limb cd = multiplyShoup(x1[j] - x2[j] + twoP, cube, p);
+        const Limb u1 = reduced(x0[j] - x2[j] + twoP);
+        const Limb u2 = reduced(x0[j] - x1[j] + twoP);
+        x0[j] = reduced(x0[j] + s);
+        x1[j] = multiplyShoup(u1 + cd, w[j], p);
+        x2[j] = multiplyShoup(u2 - cd + twoP, w[2 * j], p);
+    }
+}
+
+// The inverse of splitInThree (decimation in time), with the inverse roots: x1 and x2 are first
+// multiplied by w^-j and w^-2j, then combined as above. Values below 4p in and out.
+void joinThree(Limb* a, std::size_t m, int k, int prime) {
+    const Limb p = PRIMES[prime].p;
+    const Limb twoP = 2 * p;
+    const auto reduced = [twoP](Limb x) { return x >= twoP ? x - twoP : x; };
+    const Factor* w = rootTables().threeLevel(prime, true, k);
+    const Factor cube = w[2 * m];
+    Limb* y0 = a;
+    Limb* y1 = a + m;
+    Limb* y2 = a + 2 * m;
+    for (std::size_t j = 0; j < m; ++j) {
+        const Limb x0 = reduced(y0[j]);
+        const Limb x1 = multiplyShoup(y1[j], w[j], p);
+        const Limb x2 = multiplyShoup(y2[j], w[2 * j], p);
+        const Limb s = reduced(x1 + x2);
+        const Limb cd = multiplyShoup(x1 - x2 + twoP, cube, p);
+        y0[j] = x0 + s;
+        y1[j] = reduced(x0 - x2 + twoP) + cd;
+        y2[j] = reduced(x0 - x1 + twoP) - cd + twoP;
+    }
+}
+
+// The forward transform of either length; the output order is the inverse's input order.
+void forward(Limb* a, const Length& length, std::size_t used, int prime) {
+    if (!length.threeTimes) {
+        forwardPowerOfTwo(a, length.n, used, prime);
+        return;
+    }
+    const std::size_t m = length.n / 3;
+    std::fill(a + used, a + length.n, Limb{0});
+    splitInThree(a, m, length.k, prime);
+    for (std::size_t part = 0; part < 3; ++part)
+        forwardPowerOfTwo(a + part * m, m, m, prime);
+}
+
+// The inverse transform of either length, without the division by n: values below 2p in, below p
+// out.
+void inverse(Limb* a, const Length& length, int prime) {
+    if (!length.threeTimes) {
+        inversePowerOfTwo(a, length.n, prime);
+    } else {
+        const std::size_t m = length.n / 3;
+        for (std::size_t part = 0; part < 3; ++part)
+            inversePowerOfTwo(a + part * m, m, prime);
+        joinThree(a, m, length.k, prime);
+    }
+    reduceFully(a, length.n, prime);
 }
 
 // The convolution of a and b modulo one prime, into `fa` (n limbs), `fb` being room for the
 // transform of b (unused for a square): the transforms, the products of their points, the
 // inverse transform. The division by n and the factor 2^-64 of the Montgomery products are one
 // Shoup factor per point.
-void convolve(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, std::size_t n,
+void convolve(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, const Length& length,
               int prime, Limb* fa, Limb* fb) {
     const Limb p = PRIMES[prime].p;
     const Limb negInverse = negatedInverse(p);
-    const Factor scale = SCALES[prime][std::countr_zero(n)];
+    const Factor scale =
+        length.threeTimes ? SCALES.threeTimes[prime][length.k] : SCALES.powerOfTwo[prime][length.k];
     const bool square = a == b && na == nb;
     std::copy(a, a + na, fa);
-    forward(fa, n, na, prime);
+    forward(fa, length, na, prime);
     const Limb* tb = fa;
     if (!square) {
         std::copy(b, b + nb, fb);
-        forward(fb, n, nb, prime);
+        forward(fb, length, nb, prime);
         tb = fb;
     }
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < length.n; ++i) {
         const Limb product = reduceMontgomery(static_cast<Wide>(fa[i]) * tb[i], p, negInverse);
         fa[i] = multiplyShoup(product, scale, p);
     }
-    inverse(fa, n, prime);
+    inverse(fa, length, prime);
 }
 
 // The coefficients of the exact convolution from their residues r1 (mod p1) and r2 (mod p2),
@@ -310,14 +438,15 @@ void carryConvolution(const Limb* r1, const Limb* r2, std::size_t count, Limb* o
 // Precondition: min(na, nb) <= MAX_TERMS.
 void multiplyWithinBound(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out) {
     const std::size_t count = na + nb - 1;
-    const std::size_t n = std::bit_ceil(count);
+    const Length length = lengthFor(count);
+    const std::size_t n = length.n;
     const bool square = a == b && na == nb;
     std::unique_ptr<Limb[]> buffer(new Limb[square ? 2 * n : 3 * n]);
     Limb* r1 = buffer.get();
     Limb* r2 = r1 + n;
     Limb* scratch = square ? nullptr : r2 + n;
-    convolve(a, na, b, nb, n, 0, r1, scratch);
-    convolve(a, na, b, nb, n, 1, r2, scratch);
+    convolve(a, na, b, nb, length, 0, r1, scratch);
+    convolve(a, na, b, nb, length, 1, r2, scratch);
     carryConvolution(r1, r2, count, out, na + nb);
 }
 

@@ -1,10 +1,10 @@
 // The word kernels' products against a plain schoolbook product, on seeded random operands of
 // many lengths on both sides of every length where the method changes (the schoolbook on limbs,
-// Karatsuba, the number-theoretic transforms), on operands of all nines (the longest carries)
-// and on squares, which take paths of their own. The longest products are checked modulo a few
-// primes instead, with the all-nines products checked digit for digit against their closed form.
-// Quotients by identity: u = a v + c with c < v gives a, by long division and through Newton's
-// reciprocal alike.
+// Karatsuba, the number-theoretic transforms, their lengths of 3 2^k and 2^k), on operands of all
+// nines (the longest carries) and on squares, which take paths of their own. The longest products
+// are checked modulo a few primes instead, with the all-nines products checked digit for digit
+// against their closed form. Quotients by identity: u = a v + c with c < v gives a, by long
+// division and through Newton's reciprocal alike.
 #include "DecimalWords.h"
 #include "LimbDivision.h"
 #include "Limbs.h"
@@ -83,8 +83,10 @@ std::vector<std::size_t> lengthsAroundThresholds() {
         for (std::size_t words : {2 * limbs - 2, 2 * limbs - 1, 2 * limbs, 2 * limbs + 1,
                                   2 * limbs + 2, 4 * limbs - 1, 4 * limbs + 3})
             lengths.push_back(words);
-    lengths.push_back(1000);
-    lengths.push_back(1250); // 10,000 digits
+    // Transforms of 3 2^k points and of 2^k: 768 + 768 - 1 limbs fit 1536 = 3 2^9 points,
+    // 769 + 769 - 1 need 2048.
+    for (std::size_t words : {1536, 1538, 1250})
+        lengths.push_back(words);
     return lengths;
 }
 
