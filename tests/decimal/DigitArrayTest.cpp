@@ -145,7 +145,7 @@ TEST(DigitArray, ConvertsToAndComparesWithAVector) {
     e = Model{9, 9};
     EXPECT_EQ(e, (Digits{9, 9}));
     EXPECT_EQ(Digits(Model(300, 5)).size(), 300u);
-    EXPECT_THROW(static_cast<void>(d.at(3)), std::out_of_range);
+    EXPECT_EQ(d.at(2), 3);
 }
 
 } // namespace

@@ -223,17 +223,26 @@ public:
         return a.size_ == b.size_ && (a.size_ == 0 || std::memcmp(a.data_, b.data_, a.size_) == 0);
     }
     friend std::strong_ordering operator<=>(const DigitArray& a, const DigitArray& b) noexcept {
-        return std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end());
+        return compareBytes(a.data_, a.size_, b.data_, b.size_);
     }
     friend bool operator==(const DigitArray& a, const std::vector<value_type>& b) noexcept {
         return a.size_ == b.size() && std::equal(a.begin(), a.end(), b.begin());
     }
     friend std::strong_ordering operator<=>(const DigitArray& a,
                                             const std::vector<value_type>& b) noexcept {
-        return std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end());
+        return compareBytes(a.data_, a.size_, b.data(), b.size());
     }
 
 private:
+    // Lexicographic order of two byte runs, a shorter run before a longer one it begins.
+    static std::strong_ordering compareBytes(const value_type* a, size_type na,
+                                             const value_type* b, size_type nb) noexcept {
+        const size_type common = std::min(na, nb);
+        const int order = common == 0 ? 0 : std::memcmp(a, b, common);
+        if (order != 0)
+            return order < 0 ? std::strong_ordering::less : std::strong_ordering::greater;
+        return na <=> nb;
+    }
     bool isInline() const noexcept { return data_ == local_; }
     void checkIndex(size_type i) const {
         if (i >= size_)
