@@ -4,8 +4,10 @@
 // digit places. Boost's type carries N digits and its own guard digits. Each operation runs on
 // both types in this one binary, so that the ratio does not depend on the load of the machine.
 //
-// Below them: long exact products (a precision that keeps every digit), the case of the faster
-// multiplication of long operands.
+// Below them, BigDecimal alone at the lengths of the elementary functions' high precisions: exact
+// products of two n-digit fractions (a precision that keeps every digit), and quotients of two
+// n-digit fractions at precision n (Newton's reciprocal from 640 digits on). The word kernels
+// under them are measured beside GMP in words_bench.
 #include <baseconv/BigDecimal.h>
 
 #include <boost/multiprecision/cpp_dec_float.hpp>
@@ -98,10 +100,28 @@ void multiplyLong(benchmark::State& state) {
 }
 BENCHMARK(multiplyLong)
     ->Arg(100)
-    ->Arg(300)
     ->Arg(1000)
-    ->Arg(2000)
     ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+
+// A quotient of two n-digit fractions at precision n: n + 4 digit places.
+void divideLong(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const BigDecimal a(fractionText(n, '3').c_str());
+    const BigDecimal b(fractionText(n, '6').c_str());
+    const int saved = setPrecision(n);
+    for (auto _ : state) {
+        BigDecimal r = a / b;
+        benchmark::DoNotOptimize(r);
+    }
+    setPrecision(saved);
+}
+BENCHMARK(divideLong)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

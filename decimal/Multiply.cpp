@@ -88,10 +88,16 @@ void multiplyDigits(const BigDecimal::Digits& a, const BigDecimal::Digits& b, st
         w::Word wordsA[w::SHORT_PRODUCT];
         w::Word wordsB[w::SHORT_PRODUCT];
         w::Word product[2 * w::SHORT_PRODUCT];
-        w::fromDigits(a.data() + za, la, 0, wordsA);
-        w::fromDigits(b.data() + zb, lb, 0, wordsB);
-        if (!multiplyKeptWords(wordsA, na, wordsB, nb, cut, product))
-            w::multiply(wordsA, na, wordsB, nb, product);
+        if (nb == 1) {
+            // A factor of one word: the short product, in place, its word products apart.
+            w::fromDigits(a.data() + za, la, 0, product);
+            product[na] = w::multiplyBySmall(product, na, w::readWord(b.data() + zb, lb));
+        } else {
+            w::fromDigits(a.data() + za, la, 0, wordsA);
+            w::fromDigits(b.data() + zb, lb, 0, wordsB);
+            if (!multiplyKeptWords(wordsA, na, wordsB, nb, cut, product))
+                w::multiply(wordsA, na, wordsB, nb, product);
+        }
         const std::size_t used = w::significantWords(product, na + nb);
         const std::size_t count = std::max(width, w::significantDigits(product, used));
         const std::size_t keep = count - std::min(cut, count);
