@@ -3,6 +3,7 @@
 // the same number of digits, and baseconv's batch conversion of a 100,000-line input of that mix.
 #include "Batch.h"
 #include "ConversionMix.h"
+#include "ShownValue.h"
 #include <baseconv/Converter.h>
 #include <baseconv/Digits.h>
 
@@ -26,6 +27,21 @@ void BM_Convert(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Convert)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
+
+// The exactness indicator's share of a conversion: the shown fraction compared with the input's,
+// as convertNumber does once its digits are written (the cases with a point).
+void BM_ExactnessCheck(benchmark::State& state) {
+    const MixCase& c = mix()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(c.name);
+    const std::string shownText = convertNumber(c.text, c.inBase, c.outBase).text;
+    const std::string_view input = std::string_view(c.text).substr(c.text.rfind('.') + 1);
+    const std::string_view shown = std::string_view(shownText).substr(shownText.rfind('.') + 1);
+    for (auto _ : state) {
+        bool same = convert_detail::showsFractionExactly(input, c.inBase, shown, c.outBase);
+        benchmark::DoNotOptimize(same);
+    }
+}
+BENCHMARK(BM_ExactnessCheck)->DenseRange(2, 8)->Unit(benchmark::kMicrosecond);
 
 // The reference: the number read exactly, its integer part written in the output base, its
 // fraction, the rational F / inBase^length, written by long division (F = F outBase, the digit

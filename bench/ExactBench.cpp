@@ -1,7 +1,9 @@
 // The exact converter beside GMP's own writer and reader (mpz_get_str, mpz_set_str) in the same
 // binary: integers of 10^3 to 10^6 decimal digits in bases 2, 3, 16, 62 and 68 (GMP has no base
-// above 62); the period of fractions with 10^4-digit denominators; and baseconv's batch of the
-// 100,000-line mix of convert_bench through the exact engine with -d 16.
+// above 62); the period of fractions with 10^4-digit denominators, of 40-digit primes and of a
+// product of two that resists factoring; baseconv's batch of the 100,000-line mix of
+// convert_bench through the exact engine with -d 16; and baseconv's line handling on short lines
+// of each kind, beside the same lines read and written by GMP alone.
 #include "Batch.h"
 #include "BigIntOps.h"
 #include "ConversionMix.h"
@@ -9,9 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <map>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace baseconv;
@@ -37,7 +41,7 @@ const BigInt& numberOfDigits(int digits) {
 std::string ourText(const BigInt& x, int base) {
     exact::WriteOptions options;
     options.base = base;
-    return exact::writeNumber(ExactNumber{false, x, base, 0}, options).text;
+    return exact::writeNumber(ExactNumber{false, x, 1}, options).text;
 }
 
 void integerArguments(benchmark::internal::Benchmark* b, bool withBase68) {
@@ -128,6 +132,83 @@ void BM_ExactBatchMix(benchmark::State& state) {
     state.SetItemsProcessed(lines);
 }
 BENCHMARK(BM_ExactBatchMix)->Unit(benchmark::kMillisecond);
+
+// The period of 1/d for a 40-digit prime d whose d - 1 factors, and for the product of two
+// 40-digit primes, which does not: that one spends the whole factoring effort, then the search.
+void BM_ExactLargeDenominator(benchmark::State& state) {
+    const char* const denominators[] = {
+        "4110787941294565874312647160656460587301",
+        "21000000000000000000000000000000000290834000000000000000000000000000000845016573"};
+    const ExactNumber x{false, 1, BigInt(denominators[state.range(0)])};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(exact::expansionOf(x, 10, 64));
+}
+BENCHMARK(BM_ExactLargeDenominator)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The lines in blocks of 64 KB, as reads of a file give them.
+class BlockSource : public baseconv::ByteSource {
+public:
+    explicit BlockSource(const std::string& input) : input_(input) {}
+    std::string_view read() override {
+        const std::string_view block = input_.substr(0, 1 << 16);
+        input_.remove_prefix(block.size());
+        return block;
+    }
+
+private:
+    std::string_view input_;
+};
+
+const char* const SHORT_LINES[] = {"255", "3.14159", "0.(3)", "-22/7"};
+// Lines a run: enough for the reads and the writes of whole blocks, few enough to stay in cache.
+constexpr int LINES = 100'000;
+
+std::string manyLines(const char* line) {
+    std::string input;
+    for (int i = 0; i < LINES; ++i) {
+        input += line;
+        input += '\n';
+    }
+    return input;
+}
+
+// baseconv's whole line handling, from the blocks to /dev/null: the lines a second.
+void BM_BaseconvShortLines(benchmark::State& state) {
+    const std::string input = manyLines(SHORT_LINES[state.range(0)]);
+    const int null = open("/dev/null", O_WRONLY);
+    baseconv::Options options;
+    for (auto _ : state) {
+        BlockSource in(input);
+        baseconv::FileLineSink out(null, false);
+        baseconv::FileLineSink err(null, false);
+        benchmark::DoNotOptimize(baseconv::convertLines(in, options, out, err));
+    }
+    close(null);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * LINES);
+}
+BENCHMARK(BM_BaseconvShortLines)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The floor for the integer lines: each cut out, read by mpz_set_str, written by mpz_get_str.
+void BM_GmpShortLines(benchmark::State& state) {
+    const std::string input = manyLines(SHORT_LINES[0]);
+    BigInt x;
+    std::vector<char> buffer(64);
+    std::string line;
+    for (auto _ : state) {
+        std::string out;
+        for (std::size_t start = 0; start < input.size();) {
+            const std::size_t end = input.find('\n', start);
+            line.assign(input, start, end - start);
+            mpz_set_str(x.get_mpz_t(), line.c_str(), 10);
+            out += mpz_get_str(buffer.data(), 16, x.get_mpz_t());
+            out += '\n';
+            start = end + 1;
+        }
+        benchmark::DoNotOptimize(out.size());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * LINES);
+}
+BENCHMARK(BM_GmpShortLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,13 +1,19 @@
 // baseconv: the command-line converter. Exit status 0 when every number converts; 1 when one is
-// rejected, or a read or write fails (the first failed write ends the run); 2 for a usage error.
+// rejected, a read or write fails (the first failed write ends the run) or memory runs out; 2 for
+// a usage error.
 #include "Batch.h"
+#include "MachineMemory.h"
 #include "Options.h"
 #include <baseconv/BigInt.h>
+#include <baseconv/Config.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+
+#if defined(_WIN32)
+#include <io.h>
+#endif
 #include <unistd.h>
 
 namespace {
@@ -15,40 +21,44 @@ namespace {
 constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
 
-int writeError(const baseconv::FileLineSink& out, baseconv::FileLineSink& err) {
-    err.writeLine("baseconv: write error: " + out.error());
-    return EXIT_FAILED;
-}
+// What running out of memory needs to report: the results made but not yet written, and the
+// line being converted (0 for the NUMBER arguments).
+baseconv::FileLineSink* g_output = nullptr;
+std::uint64_t g_currentLine = 0;
 
-int run(const baseconv::Options& options) {
-    baseconv::FileLineSink out(stdout, isatty(STDOUT_FILENO) == 1);
-    baseconv::FileLineSink err(stderr, true);
-    bool accepted = true;
-    if (options.numbers.empty()) {
-        baseconv::FileLineSource in(stdin);
-        accepted = baseconv::convertLines(in, options, out, err);
-        if (in.failed()) {
-            out.flush();
-            err.writeLine("baseconv: read error: " + in.error());
-            accepted = false;
-        }
-    } else {
-        accepted = baseconv::convertArguments(options, out, err);
+void writeAll(int fd, const char* text, std::size_t size) {
+    while (size != 0) {
+        const auto count = ::write(fd, text, static_cast<unsigned>(size));
+        if (count <= 0)
+            return;
+        text += count;
+        size -= static_cast<std::size_t>(count);
     }
-    if (!out.flush())
-        return writeError(out, err);
-    return accepted ? 0 : EXIT_FAILED;
 }
 
-int show(const std::string& text) {
-    baseconv::FileLineSink out(stdout, false);
-    baseconv::FileLineSink err(stderr, true);
-    return out.write(text) ? 0 : writeError(out, err);
-}
-
-// Every allocation that fails ends the run with "out of memory" and status 1.
+// Every allocation that fails ends the run with status 1: the finished results are written out
+// first, then "baseconv: line N: out of memory". Nothing here allocates.
 [[noreturn]] void outOfMemory() {
-    std::fputs("out of memory\n", stderr);
+    if (g_output != nullptr)
+        g_output->flush();
+    char message[64] = "baseconv: ";
+    std::size_t length = std::strlen(message);
+    if (g_currentLine != 0) {
+        char digits[24];
+        std::size_t count = 0;
+        for (std::uint64_t n = g_currentLine; n != 0; n /= 10)
+            digits[count++] = static_cast<char>('0' + n % 10);
+        std::memcpy(message + length, "line ", 5);
+        length += 5;
+        while (count != 0)
+            message[length++] = digits[--count];
+        message[length++] = ':';
+        message[length++] = ' ';
+    }
+    const char tail[] = "out of memory\n";
+    std::memcpy(message + length, tail, sizeof(tail) - 1);
+    length += sizeof(tail) - 1;
+    writeAll(STDERR_FILENO, message, length);
     std::_Exit(EXIT_FAILED);
 }
 
@@ -69,6 +79,46 @@ void release(void* p, std::size_t) {
 }
 #endif
 
+int writeError(const baseconv::FileLineSink& out, baseconv::FileLineSink& err) {
+    err.writeLine("baseconv: write error: " + out.error());
+    return EXIT_FAILED;
+}
+
+bool convert(const baseconv::Options& options, baseconv::FileLineSink& out,
+             baseconv::FileLineSink& err) {
+    if (!options.numbers.empty())
+        return baseconv::convertArguments(options, out, err);
+    baseconv::FileByteSource in(STDIN_FILENO);
+    baseconv::LineReading reading;
+    reading.currentLine = &g_currentLine;
+    const bool accepted = baseconv::convertLines(in, options, out, err, reading);
+    if (in.failed()) {
+        out.flush();
+        err.writeLine("baseconv: read error: " + in.error());
+        return false;
+    }
+    return accepted;
+}
+
+int run(baseconv::Options options) {
+    options.memoryLimit = baseconv::usableMemory();
+    baseconv::FileLineSink out(STDOUT_FILENO, isatty(STDOUT_FILENO) == 1);
+    baseconv::FileLineSink err(STDERR_FILENO, true);
+    g_output = &out;
+    const bool accepted = convert(options, out, err);
+    const bool written = out.flush();
+    g_output = nullptr;
+    if (!written)
+        return writeError(out, err);
+    return accepted ? 0 : EXIT_FAILED;
+}
+
+int show(const std::string& text) {
+    baseconv::FileLineSink out(STDOUT_FILENO, false);
+    baseconv::FileLineSink err(STDERR_FILENO, true);
+    return out.write(text) ? 0 : writeError(out, err);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -84,8 +134,8 @@ int main(int argc, char** argv) {
     if (std::holds_alternative<baseconv::ShowHelp>(command))
         return show(baseconv::HELP);
     if (std::holds_alternative<baseconv::ShowVersion>(command))
-        return show("baseconv " BASECONV_VERSION "\n");
-    baseconv::FileLineSink err(stderr, true);
+        return show("baseconv " BASECONV_VERSION_STRING "\n");
+    baseconv::FileLineSink err(STDERR_FILENO, true);
     err.write("baseconv: " + std::get<baseconv::UsageError>(command).problem + "\n" +
               baseconv::USAGE + "Try 'baseconv --help' for more information.\n");
     return EXIT_USAGE;

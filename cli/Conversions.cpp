@@ -6,6 +6,10 @@ Converted convertText(std::string_view text, const Options& options) {
     return options.classic ? convertClassic(text, options) : convertExact(text, options);
 }
 
+std::unique_ptr<LineCheck> lineCheck(const Options& options) {
+    return options.classic ? classicLineCheck(options) : exactLineCheck(options);
+}
+
 std::string printable(char c) {
     const auto code = static_cast<unsigned char>(c);
     if (code >= 0x20 && code < 0x7F)

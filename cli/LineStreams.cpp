@@ -1,9 +1,16 @@
 #include "LineStreams.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <istream>
 #include <ostream>
+
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace baseconv {
 
@@ -11,60 +18,34 @@ namespace {
 
 constexpr std::size_t BLOCK_SIZE = 1 << 16;
 
-void dropCarriageReturn(std::string& line) {
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-}
-
 } // namespace
 
-bool FileLineSource::next(std::string& line) {
-    line.clear();
-    bool any = false;
+std::string_view FileByteSource::read() {
+    if (failed_)
+        return {};
     for (;;) {
-        if (begin_ < end_) {
-            any = true;
-            const char* start = buffer_.data() + begin_;
-            const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
-            if (newline != nullptr) {
-                line.append(start, newline);
-                begin_ = static_cast<std::size_t>(newline - buffer_.data()) + 1;
-                dropCarriageReturn(line);
-                return true;
-            }
-            line.append(start, end_ - begin_);
-            begin_ = end_;
-        }
-        if (failed_)
-            return false;
-        if (atEnd_) {
-            // The last line may lack its "\n".
-            dropCarriageReturn(line);
-            return any;
-        }
-        begin_ = 0;
-        end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-        if (end_ == 0) {
-            if (std::ferror(file_) != 0) {
-                failed_ = true;
-                errno_ = errno;
-            } else {
-                atEnd_ = true;
-            }
+        const auto count = ::read(fd_, buffer_.data(), static_cast<unsigned>(buffer_.size()));
+        if (count > 0)
+            return {buffer_.data(), static_cast<std::size_t>(count)};
+        if (count == 0)
+            return {};
+        if (errno != EINTR) {
+            failed_ = true;
+            errno_ = errno;
+            return {};
         }
     }
 }
 
-std::string FileLineSource::error() const {
+std::string FileByteSource::error() const {
     return std::strerror(errno_);
 }
 
 bool FileLineSink::writeLine(std::string_view line) {
     if (failed_)
         return false;
-    if (line.size() >= BLOCK_SIZE) { // a long line goes out without a copy
+    if (line.size() >= BLOCK_SIZE) // a long line goes out without a copy
         return flush() && writeThrough(line) && writeThrough("\n");
-    }
     buffer_ += line;
     buffer_ += '\n';
     return flushEachLine_ || buffer_.size() >= BLOCK_SIZE ? flush() : true;
@@ -83,13 +64,17 @@ bool FileLineSink::flush() {
 }
 
 bool FileLineSink::writeThrough(std::string_view text) {
-    if (failed_)
-        return false;
-    errno = 0;
-    if ((!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) ||
-        std::fflush(file_) != 0) {
-        failed_ = true;
-        errno_ = errno;
+    while (!failed_ && !text.empty()) {
+        errno = 0;
+        // At most a gigabyte a call: the count is an unsigned int on Windows.
+        const std::size_t chunk = std::min<std::size_t>(text.size(), std::size_t{1} << 30);
+        const auto count = ::write(fd_, text.data(), static_cast<unsigned>(chunk));
+        if (count > 0) {
+            text.remove_prefix(static_cast<std::size_t>(count));
+        } else if (count == 0 || errno != EINTR) {
+            failed_ = true;
+            errno_ = errno;
+        }
     }
     return !failed_;
 }
@@ -98,17 +83,19 @@ std::string FileLineSink::error() const {
     return errno_ != 0 ? std::strerror(errno_) : "the output is incomplete";
 }
 
-bool StreamLineSource::next(std::string& line) {
-    if (!std::getline(in_, line))
-        return false;
-    dropCarriageReturn(line);
-    return true;
+std::string_view StreamByteSource::read() {
+    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    return {buffer_.data(), static_cast<std::size_t>(in_.gcount())};
 }
 
 bool StreamLineSink::writeLine(std::string_view line) {
     out_ << line << '\n';
     if (flushEachLine_)
         out_.flush();
+    return static_cast<bool>(out_);
+}
+
+bool StreamLineSink::flush() {
     return static_cast<bool>(out_);
 }
 

@@ -1,8 +1,8 @@
-// Where baseconv's lines come from and go to. The file forms report the system's reason for a
-// failed read or write, which iostreams do not keep.
+// Where baseconv's input comes from and its lines go to. The file forms work on file descriptors
+// directly: a read gives what is there without waiting for a full block, a write goes through at
+// once, and both report the system's reason for a failure, which iostreams do not keep.
 #pragma once
 
-#include <cstdio>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -10,11 +10,12 @@
 
 namespace baseconv {
 
-class LineSource {
+class ByteSource {
 public:
-    virtual ~LineSource() = default;
-    // The next line without its "\n" and a "\r" before it; false at the end or on a read error.
-    virtual bool next(std::string& line) = 0;
+    virtual ~ByteSource() = default;
+    // The next bytes of the input: what there is now, waiting only while there is nothing. Empty
+    // at the end of the input or after a failed read. The bytes stay valid until the next call.
+    virtual std::string_view read() = 0;
 };
 
 class LineSink {
@@ -22,37 +23,35 @@ public:
     virtual ~LineSink() = default;
     // Writes the line and a "\n"; false once a write has failed.
     virtual bool writeLine(std::string_view line) = 0;
+    // Passes on what is kept back; false once a write has failed.
+    virtual bool flush() = 0;
 };
 
-class FileLineSource : public LineSource {
+class FileByteSource : public ByteSource {
 public:
-    explicit FileLineSource(std::FILE* file) : file_(file), buffer_(1 << 16) {}
-    bool next(std::string& line) override;
+    explicit FileByteSource(int fd) : fd_(fd), buffer_(1 << 16) {}
+    std::string_view read() override;
     bool failed() const { return failed_; }
     // The system's reason for the failed read.
     std::string error() const;
 
 private:
-    std::FILE* file_;
+    int fd_;
     std::vector<char> buffer_;
-    std::size_t begin_ = 0;
-    std::size_t end_ = 0;
-    bool atEnd_ = false;
     bool failed_ = false;
     int errno_ = 0;
 };
 
 // Collects lines and writes them in large blocks, or after every line with flushEachLine (for a
-// reader waiting at a terminal). Every block is flushed through to the file at once, so that the
-// first failed write is seen at once.
+// reader at a terminal). flush() allocates nothing, so that the lines collected can still be
+// written when memory has run out.
 class FileLineSink : public LineSink {
 public:
-    FileLineSink(std::FILE* file, bool flushEachLine)
-        : file_(file), flushEachLine_(flushEachLine) {}
+    FileLineSink(int fd, bool flushEachLine) : fd_(fd), flushEachLine_(flushEachLine) {}
     bool writeLine(std::string_view line) override;
+    bool flush() override;
     // Writes text as it is.
     bool write(std::string_view text);
-    bool flush();
     bool failed() const { return failed_; }
     // The system's reason for the failed write.
     std::string error() const;
@@ -60,20 +59,22 @@ public:
 private:
     bool writeThrough(std::string_view text);
 
-    std::FILE* file_;
+    int fd_;
     bool flushEachLine_;
     std::string buffer_;
     bool failed_ = false;
     int errno_ = 0;
 };
 
-class StreamLineSource : public LineSource {
+// A stream in memory, a block at a time.
+class StreamByteSource : public ByteSource {
 public:
-    explicit StreamLineSource(std::istream& in) : in_(in) {}
-    bool next(std::string& line) override;
+    explicit StreamByteSource(std::istream& in) : in_(in), buffer_(1 << 16) {}
+    std::string_view read() override;
 
 private:
     std::istream& in_;
+    std::vector<char> buffer_;
 };
 
 class StreamLineSink : public LineSink {
@@ -81,6 +82,7 @@ public:
     StreamLineSink(std::ostream& out, bool flushEachLine)
         : out_(out), flushEachLine_(flushEachLine) {}
     bool writeLine(std::string_view line) override;
+    bool flush() override;
 
 private:
     std::ostream& out_;

@@ -32,6 +32,7 @@ const char* const HELP =
     "      --lower           lower-case letters, in output bases up to 36\n"
     "  -i, --indicators      after each result, tabs and: terminates or repeats, the number of\n"
     "                        fraction digits before the period, the length of the period\n"
+    "                        (unknown when its factors resist and it is longer than N)\n"
     "      --classic         the desktop window's converter: at most 18 decimal digits a part\n"
     "                        (63 binary), no sign, the fraction cut at a fixed length; -i then\n"
     "                        gives its indicators E or NE and S\n"
@@ -41,12 +42,15 @@ const char* const HELP =
     "\n"
     "Digit values 0 to 67 are written 0-9, A-Z, [ \\ ] ^ _ ` and a-z. Spaces are ignored; in\n"
     "bases below 43 lower-case letters count as upper case. A NUMBER may have a sign and one\n"
-    "point. A repeating fraction is written with its period in parentheses: 0.1 in base 2 is\n"
-    "0.0(0011).\n"
+    "point; after the point, digits in parentheses repeat forever: 0.(3) is 1/3, 0.1(6) is\n"
+    "1/6. It may also be a fraction N/D, D a whole number: 1/7, -22/7, 0.(3)/2. A repeating\n"
+    "fraction is written with its period in parentheses, and reads back so, grouped or not:\n"
+    "0.1 in base 2 is 0.0(0011), and baseconv -f 2 -t 10 '0.0(001 1)' gives 0.1.\n"
     "\n"
-    "A rejected number gives its message on standard error and an empty output line; the exit\n"
-    "status is then 1, as for a failed read or write. A usage error converts nothing and exits\n"
-    "with status 2.\n";
+    "Each line of standard input is answered as soon as it is read. A rejected number gives\n"
+    "its message on standard error and an empty output line, as does a digit budget whose\n"
+    "digits would not fit in memory; the exit status is then 1, as for a failed read or write\n"
+    "or running out of memory. A usage error converts nothing and exits with status 2.\n";
 
 namespace {
 

@@ -20,6 +20,9 @@ struct Options {
     exact::Rounding rounding = exact::Rounding::Down;
     std::uint64_t grouping = 0;
     bool lowerCase = false;
+    // The most memory, in bytes, one result's fraction digits may take: a budget whose digits
+    // need more is an error for that number. baseconv sets it from the machine.
+    std::uint64_t memoryLimit = ~std::uint64_t{0};
     std::vector<std::string> numbers; // none: convert standard input line by line
 };
 

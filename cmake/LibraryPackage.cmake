@@ -1,15 +1,16 @@
-# The libraries as a CMake package for other programs: find_package(baseconv) gives
-# baseconv::decimal (BigDecimal), baseconv::convert (the window's converter), baseconv::exact
-# (the exact converter) and baseconv::digits (the alphabet the two converters share), with their
-# public headers in include/baseconv. These files form the Development component, which the
-# programs' packages leave out.
+# The libraries as a package for other programs: find_package(baseconv) gives baseconv::decimal
+# (BigDecimal), baseconv::convert (the window's converter), baseconv::exact (the exact converter)
+# and baseconv::digits (the alphabet the two converters share), with their public headers in
+# include/baseconv; pkg-config gives the same as `baseconv`. These files, and the licence, form the
+# Development component, which the programs' packages leave out.
 include(CMakePackageConfigHelpers)
 
 set(BASECONV_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/baseconv)
 
-install(TARGETS decimal digits convert exact EXPORT baseconvTargets
+install(TARGETS baseconv_config digits decimal convert exact EXPORT baseconvTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+                NAMELINK_COMPONENT Development
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Development
         FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
 install(EXPORT baseconvTargets NAMESPACE baseconv:: DESTINATION ${BASECONV_PACKAGE_DIR}
@@ -23,3 +24,18 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/baseconvConfigVersion.cma
 install(FILES ${PROJECT_BINARY_DIR}/baseconvConfig.cmake
               ${PROJECT_BINARY_DIR}/baseconvConfigVersion.cmake
         DESTINATION ${BASECONV_PACKAGE_DIR} COMPONENT Development)
+
+# The pkg-config file finds its prefix from its own place, so the installed tree can move.
+if(BASECONV_BIGINT STREQUAL "gmp")
+    set(BASECONV_PC_REQUIRES "Requires: gmpxx")
+else()
+    set(BASECONV_PC_REQUIRES "")
+endif()
+file(RELATIVE_PATH BASECONV_PC_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
+     ${CMAKE_INSTALL_PREFIX})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/baseconv.pc.in ${PROJECT_BINARY_DIR}/baseconv.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/baseconv.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT Development)
+
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/baseconv
+        COMPONENT Development)

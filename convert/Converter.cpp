@@ -2,6 +2,7 @@
 
 #include "FractionPart.h"
 #include "IntegerPart.h"
+#include "ShownValue.h"
 #include <baseconv/Digits.h>
 
 #include <algorithm>
@@ -57,7 +58,6 @@ std::string scrollIndicatorFor(const std::string& text) {
 
 ConversionResult convertNumber(std::string text, int inBase, int outBase) {
     const int maxIn = maxDigits(inBase);
-    const int maxOut = maxDigits(outBase);
 
     if (std::optional<ConversionResult> rejected = checkCharacters(text, text.rfind('.'), inBase))
         return std::move(*rejected);
@@ -78,15 +78,18 @@ ConversionResult convertNumber(std::string text, int inBase, int outBase) {
                        ConversionError::Kind::NumberTooLarge);
 
     if (hasPoint) {
-        appendFractionDigits(result.text, std::string_view(text).substr(point + 1), inBase,
-                             outBase);
+        const std::string_view fraction = std::string_view(text).substr(point + 1);
+        appendFractionDigits(result.text, fraction, inBase, outBase);
         dropTrailingZeros(result.text);
-        roundOverflowingDigit(result.text, outBase);
+        const bool carriedIntoInteger = roundOverflowingDigit(result.text, outBase);
         dropTrailingZeros(result.text);
-        // Taken as exact when at least the last three raw digits came out zero.
-        const std::size_t fractionDigits = result.text.size() - result.text.rfind('.') - 1;
+        // "E" when the result reads back as the input's value. The integer digits are exact, but
+        // for a carry out of the fraction: that leaves a whole number above the input's value.
+        const std::string_view shown =
+            std::string_view(result.text).substr(result.text.rfind('.') + 1);
         result.exactnessIndicator =
-            fractionDigits + 1 < static_cast<std::size_t>(maxOut) ? "E" : "NE";
+            !carriedIntoInteger && showsFractionExactly(fraction, inBase, shown, outBase) ? "E"
+                                                                                          : "NE";
     }
     result.scrollIndicator = scrollIndicatorFor(result.text);
     return result;

@@ -45,19 +45,20 @@ void dropTrailingZeros(std::string& text) {
         text.pop_back();
 }
 
-void roundOverflowingDigit(std::string& text, int outBase) {
+bool roundOverflowingDigit(std::string& text, int outBase) {
     const int hiOut = highestSymbol(outBase);
     const std::size_t point = text.rfind('.');
     if (point == std::string::npos || text.size() == point + 1 || code(text.back()) <= hiOut)
-        return;
+        return false;
     for (std::size_t pos = text.size() - 1; code(text[pos]) > hiOut; --pos) {
         text[pos] = '0';
         if (pos - 1 == point) {
             carryIntoInteger(text, point, hiOut);
-            return;
+            return true;
         }
         text[pos - 1] = raised(text[pos - 1]);
     }
+    return false;
 }
 
 } // namespace convert_detail

@@ -22,8 +22,8 @@ void dropTrailingZeros(std::string& text);
 // When the last character lies above the highest symbol of outBase, rounds it into the digits
 // before it: each such digit becomes "0" and the one on its left is raised, as far left as the
 // carry goes. A carry out of the first fraction digit goes on into the integer digits, which grow
-// by a digit where needed (an empty integer part becomes "1").
-void roundOverflowingDigit(std::string& text, int outBase);
+// by a digit where needed (an empty integer part becomes "1"); only then the result is true.
+bool roundOverflowingDigit(std::string& text, int outBase);
 
 } // namespace convert_detail
 

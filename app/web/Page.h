@@ -31,10 +31,21 @@ void pageCreateWindow(const char* title, std::size_t titleLength, int outerWidth
 
 // Draws control `index` (its row in the control table) at (x, y) of the client area. Its element
 // carries `data-control` = name. Buttons report clicks and edit boxes every change of their text
-// as commands (id, code, index). `maxChars` above 0 limits what the user can enter.
+// as commands (id, code, index). `maxChars` above 0 limits what the user can enter. `group` is the
+// row of the group box whose panel holds the control, or -1: the element is then drawn inside
+// that group box's element, still at (x, y) of the client area. A group box comes before the
+// controls of its panel.
 void pageCreateControl(int index, ElementKind kind, int bits, const char* text,
                        std::size_t textLength, const char* name, std::size_t nameLength, int x,
-                       int y, int width, int height, int id, int maxChars);
+                       int y, int width, int height, int id, int maxChars, int group);
+
+// Gives a radio button the name that its panel's buttons share, so that the arrow keys move
+// within the panel.
+void pageNameRadioGroup(int index, const char* name, std::size_t nameLength);
+
+// The accessible name of a box that shows no caption of its own. An indicator's name is this
+// followed by what it shows.
+void pageLabelControl(int index, const char* label, std::size_t labelLength);
 
 // Writes at most `maxChars` bytes of the control's text to `buffer`; returns how many it wrote.
 int pageText(int index, char* buffer, int maxChars);
@@ -44,7 +55,8 @@ void pageSetText(int index, const char* text, std::size_t length);
 void pageSetChecked(int index, bool checked);
 
 // Opens a message box beside the window: a non-modal <dialog> with `data-title` = title and an
-// OK button that closes it. Returns at once.
+// OK button that closes it. A box of that title already open takes the text and comes first
+// instead of a second one. Returns at once.
 void pageShowMessage(const char* title, std::size_t titleLength, const char* text,
                      std::size_t textLength);
 

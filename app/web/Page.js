@@ -7,6 +7,14 @@ mergeInto(LibraryManager.library, {
     controls: [],
     client: null,
     boxes: null,
+    // The window's frame, the room it takes in the page, and its unscaled size.
+    frame: null,
+    fit: null,
+    width: 0,
+    height: 0,
+    scale: 1,
+    // Message boxes opened so far, for their captions' ids.
+    boxCount: 0,
   },
 
   $pageKinds: {pushButton: 0, radioButton: 1, groupBox: 2, editBox: 3, staticBox: 4},
@@ -56,7 +64,21 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  pageCreateWindow__deps: ['$page', '$pageString'],
+  // On a viewport narrower than the window, the whole window is drawn smaller, its layout kept:
+  // the frame scaled down, its room in the page shrunk to match.
+  $pageFitWindow__deps: ['$page'],
+  $pageFitWindow: function() {
+    const room = page.fit.parentElement;
+    const style = getComputedStyle(room);
+    const width = room.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const scale = Math.min(1, width / page.width);
+    page.scale = scale;
+    page.frame.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+    page.fit.style.width = page.width * scale + 'px';
+    page.fit.style.height = page.height * scale + 'px';
+  },
+
+  pageCreateWindow__deps: ['$page', '$pageString', '$pageFitWindow'],
   pageCreateWindow: function(titlePointer, titleLength, outerWidth, outerHeight, red, green, blue) {
     const title = pageString(titlePointer, titleLength);
     document.title = title;
@@ -80,17 +102,26 @@ mergeInto(LibraryManager.library, {
     client.style.backgroundColor = 'rgb(' + red + ', ' + green + ', ' + blue + ')';
     frame.append(caption, client);
 
+    const fit = document.createElement('div');
+    fit.className = 'window-fit';
+    fit.append(frame);
     const boxes = document.createElement('div');
     boxes.className = 'boxes';
-    desk.append(frame, boxes);
+    desk.append(fit, boxes);
     page.client = client;
     page.boxes = boxes;
+    page.frame = frame;
+    page.fit = fit;
+    page.width = outerWidth;
+    page.height = outerHeight;
+    pageFitWindow();
+    addEventListener('resize', pageFitWindow);
   },
 
   pageCreateControl__deps: ['$page', '$pageString', '$pageKinds', '$pageBits', '$pageNotify',
                             '$pageFilterEntry'],
   pageCreateControl: function(index, kind, bits, textPointer, textLength, namePointer,
-                              nameLength, x, y, width, height, id, maxChars) {
+                              nameLength, x, y, width, height, id, maxChars, group) {
     const text = pageString(textPointer, textLength);
     const command = (code) => _baseconverterCommand(id, code, index);
     let element;
@@ -100,8 +131,8 @@ mergeInto(LibraryManager.library, {
       element.textContent = text;
       element.addEventListener('click', () => command(pageNotify.clicked));
     } else if (kind === pageKinds.radioButton) {
-      // The mark is the command handling's to set: a click only reports. The button has no
-      // group name, so the browser never clears a mark by itself.
+      // The mark is the command handling's to set: a click only reports. Within its panel's
+      // group (pageNameRadioGroup) the browser moves the mark as the command handling will.
       element = document.createElement('label');
       const radio = document.createElement('input');
       radio.type = 'radio';
@@ -144,12 +175,53 @@ mergeInto(LibraryManager.library, {
     if (bits & pageBits.right)
       element.classList.add('right');
     element.dataset.control = pageString(namePointer, nameLength);
-    element.style.left = x + 'px';
-    element.style.top = y + 'px';
+    element.id = 'control-' + index;
+    // Inside a group box, the element is placed from the box's own origin, which its legend
+    // moves: found once, by a probe at (0, 0), in the window's unscaled pixels.
+    const parent = group >= 0 ? page.controls[group] : page.client;
+    if (parent.dataset.originX === undefined) {
+      const probe = document.createElement('div');
+      probe.className = 'control';
+      probe.style.left = probe.style.top = '0';
+      parent.append(probe);
+      const inner = probe.getBoundingClientRect();
+      const client = page.client.getBoundingClientRect();
+      parent.dataset.originX = (inner.left - client.left) / page.scale;
+      parent.dataset.originY = (inner.top - client.top) / page.scale;
+      probe.remove();
+    }
+    element.style.left = x - parent.dataset.originX + 'px';
+    element.style.top = y - parent.dataset.originY + 'px';
     element.style.width = width + 'px';
     element.style.height = height + 'px';
-    page.client.append(element);
+    parent.append(element);
     page.controls[index] = element;
+  },
+
+  pageNameRadioGroup__deps: ['$page', '$pageString'],
+  pageNameRadioGroup: function(index, namePointer, nameLength) {
+    page.controls[index].querySelector('input[type=radio]').name =
+        pageString(namePointer, nameLength);
+  },
+
+  // An edit box takes the label as its name. An indicator's name is the label and what the
+  // indicator shows, from a hidden caption beside it and the element itself.
+  pageLabelControl__deps: ['$page', '$pageString'],
+  pageLabelControl: function(index, labelPointer, labelLength) {
+    const element = page.controls[index];
+    const label = pageString(labelPointer, labelLength);
+    if (element instanceof HTMLInputElement) {
+      element.setAttribute('aria-label', label);
+      return;
+    }
+    const caption = document.createElement('span');
+    caption.id = element.id + '-label';
+    caption.hidden = true;
+    caption.textContent = label;
+    element.after(caption);
+    element.setAttribute('aria-labelledby', caption.id + ' ' + element.id);
+    if (!(element instanceof HTMLButtonElement))
+      element.setAttribute('role', 'status');
   },
 
   pageText__deps: ['$page', '$pageTextNode'],
@@ -183,16 +255,26 @@ mergeInto(LibraryManager.library, {
       radio.checked = !!checked;
   },
 
-  // Newest first, so that a new box always shows at the top beside the window.
+  // Newest first, so that a new box always shows at the top beside the window. A box already
+  // open is brought forward with the new text instead.
   pageShowMessage__deps: ['$page', '$pageString'],
   pageShowMessage: function(titlePointer, titleLength, textPointer, textLength) {
     const title = pageString(titlePointer, titleLength);
+    const open = [...page.boxes.children].find((box) => box.dataset.title === title);
+    if (open) {
+      open.querySelector('.box-text').textContent = pageString(textPointer, textLength);
+      page.boxes.prepend(open);
+      open.querySelector('button').focus();
+      return;
+    }
     const box = document.createElement('dialog');
     box.className = 'message-box';
     box.dataset.title = title;
     const caption = document.createElement('header');
     caption.className = 'box-caption';
     caption.textContent = title;
+    caption.id = 'box-' + page.boxCount++;
+    box.setAttribute('aria-labelledby', caption.id);
     const text = document.createElement('pre');
     text.className = 'box-text';
     text.textContent = pageString(textPointer, textLength);

@@ -65,6 +65,45 @@ std::string elementName(const ControlSpec& row) {
     }
 }
 
+// The group box of a control's panel: the radio buttons and the other-base box of each.
+int groupOf(Control control) {
+    const auto row = static_cast<int>(control);
+    if (row > static_cast<int>(Control::inputGroup) &&
+        row <= static_cast<int>(Control::inOtherBaseBox))
+        return static_cast<int>(Control::inputGroup);
+    if (row > static_cast<int>(Control::outputGroup) &&
+        row <= static_cast<int>(Control::outOtherBaseBox))
+        return static_cast<int>(Control::outputGroup);
+    return -1;
+}
+
+std::string_view radioGroupOf(const ControlSpec& row) {
+    if (elementKind(row) != ElementKind::radioButton)
+        return {};
+    return groupOf(row.control) == static_cast<int>(Control::inputGroup) ? "inputBase"
+                                                                         : "outputBase";
+}
+
+// Names for the boxes whose meaning the window shows only by their place.
+std::string_view labelOf(Control control) {
+    switch (control) {
+    case Control::inputBox:
+        return "Input number";
+    case Control::outputBox:
+        return "Output number";
+    case Control::inOtherBaseBox:
+        return "Other input base";
+    case Control::outOtherBaseBox:
+        return "Other output base";
+    case Control::scrollButton:
+        return "Full result";
+    case Control::exactnessBox:
+        return "Exactness";
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 void createPageWindow() {
@@ -75,8 +114,13 @@ void createPageWindow() {
         const std::string_view text = row.text;
         const std::string name = elementName(row);
         const int maxChars = row.control == Control::inputBox ? INPUT_BOX_MAX_CHARS : 0;
-        pageCreateControl(static_cast<int>(row.control), elementKind(row), elementBits(row),
-                          text.data(), text.size(), name.data(), name.size(), row.x, row.y,
-                          row.width, row.height, row.id, maxChars);
+        const int index = static_cast<int>(row.control);
+        pageCreateControl(index, elementKind(row), elementBits(row), text.data(), text.size(),
+                          name.data(), name.size(), row.x, row.y, row.width, row.height, row.id,
+                          maxChars, groupOf(row.control));
+        if (const std::string_view radioGroup = radioGroupOf(row); !radioGroup.empty())
+            pageNameRadioGroup(index, radioGroup.data(), radioGroup.size());
+        if (const std::string_view label = labelOf(row.control); !label.empty())
+            pageLabelControl(index, label.data(), label.size());
     }
 }

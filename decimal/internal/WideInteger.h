@@ -5,6 +5,9 @@
 //
 // Every operation requires that its result fit in DIGITS digits; an assertion checks it. The
 // caller proves the bound once for its whole domain, by a static_assert on DIGITS.
+//
+// Not part of the installed interface: the decimal library exports it for the converter's library
+// alone, and its header stays in the source tree.
 #pragma once
 
 #include <baseconv/BigDecimal.h>
@@ -15,7 +18,7 @@
 
 namespace baseconv {
 
-class WideInteger {
+class BASECONV_DECIMAL_API WideInteger {
 public:
     using Word = std::uint32_t;
     static constexpr std::size_t WORDS = 10;
@@ -45,7 +48,7 @@ public:
     double approximate() const;
 
     // -1, 0 or 1.
-    friend int compare(const WideInteger& a, const WideInteger& b);
+    friend BASECONV_DECIMAL_API int compare(const WideInteger& a, const WideInteger& b);
 
 private:
     std::array<Word, WORDS> words_{};

@@ -6,9 +6,16 @@
 
 #include <baseconv/BigInt.h>
 
+#if defined(BASECONV_BIGINT_BOOST)
+#include <boost/multiprecision/miller_rabin.hpp>
+#include <boost/random/mersenne_twister.hpp>
+#endif
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <vector>
 
 namespace baseconv::exact {
@@ -17,6 +24,9 @@ namespace baseconv::exact {
 
 inline BigInt fromWord(std::uint64_t w) {
     return BigInt(w);
+}
+inline void assignWord(BigInt& x, std::uint64_t w) {
+    x = w;
 }
 inline bool fitsWord(const BigInt& x) {
     return x == 0 || boost::multiprecision::msb(x) < 64;
@@ -33,7 +43,7 @@ inline std::uint64_t bitLength(const BigInt& x) {
 inline std::uint64_t trailingZeroBits(const BigInt& x) {
     return boost::multiprecision::lsb(x);
 }
-inline BigInt power(std::uint64_t base, std::uint64_t exponent) {
+inline BigInt power(const BigInt& base, std::uint64_t exponent) {
     BigInt result = 1;
     BigInt square = base;
     while (exponent != 0) {
@@ -45,10 +55,17 @@ inline BigInt power(std::uint64_t base, std::uint64_t exponent) {
     }
     return result;
 }
-// q = a / b and r = a % b. Precondition: b > 0.
-inline void divideWithRemainder(const BigInt& a, const BigInt& b, BigInt& q, BigInt& r) {
-    boost::multiprecision::divide_qr(a, b, q, r);
+// A power of two is a shift: cpp_int multiplies by the schoolbook method, which a budget of
+// millions of binary digits would take minutes over.
+inline BigInt power(std::uint64_t base, std::uint64_t exponent) {
+    if (base != 0 && (base & (base - 1)) == 0) {
+        BigInt result = 1;
+        result <<= exponent * static_cast<std::uint64_t>(boost::multiprecision::msb(base));
+        return result;
+    }
+    return power(BigInt(base), exponent);
 }
+
 // x = x / d; returns x % d. Precondition: d > 0.
 inline std::uint64_t divideByWord(BigInt& x, std::uint64_t d) {
     const auto r = static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(x, d));
@@ -80,6 +97,79 @@ inline BigInt fromWords(const std::uint64_t* words, std::size_t count) {
         boost::multiprecision::import_bits(x, words, words + count, 64, false);
     return x;
 }
+// The words of x, least significant first: copied into `storage` here, read in place on GMP.
+inline std::span<const std::uint64_t> wordsOf(const BigInt& x,
+                                              std::vector<std::uint64_t>& storage) {
+    storage = toWords(x);
+    return storage;
+}
+// q = a / b and r = a % b. Precondition: b > 0.
+// cpp_int's long division subtracts from the whole remainder for each word of the quotient, so
+// that a long dividend costs the square of its length whatever the divisor. A dividend much
+// longer than the divisor is divided a block of words at a time instead, from the top, each
+// block's quotient words collected: time linear in the dividend for a short divisor.
+inline void divideWithRemainder(const BigInt& a, const BigInt& b, BigInt& q, BigInt& r) {
+    constexpr std::size_t BLOCK_WORDS = 32;
+    const std::size_t divisorWords = (bitLength(b) + 63) / 64;
+    const std::size_t block = divisorWords > BLOCK_WORDS ? divisorWords : BLOCK_WORDS;
+    if ((bitLength(a) + 63) / 64 <= 4 * block) {
+        boost::multiprecision::divide_qr(a, b, q, r);
+        return;
+    }
+    const std::vector<std::uint64_t> words = toWords(a);
+    std::vector<std::uint64_t> quotient(words.size(), 0);
+    BigInt rest = 0;
+    BigInt blockQuotient;
+    BigInt blockRest;
+    for (std::size_t top = words.size(); top != 0;) {
+        const std::size_t low = top > block ? top - block : 0;
+        rest <<= 64 * (top - low);
+        rest += fromWords(words.data() + low, top - low);
+        // rest < b * 2^(64 (top - low)): the block's quotient has at most top - low words.
+        boost::multiprecision::divide_qr(rest, b, blockQuotient, blockRest);
+        const std::vector<std::uint64_t> part = toWords(blockQuotient);
+        std::copy(part.begin(), part.end(), quotient.begin() + static_cast<std::ptrdiff_t>(low));
+        rest.swap(blockRest);
+        top = low;
+    }
+    q = fromWords(quotient.data(), quotient.size());
+    r.swap(rest);
+}
+
+// x % d. Precondition: d > 0.
+inline std::uint64_t remainderByWord(const BigInt& x, std::uint64_t d) {
+    return static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(x, d));
+}
+inline BigInt gcd(const BigInt& a, const BigInt& b) {
+    return boost::multiprecision::gcd(a, b);
+}
+// base^exponent % modulus. Precondition: modulus > 0.
+inline BigInt powerModulo(const BigInt& base, const BigInt& exponent, const BigInt& modulus) {
+    return boost::multiprecision::powm(base, exponent, modulus);
+}
+// Whether n is prime, with an error probability below 4^-25 for a composite.
+// The generator is the caller's own, not the library's shared one, and starts from the same seed
+// on every call, so that the answer does not depend on the calls before it.
+inline bool isProbablePrime(const BigInt& n) {
+    boost::random::mt19937 generator;
+    return boost::multiprecision::miller_rabin_test(n, 25, generator);
+}
+// floor(n^(1/k)) for k >= 2, by Newton's iteration from above.
+inline BigInt root(const BigInt& n, std::uint64_t k) {
+    if (n < 2)
+        return n;
+    BigInt x = 1;
+    x <<= (bitLength(n) + k - 1) / k; // above the root
+    for (;;) {
+        BigInt power = 1;
+        for (std::uint64_t i = 1; i < k; ++i)
+            power *= x;
+        const BigInt next = ((k - 1) * x + n / power) / k;
+        if (next >= x)
+            return x;
+        x = next;
+    }
+}
 
 #else
 
@@ -88,6 +178,10 @@ static_assert(sizeof(unsigned long) == sizeof(std::uint64_t),
 
 inline BigInt fromWord(std::uint64_t w) {
     return BigInt(static_cast<unsigned long>(w));
+}
+// Into the room x already has: no allocation.
+inline void assignWord(BigInt& x, std::uint64_t w) {
+    mpz_set_ui(x.get_mpz_t(), w);
 }
 inline bool fitsWord(const BigInt& x) {
     return mpz_fits_ulong_p(x.get_mpz_t()) != 0;
@@ -104,6 +198,11 @@ inline std::uint64_t trailingZeroBits(const BigInt& x) {
 inline BigInt power(std::uint64_t base, std::uint64_t exponent) {
     BigInt result;
     mpz_ui_pow_ui(result.get_mpz_t(), base, exponent);
+    return result;
+}
+inline BigInt power(const BigInt& base, std::uint64_t exponent) {
+    BigInt result;
+    mpz_pow_ui(result.get_mpz_t(), base.get_mpz_t(), exponent);
     return result;
 }
 inline void divideWithRemainder(const BigInt& a, const BigInt& b, BigInt& q, BigInt& r) {
@@ -134,7 +233,39 @@ inline BigInt fromWords(const std::uint64_t* words, std::size_t count) {
     mpz_import(x.get_mpz_t(), count, -1, sizeof(std::uint64_t), 0, 0, words);
     return x;
 }
+inline std::span<const std::uint64_t> wordsOf(const BigInt& x, std::vector<std::uint64_t>&) {
+    static_assert(sizeof(mp_limb_t) == sizeof(std::uint64_t));
+    return {reinterpret_cast<const std::uint64_t*>(mpz_limbs_read(x.get_mpz_t())),
+            mpz_size(x.get_mpz_t())};
+}
+
+inline std::uint64_t remainderByWord(const BigInt& x, std::uint64_t d) {
+    return mpz_fdiv_ui(x.get_mpz_t(), d);
+}
+inline BigInt gcd(const BigInt& a, const BigInt& b) {
+    BigInt g;
+    mpz_gcd(g.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+    return g;
+}
+inline BigInt powerModulo(const BigInt& base, const BigInt& exponent, const BigInt& modulus) {
+    BigInt r;
+    mpz_powm(r.get_mpz_t(), base.get_mpz_t(), exponent.get_mpz_t(), modulus.get_mpz_t());
+    return r;
+}
+// Baillie-PSW and Miller-Rabin rounds: no composite is known to pass.
+inline bool isProbablePrime(const BigInt& n) {
+    return mpz_probab_prime_p(n.get_mpz_t(), 25) != 0;
+}
+inline BigInt root(const BigInt& n, std::uint64_t k) {
+    BigInt r;
+    mpz_root(r.get_mpz_t(), n.get_mpz_t(), static_cast<unsigned long>(k));
+    return r;
+}
 
 #endif
+
+// The most bits a number of the engine may have: GMP counts the words of a number in an int, and
+// stops the program beyond. Both back ends keep to it, so that both give the same answers.
+constexpr std::uint64_t MAX_BITS = std::uint64_t{1} << 36;
 
 } // namespace baseconv::exact

@@ -34,9 +34,25 @@ WordBase wordBase(int base) {
     return w;
 }
 
+// log2(base), made once.
+double log2Of(int base) {
+    static const std::array<double, 69> table = [] {
+        std::array<double, 69> t{};
+        for (int b = 2; b < 69; ++b)
+            t[b] = std::log2(b);
+        return t;
+    }();
+    return table[base];
+}
+
 // The exponent s with base = 2^s, or 0.
 int powerOfTwoShift(int base) {
-    return (base & (base - 1)) == 0 ? static_cast<int>(std::log2(base)) : 0;
+    if ((base & (base - 1)) != 0)
+        return 0;
+    int shift = 0;
+    while ((1 << shift) < base)
+        ++shift;
+    return shift;
 }
 
 // Writes the `width` lowest digits of w into out[0, width). One instance per base, so that the
@@ -63,7 +79,11 @@ constexpr auto WORD_DIGIT_WRITERS = wordDigitWriters(std::make_index_sequence<67
 // base's factors of two (by 30 % for base 10), and the shifts cost only linear time.
 class PowerTable {
 public:
-    PowerTable(const WordBase& wordBase, std::size_t digits) : wordDigits_(wordBase.digits) {
+    // None for a number converted word by word, below `basecaseDigits`.
+    PowerTable(const WordBase& wordBase, std::size_t digits, std::size_t basecaseDigits)
+        : wordDigits_(wordBase.digits) {
+        if (digits <= basecaseDigits)
+            return;
         std::uint64_t odd = wordBase.value;
         std::uint64_t shift = 0;
         for (; odd % 2 == 0; odd /= 2)
@@ -115,7 +135,7 @@ class DigitWriter {
 public:
     DigitWriter(int base, std::size_t digits, const char* symbols)
         : base_(wordBase(base)), symbols_(symbols), writeWord_(WORD_DIGIT_WRITERS[base - 2]),
-          powers_(base_, digits) {}
+          powers_(base_, digits, WRITE_BASECASE_WORDS * base_.digits) {}
 
     // Writes x into out[0, width), zeros in front. Precondition: x < base^width.
     void writeFixed(char* out, std::size_t width, const BigInt& x) const {
@@ -170,7 +190,7 @@ class DigitReader {
 public:
     DigitReader(int base, std::size_t digits)
         : base_(static_cast<std::uint64_t>(base)), wordBase_(wordBase(base)),
-          powers_(wordBase_, digits) {}
+          powers_(wordBase_, digits, READ_BASECASE_WORDS * wordBase_.digits) {}
 
     BigInt readFixed(const std::uint8_t* digits, std::size_t count) const {
         if (count <= READ_BASECASE_WORDS * wordBase_.digits)
@@ -237,7 +257,8 @@ BigInt integerFromBitDigits(const std::uint8_t* digits, std::size_t count, int s
 
 void appendBitDigits(std::string& out, const BigInt& x, int shift, std::uint64_t minWidth,
                      const char* symbols) {
-    const std::vector<std::uint64_t> words = toWords(x);
+    std::vector<std::uint64_t> storage;
+    const std::span<const std::uint64_t> words = wordsOf(x, storage);
     const auto s = static_cast<std::size_t>(shift);
     const std::size_t count = std::max<std::size_t>((bitLength(x) + s - 1) / s, 1);
     const std::size_t width = std::max<std::size_t>(count, minWidth);
@@ -284,7 +305,7 @@ void appendDigits(std::string& out, const BigInt& x, int base, std::uint64_t min
     // At most this many digits: x < 2^bits <= base^(bits / log2(base)); one more for the
     // rounding of the logarithm.
     const auto bits = static_cast<double>(bitLength(x));
-    const auto estimate = static_cast<std::size_t>(std::ceil(bits / std::log2(base))) + 1;
+    const auto estimate = static_cast<std::size_t>(std::ceil(bits / log2Of(base))) + 1;
     const std::size_t width = std::max<std::size_t>(estimate, minWidth);
     const std::size_t start = out.size();
     out.resize(start + width);

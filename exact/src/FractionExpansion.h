@@ -1,5 +1,4 @@
-// The expansion of a fraction whose denominator is a power of its base, and the order arithmetic
-// behind the period length.
+// The expansion of a fraction from its reduced denominator.
 #pragma once
 
 #include <baseconv/Expansion.h>
@@ -8,11 +7,8 @@
 
 namespace baseconv::exact::detail {
 
-// The expansion in outBase of fraction / inBase^k. Precondition: 0 < fraction < inBase^k.
-Expansion expansionOfFraction(const BigInt& fraction, std::uint64_t k, int inBase, int outBase);
-
-// The multiplicative order of `base` modulo prime^exponent, factored. Preconditions: prime <= 67
-// does not divide base (2 to 68); exponent >= 1.
-PeriodLength orderModuloPrimePower(int base, std::uint32_t prime, std::uint64_t exponent);
+// The expansion in `base` of any fraction r / denominator in lowest terms (0 < r < denominator).
+// Where the period's factors resist, its length is sought up to `searchLimit` digits.
+Expansion expansionOfDenominator(const BigInt& denominator, int base, std::uint64_t searchLimit);
 
 } // namespace baseconv::exact::detail

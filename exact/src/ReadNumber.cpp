@@ -1,69 +1,87 @@
 #include <baseconv/ExactNumber.h>
 
+#include "BigIntOps.h"
 #include "DigitConversion.h"
-#include "SplitNumber.h"
+#include "LowestTerms.h"
+#include "NumberScanner.h"
 #include "Symbols.h"
 
+#include <array>
 #include <vector>
 
 namespace baseconv::exact {
 
-ReadResult readNumber(std::string_view text, int base) {
-    const std::int8_t* values = detail::symbolValues(base);
-    ExactNumber number;
-    number.base = base;
-    // The digit values, integer and fraction digits together: the numerator's digits.
-    std::vector<std::uint8_t> digits(text.size());
-    std::size_t count = 0;
-    std::size_t countAtPoint = 0;
-    std::size_t signColumn = 0;
-    std::size_t pointColumn = 0;
+namespace {
 
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        // Digits first: they are nearly all of a long text.
-        const int value = values[static_cast<unsigned char>(c)];
-        if (static_cast<unsigned>(value) < static_cast<unsigned>(base)) {
-            digits[count++] = static_cast<std::uint8_t>(value);
-            continue;
-        }
-        const std::size_t column = i + 1;
-        if (c == ' ')
-            continue;
-        if (c == '+' || c == '-') {
-            if (signColumn != 0 || pointColumn != 0 || count != 0)
-                return ReadError{ReadError::Kind::SignNotFirst, column, c};
-            signColumn = column;
-            number.negative = c == '-';
-        } else if (c == '.') {
-            if (pointColumn != 0)
-                return ReadError{ReadError::Kind::SecondPoint, column, c};
-            pointColumn = column;
-            countAtPoint = count;
-        } else {
-            return ReadError{ReadError::Kind::NotADigit, column, c};
-        }
+// Texts up to this long keep their digits on the stack.
+constexpr std::size_t SHORT_TEXT = 128;
+
+// The value of the digits read: `digits` holds the integer, fraction and period digits in order
+// (the last s.periodDigits of them repeat), `denominatorDigits` those after the '/'.
+ExactNumber valueOf(const detail::ScanState& s, const std::uint8_t* digits,
+                    const std::vector<std::uint8_t>& denominatorDigits, bool negative, int base) {
+    ExactNumber x;
+    x.negative = negative;
+    const std::size_t fixed = s.numeratorDigits - s.periodDigits;
+    x.numerator = detail::integerFromDigits(digits, fixed, base);
+    const bool plain = s.periodDigits == 0 && denominatorDigits.empty();
+    if (plain) {
+        detail::reduceOverPowerOf(x, base, s.fractionDigits);
+        return x;
     }
-    if (count == 0) {
-        if (pointColumn != 0)
-            return ReadError{ReadError::Kind::NoDigits, pointColumn, '.'};
-        if (signColumn != 0)
-            return ReadError{ReadError::Kind::NoDigits, signColumn, text[signColumn - 1]};
-        return ReadError{ReadError::Kind::NoDigits, 0, '\0'};
+    // With a period of p digits P after the fixed digits A, f of them after the point:
+    // A / b^f + P / (b^f (b^p - 1)) = (A (b^p - 1) + P) / (b^f (b^p - 1)).
+    x.denominator = power(static_cast<std::uint64_t>(base), s.fractionDigits);
+    if (s.periodDigits != 0) {
+        const BigInt repeat = power(static_cast<std::uint64_t>(base), s.periodDigits) - 1;
+        x.numerator *= repeat;
+        x.numerator += detail::integerFromDigits(digits + fixed, s.periodDigits, base);
+        x.denominator *= repeat;
     }
-    if (pointColumn != 0)
-        number.fractionDigits = count - countAtPoint;
-    number.numerator = detail::integerFromDigits(digits.data(), count, base);
-    return number;
+    if (!denominatorDigits.empty())
+        x.denominator *=
+            detail::integerFromDigits(denominatorDigits.data(), denominatorDigits.size(), base);
+    detail::reduce(x);
+    return x;
+}
+
+} // namespace
+
+ReadResult readNumber(std::string_view text, int base) {
+    detail::ScanState s;
+    std::optional<ReadError> fault;
+    // The digit values, at most one a byte: the integer, fraction and period digits together,
+    // and those of the denominator.
+    std::array<std::uint8_t, SHORT_TEXT> shortDigits;
+    std::vector<std::uint8_t> longDigits(text.size() > SHORT_TEXT ? text.size() : 0);
+    std::uint8_t* digits = text.size() > SHORT_TEXT ? longDigits.data() : shortDigits.data();
+    std::size_t count = 0;
+    std::vector<std::uint8_t> denominatorDigits;
+    const bool scanned = detail::scanPiece(s, text, base, detail::symbolValues(base), fault,
+                                           [&](std::uint8_t value, bool inDenominator) {
+                                               if (inDenominator)
+                                                   denominatorDigits.push_back(value);
+                                               else
+                                                   digits[count++] = value;
+                                           });
+    if (!scanned)
+        return *fault;
+    if (std::optional<ReadError> end = detail::endFault(s))
+        return *end;
+    return valueOf(s, digits, denominatorDigits, s.signCharacter == '-', base);
+}
+
+NumberChecker::NumberChecker(int base) : base_(base) {}
+
+bool NumberChecker::add(std::string_view piece) {
+    if (fault_)
+        return false;
+    return detail::scanPiece(state_, piece, base_, detail::symbolValues(base_), fault_,
+                             [](std::uint8_t, bool) {});
 }
 
 bool sameValue(const ExactNumber& a, const ExactNumber& b) {
-    if (a.numerator == 0 || b.numerator == 0)
-        return a.numerator == b.numerator;
-    if (a.negative != b.negative)
-        return false;
-    // a.n / a.d == b.n / b.d exactly when a.n * b.d == b.n * a.d.
-    return a.numerator * detail::denominatorOf(b) == b.numerator * detail::denominatorOf(a);
+    return a.negative == b.negative && a.numerator == b.numerator && a.denominator == b.denominator;
 }
 
 } // namespace baseconv::exact

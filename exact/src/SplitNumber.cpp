@@ -4,17 +4,12 @@
 
 namespace baseconv::exact::detail {
 
-BigInt denominatorOf(const ExactNumber& x) {
-    return power(static_cast<std::uint64_t>(x.base), x.fractionDigits);
-}
-
 SplitNumber split(const ExactNumber& x) {
     SplitNumber s;
-    s.denominator = denominatorOf(x);
-    if (x.fractionDigits == 0)
+    if (x.denominator == 1)
         s.integerPart = x.numerator;
     else
-        divideWithRemainder(x.numerator, s.denominator, s.integerPart, s.fraction);
+        divideWithRemainder(x.numerator, x.denominator, s.integerPart, s.fraction);
     return s;
 }
 

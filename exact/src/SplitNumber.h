@@ -5,14 +5,12 @@
 
 namespace baseconv::exact::detail {
 
-// |x| = integerPart + fraction / denominator, with 0 <= fraction < denominator = base^k.
+// |x| = integerPart + fraction / x.denominator, with 0 <= fraction < x.denominator.
 struct SplitNumber {
     BigInt integerPart;
     BigInt fraction;
-    BigInt denominator;
 };
 
-BigInt denominatorOf(const ExactNumber& x);
 SplitNumber split(const ExactNumber& x);
 
 } // namespace baseconv::exact::detail

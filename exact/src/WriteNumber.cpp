@@ -6,9 +6,26 @@
 #include "SplitNumber.h"
 #include "Symbols.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace baseconv::exact {
 
 namespace {
+
+// The most fraction digits over `denominator` that can be made: at the peak, the power
+// base^count, the product of the fraction with it, the quotient and the division's own room
+// (about four numbers of count * log2(base) bits), then the text, twice while grouped; and no
+// number beyond the big integers' limit.
+std::uint64_t mostFractionDigits(int base, const BigInt& denominator, std::uint64_t memoryLimit) {
+    const double bitsPerDigit = std::log2(static_cast<double>(base));
+    const double byBits =
+        (static_cast<double>(MAX_BITS) - static_cast<double>(bitLength(denominator))) /
+        bitsPerDigit;
+    const double byMemory = static_cast<double>(memoryLimit) / (2.0 + 4.0 * bitsPerDigit / 8.0);
+    const double most = std::min(byBits, byMemory);
+    return most <= 0 ? 0 : static_cast<std::uint64_t>(most);
+}
 
 // A tie goes to the even last digit: the last fraction digit, or the last integer digit when no
 // fraction digit is written.
@@ -74,10 +91,12 @@ WrittenNumber writeNumber(const ExactNumber& x, const WriteOptions& options) {
     bool cut = false;
     BigInt fractionDigits;
     if (s.fraction != 0) {
-        written.expansion = detail::expansionOfFraction(s.fraction, x.fractionDigits, x.base, base);
+        const std::uint64_t budget = options.digits;
+        const std::uint64_t most = mostFractionDigits(base, x.denominator, options.memoryLimit);
+        written.expansion =
+            detail::expansionOfDenominator(x.denominator, base, std::min(budget, most));
         const std::uint64_t m = written.expansion.prePeriod;
         const PeriodLength& period = written.expansion.period;
-        const std::uint64_t budget = options.digits;
         if (m <= budget && period.atMost(budget - m)) {
             count = m;
             if (period.repeats) {
@@ -88,13 +107,17 @@ WrittenNumber writeNumber(const ExactNumber& x, const WriteOptions& options) {
             count = budget;
             cut = true;
         }
+        if (count > most) {
+            written.fits = false;
+            return written;
+        }
 
         // All of them at once: floor(fraction * base^count / denominator).
         const BigInt scale = power(static_cast<std::uint64_t>(base), count);
         BigInt remainder;
-        divideWithRemainder(s.fraction * scale, s.denominator, fractionDigits, remainder);
+        divideWithRemainder(s.fraction * scale, x.denominator, fractionDigits, remainder);
         if (cut && options.rounding == Rounding::Nearest &&
-            roundsUp(remainder, s.denominator, count != 0 ? fractionDigits : s.integerPart, base)) {
+            roundsUp(remainder, x.denominator, count != 0 ? fractionDigits : s.integerPart, base)) {
             fractionDigits += 1;
             if (fractionDigits == scale) { // the carry runs into the integer part
                 fractionDigits = 0;

@@ -1,81 +1,14 @@
 // Runs the built baseconv as a process: both engines, every option, messages, read and write
 // failures and exit statuses.
+#include "Process.h"
+#include <baseconv/Config.h>
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-struct ProcessRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs `program` with `argv`; standard input from `inPath`, standard output to `outPath` when
-// given, else both captured.
-ProcessRun spawn(const char* program, std::vector<std::string> argv, const std::string& inPath,
-                 const std::string& outPath = "") {
-    const std::string base = testing::TempDir() + "baseconv-" + std::to_string(getpid());
-    const std::string capturedOut = base + ".out", errPath = base + ".err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO,
-                                     (outPath.empty() ? capturedOut : outPath).c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<char*> pointers;
-    for (std::string& a : argv)
-        pointers.push_back(a.data());
-    pointers.push_back(nullptr);
-
-    ProcessRun run;
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, pointers.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(spawned, 0) << "cannot start " << program;
-    int wstatus = 0;
-    if (spawned == 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus))
-        run.status = WEXITSTATUS(wstatus);
-    if (outPath.empty())
-        run.out = readFile(capturedOut);
-    run.err = readFile(errPath);
-    std::remove(capturedOut.c_str());
-    std::remove(errPath.c_str());
-    return run;
-}
-
-// Runs baseconv with `arguments`, standard input read from a file holding `input`.
-ProcessRun baseconv(const std::vector<std::string>& arguments, const std::string& input = "") {
-    const std::string inPath = testing::TempDir() + "baseconv-" + std::to_string(getpid()) + ".in";
-    std::ofstream(inPath, std::ios::binary) << input;
-    std::vector<std::string> argv = {BASECONV_BINARY};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    ProcessRun run = spawn(BASECONV_BINARY, argv, inPath);
-    std::remove(inPath.c_str());
-    return run;
-}
-
-// Runs a shell command line in which $0 is baseconv.
-ProcessRun shell(const std::string& command) {
-    return spawn("/bin/sh", {"sh", "-c", command, BASECONV_BINARY}, "/dev/null");
-}
 
 struct Case {
     std::vector<std::string> arguments;
@@ -124,6 +57,9 @@ TEST(BaseconvTest, ClassicKeepsTheWindowsConverter) {
         {{"--classic", "-i", "0.1", "7", "0.5"}, ".1999999999999999\tNE\t\n7\t\t\n.8\tE\t\n"},
         {{"--classic", "--indicators", "-t", "2", "0.1"},
          ".0001100110011001100110011001100110011001100110011001100110011001\tNE\tS\n"},
+        // The raw digits end in zeros, but the fraction repeats: not exact.
+        {{"--classic", "-i", "-t", "2", "4429.721854"},
+         "1000101001101.101110001100101101101100011110100111110010011101111000000101\tNE\tS\n"},
         // Beyond the window's 79 characters: the spaces go, the digits stay.
         {{"--classic", std::string(100, ' ') + "1 0" + std::string(100, ' ')}, "A\n"},
     });
@@ -188,6 +124,55 @@ TEST(BaseconvTest, ExactMessagesNameTheCharacterAndItsColumn) {
          "baseconv: '\\x7F' at column 1 is not a digit of base 10\n"
          "baseconv: '\\xC3' at column 5 is not a digit of base 10\n"
          "baseconv: 'z' at column 1 is not a digit of base 10\n"},
+    });
+}
+
+TEST(BaseconvTest, ExactReadsItsOwnPeriodsAndFractions) {
+    expectOutputs({
+        {{"-f", "2", "-t", "10", "0.0(0011)"}, "0.1\n"},
+        {{"-f", "2", "-t", "10", "0.0(001 1)"}, "0.1\n"}, // a grouped result pasted back
+        {{"-t", "3", "0.(3)"}, "0.1\n"},
+        {{"-t", "10", "0.1(6)", ".(9)", "0.(9)"}, "0.1(6)\n1\n1\n"},
+        {{"-t", "10", "--", "-12.34(567)", "-22/7"}, "-12.34(567)\n-3.(142857)\n"},
+        {{"-f", "16", "-t", "10", "FF/10"}, "15.9375\n"},
+        {{"-f", "10", "-t", "2", "1/10", "0.(3)/2"}, "0.0(0011)\n0.0(01)\n"},
+        {{"-i", "-t", "10", "0.(9)", "1/7", "1/12"},
+         "1\tterminates\t0\t0\n0.(142857)\trepeats\t0\t6\n0.08(3)\trepeats\t2\t1\n"},
+        // Every writing option applies to what was read.
+        {{"-t", "10", "-d", "3", "--round", "nearest", "22/7", "2/3"}, "3.143...\n0.(6)\n"},
+        {{"-t", "2", "-g", "4", "255.(5)/5"}, "11 0011.(0001 11)\n"}, // 51 1/9
+        {{"-t", "16", "--lower", "2989/1000"}, "2.f(d2f1a9fbe76c8b4395810624d)\n"},
+        // Two 40-digit primes: the period's factors resist, and its length stays unknown.
+        {{"-i", "-t", "10",
+          "1/21000000000000000000000000000000000290834000000000000000000000000000000845016573"},
+         "0." + std::string(64, '0') + "...\trepeats\t0\tunknown\n"},
+    });
+}
+
+TEST(BaseconvTest, ExactMessagesForPeriodsAndFractions) {
+    expectRuns({
+        {{"0.()", "0.(3)(4)", "0.(3)4", "(3)", "0.(3", "0.3)", "1/0", "1/", "/3", "1/2/3", "1/2.5"},
+         "",
+         1,
+         std::string(11, '\n'),
+         "baseconv: ')' at column 4 closes an empty period\n"
+         "baseconv: '(' at column 6 opens a second period\n"
+         "baseconv: '4' at column 6 is a digit after the period\n"
+         "baseconv: '(' at column 1 opens a period before the point\n"
+         "baseconv: '(' at column 3 opens a period that is not closed\n"
+         "baseconv: ')' at column 4 closes no period\n"
+         "baseconv: '/' at column 2 divides by zero\n"
+         "baseconv: '/' at column 2 is not followed by a digit\n"
+         "baseconv: '/' at column 1 has no digit before it\n"
+         "baseconv: '/' at column 4 is a second '/'\n"
+         "baseconv: '.' at column 4 is in the denominator, which has digits only\n"},
+        // The window's converter keeps its rules: no period, no quotient.
+        {{"--classic", "0.(3)", "1/3"},
+         "",
+         1,
+         "\n\n",
+         "baseconv: 'digit' ( not valid for base 10 at column 3\n"
+         "baseconv: 'digit' / not valid for base 10 at column 2\n"},
     });
 }
 
@@ -268,11 +253,11 @@ TEST(BaseconvTest, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: baseconv", 0), 0u);
     for (const char* option : {"--indicators", "--digits", "--round", "--group", "--lower",
-                               "--classic", "--from", "--to"})
+                               "--classic", "--from", "--to", "0.(3)", "1/7", "unknown"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const ProcessRun version = baseconv({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "baseconv " BASECONV_VERSION "\n");
+    EXPECT_EQ(version.out, "baseconv " BASECONV_VERSION_STRING "\n");
 }
 
 TEST(BaseconvTest, AFailedWriteStopsTheRunWithStatusOne) {
@@ -290,17 +275,6 @@ TEST(BaseconvTest, AFailedWriteStopsTheRunWithStatusOne) {
         EXPECT_EQ(run.status, 1) << arguments.back();
         EXPECT_EQ(run.err, "baseconv: write error: No space left on device\n");
     }
-}
-
-TEST(BaseconvTest, RunningOutOfMemoryEndsWithStatusOne) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
-#endif
-    // Ten billion digits of a period of 2 * 3^24 do not fit in 400 MB.
-    const ProcessRun run =
-        shell("ulimit -v 400000; \"$0\" -d 10000000000 -f 3 -t 2 0." + std::string(24, '0') + "1");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "out of memory\n");
 }
 
 TEST(BaseconvTest, AFailedReadIsReportedWithStatusOne) {

@@ -1,8 +1,13 @@
 // Runs every answered line of tests/data/convert.txt through runConversion, digit for digit,
 // including the indicators and the precision left behind. The unanswered lines (characters that
 // are no symbols) are checked in NonSymbolTest.cpp.
+//
+// The file's exactness column was made when "E" followed the length of the fraction alone; where
+// a fraction was converted, the indicator is checked against the exact engine instead: "E" when
+// the result reads back as the input's value.
 #include "ConvertVectors.h"
 #include "DecimalForms.h"
+#include "ExactReadBack.h"
 #include <baseconv/BigDecimal.h>
 #include <baseconv/Converter.h>
 #include <baseconv/Digits.h>
@@ -49,7 +54,11 @@ TEST(ConvertVectorsTest, EveryAnsweredLineGivesItsDigitsIndicatorsAndPrecision) 
         ASSERT_TRUE(std::holds_alternative<ConversionResult>(outcome));
         const ConversionResult& r = std::get<ConversionResult>(outcome);
         EXPECT_EQ(toHex(r.text), toHex(v.result)) << "got '" << r.text << "'";
-        EXPECT_EQ(r.exactnessIndicator, v.exactness);
+        if (v.exactness.empty())
+            EXPECT_EQ(r.exactnessIndicator, "");
+        else
+            EXPECT_EQ(r.exactnessIndicator, testing_support::exactnessByExactEngine(
+                                                v.text, v.inBase, v.result, v.outBase));
         EXPECT_EQ(r.scrollIndicator, v.scroll);
         EXPECT_LE(r.text.size(), 129u);
         if (setsPrecision(v)) {

@@ -34,7 +34,7 @@ const BigInt& largeNumber() {
 std::string ourText(const BigInt& x, int base) {
     exact::WriteOptions options;
     options.base = base;
-    return exact::writeNumber(ExactNumber{false, x, base, 0}, options).text;
+    return exact::writeNumber(ExactNumber{false, x, 1}, options).text;
 }
 
 #if defined(BASECONV_BIGINT_BOOST)

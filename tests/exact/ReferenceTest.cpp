@@ -1,6 +1,6 @@
 // The exact converter against the plain reference, on seeded random numbers for every pair of
 // bases: signs, zeros, empty parts, leading and trailing zeros, spaces, lower case, every kind of
-// budget and both roundings. Terminating results are read back as the same value.
+// budget and both roundings. Results written without a cut are read back as the same value.
 #include "ReferenceConverter.h"
 
 #include <baseconv/NumberWriter.h>
@@ -101,9 +101,8 @@ TEST(ExactReferenceTest, EveryBasePairAgreesWithLongDivision) {
                 EXPECT_EQ(written.expansion.period.value(), *expected.period) << context;
             }
 
-            const bool terminatesInText = written.text.find('(') == std::string::npos &&
-                                          written.text.find("...") == std::string::npos;
-            if (terminatesInText) {
+            // Whatever is written without a cut, period included, reads back as the value.
+            if (written.text.find("...") == std::string::npos) {
                 const auto back = exact::readNumber(written.text, to);
                 ASSERT_TRUE(std::holds_alternative<ExactNumber>(back)) << context;
                 EXPECT_TRUE(exact::sameValue(std::get<ExactNumber>(back), number)) << context;

@@ -150,6 +150,12 @@ void MainWindowTest::typingConvertsAtOnce() {
     QCOMPARE(edit(*window, Control::outputBox)->text(), QStringLiteral(".1999999999999999"));
     QCOMPARE(labelText(*window, Control::exactnessBox), QStringLiteral("NE"));
     QCOMPARE(button(*window, Control::scrollButton)->text(), QString());
+
+    // A short result that is not the input's value is not exact either.
+    edit(*window, Control::inputBox)->clear();
+    QTest::keyClicks(edit(*window, Control::inputBox), "1.381785703689");
+    QCOMPARE(edit(*window, Control::outputBox)->text(), QStringLiteral("1.61BCB5376CB2B"));
+    QCOMPARE(labelText(*window, Control::exactnessBox), QStringLiteral("NE"));
 }
 
 void MainWindowTest::binaryOutputShowsTheScrollIndicator() {

@@ -1,13 +1,13 @@
-"""The page end to end: the built site served on a local port, Debian's headless chromium driven
-by Selenium, a user's clicks and keys. Every test fails on an error in the browser's console.
+"""The window view end to end: the built site served on a local port, Debian's headless chromium
+driven by Selenium, a user's clicks and keys. Every test fails on an error in the browser's
+console.
 
-Usage: page_test.py SITE_DIR [--screenshot PNG] [unittest options]
+Usage: page_test.py SITE_DIR [unittest options]
 """
 
-import argparse
-import base64
+import os
 import sys
-import unittest
+import urllib.parse
 import urllib.request
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -15,7 +15,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-import browser
+import site_case
+from site_case import DESKTOP, PHONE
 
 TITLE = "Vantor's Base Converter 2.0"
 SYMBOL_TABLE = "Symbol Table"
@@ -48,32 +49,15 @@ CONTROLS = [
 RADIO_BUTTONS = [name for name, *_ in CONTROLS if name.startswith(("g_in", "g_out"))
                  and not name.endswith("Box")]
 
-SITE_URL = None
-
-
-class PageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls._browser = browser.chromium()
-        cls.driver = cls._browser.__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls._browser.__exit__(None, None, None)
-
+class PageTest(site_case.SiteTest):
     def setUp(self):
-        self.driver.get(SITE_URL)
+        super().setUp()
+        self.open_window()
+
+    def open_window(self):
+        self.driver.get(self.site_url)
         WebDriverWait(self.driver, 20).until(
             lambda driver: driver.find_elements(By.CSS_SELECTOR, "[data-control=g_exactnessBox]"))
-
-    def tearDown(self):
-        errors = [entry["message"] for entry in self.driver.get_log("browser")
-                  if entry["level"] == "SEVERE"]
-        self.assertEqual(errors, [], "errors in the browser's console")
-        # The site loads everything from where it is served.
-        resources = self.driver.execute_script(
-            "return performance.getEntriesByType('resource').map(entry => entry.name)")
-        self.assertTrue(all(url.startswith(SITE_URL) for url in resources), resources)
 
     # Helpers: controls by element name, their texts and marks, the open message boxes.
     def control(self, name):
@@ -83,7 +67,12 @@ class PageTest(unittest.TestCase):
         return self.control(name).get_property("value")
 
     def text(self, name):
-        return self.control(name).get_property("textContent")
+        return self.caption(self.control(name))
+
+    def caption(self, element):
+        """What a control shows: the caption of a radio button or group box, else its text."""
+        captions = element.find_elements(By.CSS_SELECTOR, ":scope > .caption")
+        return (captions[0] if captions else element).get_property("textContent")
 
     def checked(self, name):
         return self.control(name).find_element(By.TAG_NAME, "input").is_selected()
@@ -94,11 +83,6 @@ class PageTest(unittest.TestCase):
 
     def box_text(self, box):
         return box.find_element(By.TAG_NAME, "pre").get_property("textContent")
-
-    def rect(self, element):
-        return self.driver.execute_script(
-            "const r = arguments[0].getBoundingClientRect();"
-            "return [r.left + scrollX, r.top + scrollY, r.width, r.height];", element)
 
     def press(self, *keys, control=False):
         actions = ActionChains(self.driver)
@@ -119,7 +103,7 @@ class PageTest(unittest.TestCase):
 
     def test_starts_with_the_table_layout_and_state(self):
         self.assertEqual(self.driver.title, TITLE)
-        with urllib.request.urlopen(SITE_URL) as response:  # the title while the page loads
+        with urllib.request.urlopen(self.site_url) as response:  # the title while the page loads
             self.assertIn("<title>%s</title>" % TITLE, response.read().decode())
 
         client = self.driver.find_element(By.CSS_SELECTOR, ".client")
@@ -138,7 +122,7 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.rect(element), [left + x, top + y, w, h])
                 self.assertTrue(element.is_displayed())
                 shown = element.get_property("value") if element.tag_name == "input" \
-                    else element.get_property("textContent")
+                    else self.caption(element)
                 self.assertEqual(shown, text)
                 if name in RADIO_BUTTONS:
                     self.assertEqual(self.checked(name), name in ("g_inDecimal",
@@ -163,6 +147,14 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.value("g_outputBox"), ".1999999999999999")
         self.assertEqual(self.text("g_exactnessBox"), "NE")
         self.assertEqual(self.text("g_scrollButton"), "")
+
+        # "E" only for a result that reads back as the input's value, however short it is.
+        self.control("g_inputBox").clear()
+        self.control("g_inputBox").send_keys("1.381785703689")
+        self.assertEqual(self.value("g_outputBox"), "1.61BCB5376CB2B")
+        self.assertEqual(self.text("g_exactnessBox"), "NE")
+        self.control("g_inputBox").clear()
+        self.control("g_inputBox").send_keys("0.1")
 
         # The box takes at most 79 characters, and each keystroke converts all it holds.
         self.control("g_inputBox").send_keys(" " * 70 + "5" * 10)
@@ -245,7 +237,20 @@ class PageTest(unittest.TestCase):
             "return [...document.querySelectorAll('dialog')].some(box => box.matches(':modal'))"))
         self.control("g_inputBox").send_keys("255")
         self.assertEqual(self.value("g_outputBox"), "FF")
+        self.control("g_scrollButton").click()
+        self.assertEqual(len(self.boxes()), 3)
+
+        # A box already open comes first, with the focus on its button, instead of a second one;
+        # the full result takes the new conversion.
         self.control("ID_SYMBOL_TABLE").click()
+        self.assertEqual([box.get_attribute("data-title") for box in self.boxes()],
+                         [SYMBOL_TABLE, FULL_RESULT, INSTRUCTIONS])
+        self.assertEqual(self.driver.switch_to.active_element,
+                         symbols.find_element(By.TAG_NAME, "button"))
+        self.control("g_inputBox").send_keys("0")
+        self.control("g_scrollButton").click()
+        [full] = self.boxes(FULL_RESULT)
+        self.assertEqual(self.box_text(full), "9F6")
         self.assertEqual(len(self.boxes()), 3)
 
         # No box covers the window.
@@ -257,7 +262,7 @@ class PageTest(unittest.TestCase):
 
         # Each box closes on its own.
         symbols.find_element(By.TAG_NAME, "button").click()
-        self.assertEqual(len(self.boxes(SYMBOL_TABLE)), 1)
+        self.assertEqual(len(self.boxes(SYMBOL_TABLE)), 0)
         self.assertEqual(len(self.boxes()), 2)
 
     def test_texts_cross_as_latin1(self):
@@ -298,42 +303,93 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.value("g_inputBox"), "C")
 
 
-def take_screenshot(path):
-    """The page converting 0.1 from decimal to hexadecimal, the symbol table open beside it."""
-    with browser.chromium() as driver:
-        driver.get(SITE_URL)
-        WebDriverWait(driver, 20).until(
-            lambda d: d.find_elements(By.CSS_SELECTOR, "[data-control=g_inputBox]"))
-        driver.find_element(By.CSS_SELECTOR, "[data-control=g_inputBox]").send_keys("0.1")
-        driver.find_element(By.CSS_SELECTOR, "[data-control=ID_SYMBOL_TABLE]").click()
-        # The window and the box with the desk's margin around them, not the empty rest.
-        clip = driver.execute_script(
-            "const rects = [...document.querySelectorAll('.window, dialog[open]')]"
-            "    .map(element => element.getBoundingClientRect());"
-            "const margin = 16;"
-            "const right = Math.max(...rects.map(r => r.right)) + margin;"
-            "const bottom = Math.max(...rects.map(r => r.bottom)) + margin;"
-            "return {x: 0, y: 0, width: right, height: bottom, scale: 1};")
-        shot = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": clip})
-        with open(path, "wb") as file:
-            file.write(base64.b64decode(shot["data"]))
+    def test_arrow_keys_stay_in_their_panel(self):
+        self.control("g_inputBox").send_keys("255")
+        self.control("g_outBinary").click()
+        self.assertEqual(self.value("g_outputBox"), "11111111")
 
+        # From the first button of the output panel, up goes round to its last: Other (64).
+        self.press(Keys.ARROW_UP)
+        self.assertEqual([name for name in RADIO_BUTTONS if self.checked(name)],
+                         ["g_inDecimal", "g_outOther"])
+        self.assertEqual(self.value("g_outputBox"), "3v")
+        self.press(Keys.ARROW_DOWN)
+        self.assertEqual([name for name in RADIO_BUTTONS if self.checked(name)],
+                         ["g_inDecimal", "g_outBinary"])
+        self.assertEqual(self.value("g_outputBox"), "11111111")
 
-def main():
-    global SITE_URL
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("site_dir")
-    parser.add_argument("--screenshot", metavar="PNG")
-    arguments, rest = parser.parse_known_args()
-    with browser.serve(arguments.site_dir) as url:
-        SITE_URL = url
-        program = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
-        if not program.result.wasSuccessful():
-            return 1
-        if arguments.screenshot:
-            take_screenshot(arguments.screenshot)
-    return 0
+        # In the input panel the keys choose the input base alone.
+        self.control("g_inDecimal").click()
+        self.press(Keys.ARROW_DOWN)
+        self.assertEqual([name for name in RADIO_BUTTONS if self.checked(name)],
+                         ["g_inHexadecimal", "g_outBinary"])
+        self.assertEqual(self.value("g_outputBox"), "1001010101")
+
+    def test_window_scales_to_a_phone_keeping_its_layout(self):
+        for viewport in (PHONE, DESKTOP):
+            with self.subTest(viewport=viewport):
+                self.set_viewport(*viewport)
+                self.open_window()
+                self.control("ID_INSTRUCTIONS").click()
+                self.control("ID_SYMBOL_TABLE").click()
+                self.assert_fits_the_width()
+
+                window = self.driver.find_element(By.CSS_SELECTOR, ".window")
+                left, top, width, height = self.rect(window)
+                scale = width / 455
+                self.assertAlmostEqual(height, 250 * scale, delta=0.01)
+                self.assertEqual(scale == 1, viewport == DESKTOP)
+                client = self.rect(self.driver.find_element(By.CSS_SELECTOR, ".client"))
+                elements = self.driver.find_elements(By.CSS_SELECTOR, "[data-control]")
+                for element, (name, _, x, y, w, h) in zip(elements, CONTROLS):
+                    expected = [client[0] + x * scale, client[1] + y * scale, w * scale,
+                                h * scale]
+                    for got, want in zip(self.rect(element), expected):
+                        self.assertAlmostEqual(got, want, delta=0.1, msg=name)
+
+                # The scaled window still converts and its boxes open below it.
+                self.control("g_inputBox").send_keys("0.5")
+                self.assertEqual(self.value("g_outputBox"), ".8")
+                if viewport == PHONE:
+                    for box in self.boxes():
+                        self.assertGreaterEqual(self.rect(box)[1], top + height)
+
+    def test_boxes_and_indicators_have_accessible_names(self):
+        self.control("g_inputBox").send_keys("0.1")
+        self.control("g_outBinary").click()
+        names = [
+            ("g_inputBox", ("textbox", "Input number")),
+            ("g_outputBox", ("textbox", "Output number")),
+            ("g_inOtherBaseBox", ("textbox", "Other input base")),
+            ("g_outOtherBaseBox", ("textbox", "Other output base")),
+            ("g_exactnessBox", ("status", "Exactness NE")),
+            ("g_scrollButton", ("button", "Full result S")),
+        ]
+        for name, expected in names:
+            with self.subTest(control=name):
+                self.assertEqual(self.accessible("[data-control=%s]" % name)[0], expected)
+
+        # Each panel's radio buttons are heard in its group, once each.
+        for name in RADIO_BUTTONS:
+            with self.subTest(control=name):
+                chain = self.accessible("[data-control=%s] input" % name)
+                self.assertEqual(chain[0], ("radio", self.text(name)))
+                group = ("group", "Input" if name.startswith("g_in") else "Output")
+                self.assertIn(group, chain)
+        radio_names = self.driver.execute_script(
+            "return [...document.querySelectorAll('input[type=radio]')].map(r => r.name)")
+        self.assertEqual(radio_names, ["inputBase"] * 5 + ["outputBase"] * 5)
+
+    def test_opened_from_a_file_says_how_to_serve_it(self):
+        site = os.path.abspath(self.arguments.site_dir)
+        for page in ("index.html", "exact.html"):
+            with self.subTest(page=page):
+                self.driver.get("file://" + urllib.parse.quote(os.path.join(site, page)))
+                note = self.driver.find_element(By.ID, "served-note")
+                self.assertTrue(note.is_displayed())
+                self.assertIn("scripts/run-web", note.text)
+                self.assertIn("http://127.0.0.1:8000/", note.text)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(site_case.main(__doc__.splitlines()[0]))

@@ -51,6 +51,7 @@ TEST_F(CommandMessagesTest, TypingConvertsAtOnce) {
         {"255", "FF", "", ""},
         {"10.5", "A.8", "", "E"},
         {"0.1", ".1999999999999999", "", "NE"},
+        {"1.381785703689", "1.61BCB5376CB2B", "", "NE"}, // short, but not the input's value
         {"8388608", "800000", "", ""},
         {"12Z", "'digit' Z too big for base 10 ", "", ""},
         {"1234567890123456789", "Integer or fraction too big.", "", ""},

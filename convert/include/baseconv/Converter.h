@@ -1,5 +1,11 @@
 // Conversion of a number text from one base (2 to 68) to another.
+//
+// Threads: conversions may run on any number of threads at once. A conversion sets the calling
+// thread's precision only (g_precision is per thread); the tables of place values that all
+// threads share are built once, under std::call_once, at a precision of their own.
 #pragma once
+
+#include <baseconv/Config.h>
 
 #include <cstddef>
 #include <string>
@@ -27,10 +33,12 @@ struct ConversionError {
 
 // What a conversion gives: the number text or one error message, and the two indicators.
 struct ConversionResult {
-    std::string text;               // at most 129 characters
-    std::string scrollIndicator;    // "S" when a successful result has 24 or more characters
-    std::string exactnessIndicator; // "E" or "NE" after a fraction conversion, else empty
-    ConversionError error;          // kind None unless `text` is a message
+    std::string text;            // at most 129 characters
+    std::string scrollIndicator; // "S" when a successful result has 24 or more characters
+    // After a fraction conversion "E" when `text`, read back in the output base, is exactly the
+    // input's value, else "NE"; empty for a text without a point and for a message.
+    std::string exactnessIndicator;
+    ConversionError error; // kind None unless `text` is a message
 };
 
 // A base outside 2 to 68: the window shows this text and leaves both indicators as they are.
@@ -41,13 +49,13 @@ struct BaseOutOfRange {
 // Converts `text` from inBase to outBase; both bases lie in 2 to 68. A text with a point that
 // passes the checks sets g_precision to maxDigits(outBase) + 10 and leaves it there. Never fails
 // otherwise than by a message in `text` (both indicators then empty).
-ConversionResult convertNumber(std::string text, int inBase, int outBase);
+BASECONV_CONVERT_API ConversionResult convertNumber(std::string text, int inBase, int outBase);
 
 // Whether the result is one of the converter's messages rather than a number.
-bool isMessage(const ConversionResult& result);
+BASECONV_CONVERT_API bool isMessage(const ConversionResult& result);
 
 // The conversion request: checks the bases, then converts.
 using ConversionOutcome = std::variant<BaseOutOfRange, ConversionResult>;
-ConversionOutcome runConversion(std::string text, int inBase, int outBase);
+BASECONV_CONVERT_API ConversionOutcome runConversion(std::string text, int inBase, int outBase);
 
 } // namespace baseconv

@@ -28,6 +28,7 @@
 // Every function may be called from any thread; the constants (g_pi) are never written.
 #pragma once
 
+#include <baseconv/Config.h>
 #include <baseconv/DigitArray.h>
 
 #include <cstdint>
@@ -54,9 +55,9 @@ inline constexpr int DECIMAL_MAX_INTEGER_DIGITS = 100000;
 // Multiplication keeps at most g_precision + 3 fraction digits; division computes g_precision + 4
 // digit places of each quotient; the series of the elementary functions follow it too. A negative
 // precision acts as 0 in multiplication and division. One setting per thread.
-extern BASECONV_THREAD_LOCAL constinit std::int32_t g_precision;
-std::int32_t setPrecision(std::int32_t precision);
-std::int32_t getPrecision();
+extern BASECONV_DECIMAL_API BASECONV_THREAD_LOCAL constinit std::int32_t g_precision;
+BASECONV_DECIMAL_API std::int32_t setPrecision(std::int32_t precision);
+BASECONV_DECIMAL_API std::int32_t getPrecision();
 
 // Sets the calling thread's precision for the lifetime of the object and puts back the value it
 // found when the object goes, on every way out of the scope. A precision beyond the int range is
@@ -83,7 +84,7 @@ private:
     std::int32_t saved_;
 };
 
-class BigDecimal {
+class BASECONV_DECIMAL_API BigDecimal {
 public:
     // A growable array of digit bytes with std::vector's interface, short ones held inline.
     using Digits = DigitArray;
@@ -223,8 +224,9 @@ public:
     BigDecimal roundToPlaces(std::int32_t n);
 };
 
-// Pi cut after 55 decimals: 56 digits, scale 55. Constant-initialised: it holds its value before
-// any dynamic initialisation runs, so it may be read from another unit's static initialisation.
-extern constinit const BigDecimal g_pi;
+// Pi cut after 55 decimals: 56 digits, scale 55. Constant-initialised (its definition is
+// constinit): it holds its value before any dynamic initialisation runs, so it may be read from
+// another unit's static initialisation.
+extern BASECONV_DECIMAL_API const BigDecimal g_pi;
 
 } // namespace baseconv

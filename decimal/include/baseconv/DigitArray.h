@@ -14,6 +14,8 @@
 // invalidated by every change of the capacity.
 #pragma once
 
+#include <baseconv/Config.h>
+
 #include <algorithm>
 #include <compare>
 #include <cstddef>
@@ -27,7 +29,7 @@
 
 namespace baseconv {
 
-class DigitArray {
+class BASECONV_DECIMAL_API DigitArray {
 public:
     using value_type = std::uint8_t;
     using size_type = std::size_t;

@@ -4,6 +4,8 @@
 // digits, A to Z, the six characters [ \ ] ^ _ ` and a to z.
 #pragma once
 
+#include <baseconv/Config.h>
+
 #include <cstdint>
 
 namespace baseconv {
@@ -30,12 +32,12 @@ constexpr int foldedCode(char character, int base) {
 }
 
 // The symbol of digit value v (0 to 68; 68 gives '{', one above the highest symbol of base 68).
-char digitSymbol(int value);
+BASECONV_DIGITS_API char digitSymbol(int value);
 // The value of a symbol: code - 48 for '0' to '9', code - 55 for codes of 65 and up; -1 for every
 // other character.
-int symbolValue(char symbol);
+BASECONV_DIGITS_API int symbolValue(char symbol);
 // The code of the symbol of base - 1.
-int highestSymbol(int base);
+BASECONV_DIGITS_API int highestSymbol(int base);
 // The most digits a part may have in the base: the largest n with base^n <= 2^63, counted exactly
 // in unsigned arithmetic (floor(63 ln 2 / ln base) for every base from 2 to 68, without relying
 // on the rounding of logarithms).

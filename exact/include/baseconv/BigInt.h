@@ -4,6 +4,8 @@
 // arithmetic.
 #pragma once
 
+#include <baseconv/Config.h>
+
 #if defined(BASECONV_BIGINT_BOOST)
 #include <boost/multiprecision/cpp_int.hpp>
 #else

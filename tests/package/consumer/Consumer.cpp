@@ -1,12 +1,20 @@
-// One call into each installed library; prints one line per library.
+// One call into each library, and the host program's own habits beside them; prints one line each.
 #include <baseconv/BigDecimal.h>
+#include <baseconv/Config.h>
 #include <baseconv/Converter.h>
 #include <baseconv/NumberWriter.h>
 
 #include <cstdio>
+#include <new>
 #include <variant>
+#include <vector>
+
+extern double g_pi;
+extern int g_precision;
 
 int main() {
+    std::printf("%s\n", BASECONV_VERSION_STRING);
+
     baseconv::setPrecision(20);
     std::printf("%s\n", baseconv::BigDecimal("2").squareRoot().toString().c_str());
 
@@ -20,5 +28,14 @@ int main() {
     std::printf("%s\n",
                 baseconv::exact::writeNumber(std::get<baseconv::exact::ExactNumber>(read), options)
                     .text.c_str());
+
+    // The libraries install no handler: the host's own catch sees its failed allocation.
+    try {
+        std::vector<char> huge(std::size_t{1} << 46);
+        std::printf("allocated %zu\n", huge.size());
+    } catch (const std::bad_alloc&) {
+        std::printf("bad_alloc caught\n");
+    }
+    std::printf("%g %d\n", g_pi, g_precision);
     return 0;
 }

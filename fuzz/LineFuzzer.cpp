@@ -1,0 +1,143 @@
+// Fuzzes baseconv's whole line handling: the first bytes pick the engine and every option
+// (digit budgets up to 10^7, memory limits, grouping, rounding, indicators, several output bases),
+// how the input arrives (pieces of which sizes) and when long lines are checked; the rest is the
+// input. What comes out must be what converting each line alone gives, line by line, each
+// message before its empty line, and one output line for every input line.
+#include "Batch.h"
+#include "Conversions.h"
+
+#include <baseconv/Digits.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace baseconv;
+
+namespace {
+
+constexpr std::size_t HEADER = 10;
+
+// What the sinks were given, in the order given: 'O' for an output line, 'E' for a message.
+using Log = std::vector<std::pair<char, std::string>>;
+
+class LogSink : public LineSink {
+public:
+    LogSink(Log& log, char kind) : log_(log), kind_(kind) {}
+    bool writeLine(std::string_view line) override {
+        log_.emplace_back(kind_, std::string(line));
+        return true;
+    }
+    bool flush() override { return true; }
+
+private:
+    Log& log_;
+    char kind_;
+};
+
+// The input in pieces whose sizes cycle through `sizes`.
+class PieceSource : public ByteSource {
+public:
+    PieceSource(std::string_view input, std::vector<std::size_t> sizes)
+        : input_(input), sizes_(std::move(sizes)) {}
+    std::string_view read() override {
+        const std::size_t size = std::min(sizes_[next_++ % sizes_.size()], input_.size());
+        const std::string_view piece = input_.substr(0, size);
+        input_.remove_prefix(size);
+        return piece;
+    }
+
+private:
+    std::string_view input_;
+    std::vector<std::size_t> sizes_;
+    std::size_t next_ = 0;
+};
+
+[[noreturn]] void fail(const char* what, const std::string& line) {
+    std::fprintf(stderr, "line fuzzer: %s (line '%s')\n", what, line.c_str());
+    std::abort();
+}
+
+Options optionsFrom(const std::uint8_t* h) {
+    constexpr std::uint64_t BUDGETS[] = {0,  1,   2,    3,      7,       16,        64,
+                                         64, 100, 1000, 10'000, 100'000, 1'000'000, 10'000'000};
+    constexpr std::uint64_t MEMORY[] = {~std::uint64_t{0}, 1 << 20, 64 << 20, 4096};
+    Options o;
+    o.classic = (h[0] & 1) != 0;
+    o.indicators = (h[0] & 2) != 0;
+    o.from = MIN_BASE + h[1] % (MAX_BASE - MIN_BASE + 1);
+    o.to = {MIN_BASE + h[2] % (MAX_BASE - MIN_BASE + 1)};
+    if (!o.classic) {
+        for (int i = (h[0] >> 2) % 3; i > 0; --i)
+            o.to.push_back(MIN_BASE + h[2 + i] % (MAX_BASE - MIN_BASE + 1));
+        o.digits = h[5] < 128 ? h[5] % 100 : BUDGETS[(h[5] - 128) % std::size(BUDGETS)];
+        o.rounding = (h[0] & 0x10) != 0 ? exact::Rounding::Nearest : exact::Rounding::Down;
+        o.grouping = (h[0] >> 5) % 5;
+        o.lowerCase = (h[6] & 1) != 0;
+        o.memoryLimit = MEMORY[(h[6] >> 1) % std::size(MEMORY)];
+    }
+    return o;
+}
+
+// The lines of the input as the line handling cuts them.
+std::vector<std::string> linesOf(std::string_view input) {
+    std::vector<std::string> lines;
+    while (!input.empty()) {
+        const std::size_t end = std::min(input.find('\n'), input.size());
+        std::string line(input.substr(0, end));
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        input.remove_prefix(std::min(end + 1, input.size()));
+    }
+    return lines;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < HEADER)
+        return 0;
+    const Options options = optionsFrom(data);
+    constexpr std::size_t PIECES[] = {1, 2, 3, 5, 7, 16, 64, 4096};
+    const std::vector<std::size_t> sizes = {PIECES[data[7] % 8], PIECES[(data[7] >> 3) % 8],
+                                            std::size_t{1} + data[8] % 32};
+    LineReading reading;
+    reading.checkAfter = data[9] % 2 == 0 ? data[9] / 2 % 64 : std::size_t{1} << 16;
+    std::string_view input(reinterpret_cast<const char*>(data) + HEADER, size - HEADER);
+    std::vector<std::string> lines = linesOf(input);
+    // Each line of a large budget may take seconds: two of them are enough.
+    if (options.digits >= 100'000 && lines.size() > 2) {
+        lines.resize(2);
+        input = input.substr(0, input.find('\n', input.find('\n') + 1) + 1);
+    }
+
+    Log log;
+    LogSink out(log, 'O');
+    LogSink err(log, 'E');
+    PieceSource source(input, sizes);
+    const bool allAccepted = convertLines(source, options, out, err, reading);
+
+    Log expected;
+    bool expectedAccepted = true;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Converted c = convertText(lines[i], options);
+        if (!c.accepted)
+            expected.emplace_back('E',
+                                  "baseconv: line " + std::to_string(i + 1) + ": " + c.message);
+        expected.emplace_back('O', c.line);
+        expectedAccepted = expectedAccepted && c.accepted;
+    }
+    if (allAccepted != expectedAccepted)
+        fail("the run's status differs from its lines'", std::string(input));
+    if (log.size() != expected.size())
+        fail("not one output line for each input line", std::string(input));
+    for (std::size_t i = 0; i < log.size(); ++i)
+        if (log[i] != expected[i])
+            fail("a line differs from its conversion alone", log[i].second);
+    return 0;
+}

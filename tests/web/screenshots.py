@@ -1,0 +1,80 @@
+"""The README's pictures of the page: each view on a desktop and on a phone, from the built site
+in Debian's headless chromium.
+
+Usage: screenshots.py SITE_DIR DOCS_DIR
+"""
+
+import base64
+import os
+import sys
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+import browser
+from site_case import DESKTOP, PHONE
+
+EXACT_STATE = "#from=10&to=2,3,16&d=64&n=-255.1"
+
+
+def show_window(driver, url):
+    """The window converting 0.1 from decimal to hexadecimal, the symbol table open beside it."""
+    driver.get(url)
+    WebDriverWait(driver, 20).until(
+        lambda d: d.find_elements(By.CSS_SELECTOR, "[data-control=g_inputBox]"))
+    driver.find_element(By.CSS_SELECTOR, "[data-control=g_inputBox]").send_keys("0.1")
+    driver.find_element(By.CSS_SELECTOR, "[data-control=ID_SYMBOL_TABLE]").click()
+    return ".views, .window, dialog[open]"
+
+
+def show_exact(driver, url):
+    """The exact view converting -255.1 into three bases."""
+    driver.get(url + "exact.html" + EXACT_STATE)
+    WebDriverWait(driver, 20).until(
+        lambda d: len(d.find_elements(By.CSS_SELECTOR, ".result")) == 3)
+    return ".views, main"
+
+
+def capture(driver, path, shown, viewport):
+    width, height = viewport
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 1, "mobile": viewport == PHONE})
+    selector = shown(driver, SITE_URL)
+    # What the view shows with the page's margin around it, at most one screen high on a phone.
+    clip = driver.execute_script("""
+        const [selector, width, phone] = arguments;
+        const rects = [...document.querySelectorAll(selector)].map(e => e.getBoundingClientRect());
+        const margin = 16;
+        const right = phone ? width : Math.max(...rects.map(r => r.right)) + margin;
+        let bottom = Math.max(...rects.map(r => r.bottom)) + margin;
+        if (phone)
+          bottom = Math.min(bottom, innerHeight);
+        return {x: 0, y: 0, width: right, height: bottom, scale: 1};""",
+        selector, width, viewport == PHONE)
+    shot = driver.execute_cdp_cmd("Page.captureScreenshot", {
+        "format": "png", "clip": clip, "captureBeyondViewport": True})
+    with open(path, "wb") as file:
+        file.write(base64.b64decode(shot["data"]))
+
+
+SITE_URL = None
+
+
+def main():
+    global SITE_URL
+    site_dir, docs_dir = sys.argv[1:3]
+    pictures = [
+        ("web-screenshot.png", show_window, DESKTOP),
+        ("web-window-phone.png", show_window, PHONE),
+        ("web-exact.png", show_exact, DESKTOP),
+        ("web-exact-phone.png", show_exact, PHONE),
+    ]
+    with browser.serve(site_dir) as url, browser.chromium() as driver:
+        SITE_URL = url
+        for name, shown, viewport in pictures:
+            capture(driver, os.path.join(docs_dir, name), shown, viewport)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
