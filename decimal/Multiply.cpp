@@ -72,39 +72,38 @@ bool multiplyKeptLimbs(const l::Limb* a, std::size_t na, const l::Limb* b, std::
     return product[q - 1] + 1 + m <= l::BASE;
 }
 
-// Writes A * B, as decimal digits padded in front to at least `width`, less its last `cut` digits
-// (all of them when it has fewer), into `out`: only the digits that stay are written. B is the
-// digits of b after its zb leading zeros, at least one of them non-zero.
-void multiplyDigits(const BigDecimal::Digits& a, const BigDecimal::Digits& b, std::size_t zb,
-                    std::size_t width, std::size_t cut, BigDecimal::Digits& out) {
-    const std::size_t za = decimal::leadingZeros(a);
-    const std::size_t la = a.size() - za;
-    const std::size_t lb = b.size() - zb;
+// A * B for short operands (A of la digits from a, B of lb digits from b, each at most
+// SHORT_PRODUCT words), on words on the stack; the digits written as multiplyDigits says.
+void multiplyShortDigits(const std::uint8_t* a, std::size_t la, const std::uint8_t* b,
+                         std::size_t lb, std::size_t width, std::size_t cut,
+                         BigDecimal::Digits& out) {
     namespace w = decimal::words;
-    if (w::wordsForDigits(la) <= w::SHORT_PRODUCT && w::wordsForDigits(lb) <= w::SHORT_PRODUCT) {
-        // Short operands: the whole product on words, on the stack.
-        const std::size_t na = w::wordsForDigits(la);
-        const std::size_t nb = w::wordsForDigits(lb);
+    const std::size_t na = w::wordsForDigits(la);
+    const std::size_t nb = w::wordsForDigits(lb);
+    w::Word product[2 * w::SHORT_PRODUCT];
+    if (nb == 1) {
+        // A factor of one word: the short product, in place, its word products apart.
+        w::fromDigits(a, la, 0, product);
+        product[na] = w::multiplyBySmall(product, na, w::readWord(b, lb));
+    } else {
         w::Word wordsA[w::SHORT_PRODUCT];
         w::Word wordsB[w::SHORT_PRODUCT];
-        w::Word product[2 * w::SHORT_PRODUCT];
-        if (nb == 1) {
-            // A factor of one word: the short product, in place, its word products apart.
-            w::fromDigits(a.data() + za, la, 0, product);
-            product[na] = w::multiplyBySmall(product, na, w::readWord(b.data() + zb, lb));
-        } else {
-            w::fromDigits(a.data() + za, la, 0, wordsA);
-            w::fromDigits(b.data() + zb, lb, 0, wordsB);
-            if (!multiplyKeptWords(wordsA, na, wordsB, nb, cut, product))
-                w::multiply(wordsA, na, wordsB, nb, product);
-        }
-        const std::size_t used = w::significantWords(product, na + nb);
-        const std::size_t count = std::max(width, w::significantDigits(product, used));
-        const std::size_t keep = count - std::min(cut, count);
-        out.resizeForOverwrite(keep);
-        w::toDigits(product, used, out.data(), count, keep);
-        return;
+        w::fromDigits(a, la, 0, wordsA);
+        w::fromDigits(b, lb, 0, wordsB);
+        if (!multiplyKeptWords(wordsA, na, wordsB, nb, cut, product))
+            w::multiply(wordsA, na, wordsB, nb, product);
     }
+    const std::size_t used = w::significantWords(product, na + nb);
+    const std::size_t count = std::max(width, w::significantDigits(product, used));
+    const std::size_t keep = count - std::min(cut, count);
+    out.resizeForOverwrite(keep);
+    w::toDigits(product, used, out.data(), count, keep);
+}
+
+// A * B for longer operands, on limbs; `square` when a and b are the same digits.
+void multiplyLongDigits(const std::uint8_t* a, std::size_t la, const std::uint8_t* b,
+                        std::size_t lb, bool square, std::size_t width, std::size_t cut,
+                        BigDecimal::Digits& out) {
     const std::size_t na = l::limbsForDigits(la);
     const std::size_t nb = l::limbsForDigits(lb);
     // One buffer: the product's limbs, then those of A and of B.
@@ -112,15 +111,15 @@ void multiplyDigits(const BigDecimal::Digits& a, const BigDecimal::Digits& b, st
     l::Limb* product = buffer.data();
     if (nb == 1) {
         // A factor of one limb: the short product, in place.
-        l::fromDigits(a.data() + za, la, 0, product);
-        product[na] = l::multiplyBySmall(product, na, l::fromDigitsOfOneLimb(b.data() + zb, lb));
+        l::fromDigits(a, la, 0, product);
+        product[na] = l::multiplyBySmall(product, na, l::fromDigitsOfOneLimb(b, lb));
     } else {
         // x * x reads its digits once and multiplies them as a square.
         l::Limb* limbsA = product + na + nb;
-        l::Limb* limbsB = &a == &b ? limbsA : limbsA + na;
-        l::fromDigits(a.data() + za, la, 0, limbsA);
-        if (limbsB != limbsA)
-            l::fromDigits(b.data() + zb, lb, 0, limbsB);
+        l::Limb* limbsB = square ? limbsA : limbsA + na;
+        l::fromDigits(a, la, 0, limbsA);
+        if (!square)
+            l::fromDigits(b, lb, 0, limbsB);
         if (!multiplyKeptLimbs(limbsA, na, limbsB, nb, cut, product))
             l::multiply(limbsA, na, limbsB, nb, product);
     }
@@ -129,6 +128,21 @@ void multiplyDigits(const BigDecimal::Digits& a, const BigDecimal::Digits& b, st
     const std::size_t keep = count - std::min(cut, count);
     out.resizeForOverwrite(keep);
     l::toDigits(product, used, out.data(), count, keep);
+}
+
+// Writes A * B, as decimal digits padded in front to at least `width`, less its last `cut` digits
+// (all of them when it has fewer), into `out`: only the digits that stay are written. B is the
+// digits of b after its zb leading zeros, at least one of them non-zero.
+void multiplyDigits(const BigDecimal::Digits& a, const BigDecimal::Digits& b, std::size_t zb,
+                    std::size_t width, std::size_t cut, BigDecimal::Digits& out) {
+    namespace w = decimal::words;
+    const std::size_t za = decimal::leadingZeros(a);
+    const std::size_t la = a.size() - za;
+    const std::size_t lb = b.size() - zb;
+    if (w::wordsForDigits(la) <= w::SHORT_PRODUCT && w::wordsForDigits(lb) <= w::SHORT_PRODUCT)
+        multiplyShortDigits(a.data() + za, la, b.data() + zb, lb, width, cut, out);
+    else
+        multiplyLongDigits(a.data() + za, la, b.data() + zb, lb, &a == &b, width, cut, out);
 }
 
 // IEEE 754 for a product with a marker: an error stays one, infinity times zero has no value.
