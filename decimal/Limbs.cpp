@@ -210,6 +210,21 @@ static_assert(static_cast<Wide>(SCHOOLBOOK_THRESHOLD) * (BASE - 1) * (BASE - 1) 
 // The longest operand whose columns are summed in one go; a longer one is taken in pieces.
 constexpr std::size_t SCHOOLBOOK_PIECE = 2 * SCHOOLBOOK_THRESHOLD;
 
+// The sum of x[i] y[i] for i < n in 128 bits, in two running sums, which do not wait for each
+// other's carries.
+inline Wide dotProduct(const Limb* x, const Limb* y, std::size_t n) {
+    Wide even = 0;
+    Wide odd = 0;
+    std::size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        even += static_cast<Wide>(x[i]) * y[i];
+        odd += static_cast<Wide>(x[i + 1]) * y[i + 1];
+    }
+    if (i < n)
+        even += static_cast<Wide>(x[i]) * y[i];
+    return even + odd;
+}
+
 // out[from, count) = the columns [from, count) carried, as if the columns below `from` were 0.
 // Precondition: every column is below BASE 2^64, and their carried value fits count limbs.
 void carryColumns(const Wide* columns, std::size_t from, std::size_t count, Limb* out) {
@@ -239,10 +254,7 @@ void sumColumns(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, st
         const std::size_t first = k < nb ? 0 : k - nb + 1;
         const std::size_t last = std::min(k, na - 1);
         const Limb* r = reversed + (nb - 1) - k;
-        Wide sum = 0;
-        for (std::size_t i = first; i <= last; ++i)
-            sum += static_cast<Wide>(a[i]) * r[i];
-        columns[k] = sum;
+        columns[k] = dotProduct(a + first, r + first, last + 1 - first);
     }
     columns[na + nb - 1] = 0;
 }
@@ -315,9 +327,7 @@ void squareSchoolbook(const Limb* a, std::size_t n, Limb* out) {
         const std::size_t first = k < n ? 0 : k - n + 1;
         const std::size_t end = (k + 1) / 2;
         const Limb* r = reversed + (n - 1 + first - k);
-        Wide sum = 0;
-        for (std::size_t i = first; i < end; ++i)
-            sum += static_cast<Wide>(a[i]) * r[i - first];
+        Wide sum = end > first ? dotProduct(a + first, r, end - first) : 0;
         sum *= 2;
         if (k % 2 == 0)
             sum += static_cast<Wide>(a[k / 2]) * a[k / 2];
