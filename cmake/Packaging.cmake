@@ -1,23 +1,58 @@
 # The packages, built by CPack from the install rules: a .deb from a Linux build
 # (cpack -G DEB), a .zip of the Windows programs from the windows preset (cpack -G ZIP).
 # The licence is installed here for both; each front end installs its own files.
+
+# The Debian package's maintainer (and the contact of both packages).
+set(BASECONV_PACKAGE_MAINTAINER "the Base Converter authors <baseconverter@example.org>"
+    CACHE STRING "Name and address of the packages' maintainer")
 if(WIN32)
+    # baseconv.exe holds GMP, linked statically: the package carries GMP's licence and says where
+    # its source is.
+    set(BASECONV_GMP_NOTICE "")
+    set(texts LICENSE app/win32/README.txt)
+    if(BASECONV_BIGINT STREQUAL "gmp")
+        set(gmp_docs ${BASECONV_GMP_PREFIX}/share/doc/gmp)
+        file(READ ${gmp_docs}/debian-version gmp_debian_version)
+        string(CONCAT BASECONV_GMP_NOTICE
+            "baseconv.exe contains the GNU MP library (GMP) ${GMPXX_VERSION}, free software\n"
+            "under the GNU Lesser General Public License 3 (GMP-COPYING.LESSERv3.txt), which\n"
+            "builds on the GNU General Public License 3 (GMP-COPYINGv3.txt). It is built from\n"
+            "Debian's source package gmp ${gmp_debian_version} (apt-get source\n"
+            "gmp=${gmp_debian_version}, or https://sources.debian.org/src/gmp/). Built from the\n"
+            "Base Converter's own source (MIT licence), baseconv.exe can be linked again with\n"
+            "another GMP.\n\n")
+        foreach(licence COPYING.LESSERv3 COPYINGv3)
+            configure_file(${gmp_docs}/${licence} ${PROJECT_BINARY_DIR}/GMP-${licence}.txt
+                           COPYONLY)
+            list(APPEND texts ${PROJECT_BINARY_DIR}/GMP-${licence}.txt)
+        endforeach()
+    endif()
     # Text files with Windows line ends, which every Windows editor shows as lines.
-    foreach(text LICENSE app/win32/README.txt)
-        get_filename_component(name ${text} NAME_WE)
-        configure_file(${PROJECT_SOURCE_DIR}/${text} ${PROJECT_BINARY_DIR}/${name}.txt @ONLY
+    foreach(text IN LISTS texts)
+        cmake_path(ABSOLUTE_PATH text BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        cmake_path(GET text STEM LAST_ONLY name)
+        configure_file(${text} ${PROJECT_BINARY_DIR}/packaged/${name}.txt @ONLY
                        NEWLINE_STYLE CRLF)
-        install(FILES ${PROJECT_BINARY_DIR}/${name}.txt DESTINATION .)
+        install(FILES ${PROJECT_BINARY_DIR}/packaged/${name}.txt DESTINATION .)
     endforeach()
 else()
-    # Debian keeps a package's licence as its copyright file.
-    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/baseconverter RENAME copyright)
+    # Debian keeps a package's licence as its copyright file, and its changelog beside it,
+    # gzipped without name or time stamp.
+    set(docs ${CMAKE_INSTALL_DATADIR}/doc/baseconverter)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${docs} RENAME copyright)
+    set(BASECONV_MAINTAINER "${BASECONV_PACKAGE_MAINTAINER}")
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/debian-changelog.in ${PROJECT_BINARY_DIR}/changelog
+                   @ONLY)
+    execute_process(COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/changelog COMMAND_ERROR_IS_FATAL ANY)
+    install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${docs})
+    # What lintian reports and the package means to keep, each with its reason.
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME baseconverter)
 endif()
 
 set(CPACK_PACKAGE_NAME baseconverter)
 set(CPACK_PACKAGE_VENDOR "the Base Converter authors")
-set(CPACK_PACKAGE_CONTACT "the Base Converter authors")
+set(CPACK_PACKAGE_CONTACT "${BASECONV_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Number-base converter for integer and fractional numbers, bases 2 to 68")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
@@ -53,7 +88,8 @@ baseconv converts numbers on the command line.")
 # platform plugin itself).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Debian's manual pages are compressed.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CompressManPages.cmake)
+# Debian's manual pages are compressed, its programs carry no compiler notes.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianStaging.cmake)
+set(CPACK_BASECONV_STRIP ${CMAKE_STRIP})
 
 include(CPack)

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the program icon and writes it as baseconverter.ico (one 32 x 32 image in 16 colours,
-the Windows resource 101) and as hicolor/NxN/apps/baseconverter.png in the sizes of the Linux
-desktop's icon theme (the same picture; the tree is laid out as it is installed).
+"""Draws the program icon and writes it as baseconverter.ico (the Windows resource 101: the
+sizes Explorer, the taskbar and the title bar ask for at every display scale, 16 to 48 pixels as
+32-bit images and 256 as PNG, as Windows keeps that size) and as hicolor/NxN/apps/baseconverter.png
+in the sizes of the Linux desktop's icon theme (the same picture; the tree is laid out as it is
+installed).
 
 The picture: the pale yellow of the main window inside a black frame, with "10" above "16" as
 the two bases the window starts with. It is drawn on a grid of 16 cells, a glyph pixel per cell,
@@ -12,11 +14,11 @@ import os
 import struct
 import zlib
 
-ICO_SIZE = 32
+ICO_SIZES = [16, 24, 32, 48, 256]
 PNG_SIZES = [16, 32, 48, 64, 128, 256]
 
-# A 16-colour palette of our own; entries past the four used are black.
-PALETTE = [(0, 0, 0), (255, 255, 198), (0, 0, 128), (128, 0, 0)] + [(0, 0, 0)] * 12
+# The colours of the picture.
+PALETTE = [(0, 0, 0), (255, 255, 198), (0, 0, 128), (128, 0, 0)]
 BLACK, PALE_YELLOW, NAVY, DARK_RED = range(4)
 
 # 5 x 7 glyphs of the digits used.
@@ -56,21 +58,30 @@ def draw(size):
     return pixels
 
 
-def ico(pixels):
-    SIZE = len(pixels)
-    xor_rows = []
-    for row in reversed(pixels):  # bottom-up
-        packed = bytes((row[i] << 4) | row[i + 1] for i in range(0, SIZE, 2))
-        xor_rows.append(packed)
-    xor = b"".join(xor_rows)
-    and_mask = bytes(SIZE * SIZE // 8)  # every pixel opaque
-    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
-    header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 4, 0, len(xor) + len(and_mask),
-                         0, 0, 16, 0)
-    image = header + palette + xor + and_mask
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", SIZE, SIZE, 16, 0, 1, 4, len(image), 6 + 16)
-    return directory + entry + image
+def dib(pixels):
+    """An icon image as Windows stores it below 256 pixels: a bitmap header of twice the height
+    (colour image and mask), the colours as 32-bit BGRA rows from the bottom up, and a mask of
+    1-bit rows padded to 32 bits, all clear: every pixel is opaque."""
+    size = len(pixels)
+    colours = b"".join(bytes((b, g, r, 255)) for row in reversed(pixels)
+                       for r, g, b in (PALETTE[p] for p in row))
+    mask = bytes((size + 31) // 32 * 4 * size)
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0, len(colours) + len(mask),
+                         0, 0, 0, 0)
+    return header + colours + mask
+
+
+def ico(images):
+    """An .ico file of (size, data) images: the directory, then the images in its order. A size
+    of 256 is written 0 in the directory's byte."""
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(directory) + 16 * len(images)
+    entries, data = b"", b""
+    for size, image in images:
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image),
+                               offset + len(data))
+        data += image
+    return directory + entries + data
 
 
 def png(pixels):
@@ -88,8 +99,9 @@ def png(pixels):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
+    images = [(size, png(draw(size)) if size == 256 else dib(draw(size))) for size in ICO_SIZES]
     with open(os.path.join(here, "baseconverter.ico"), "wb") as out:
-        out.write(ico(draw(ICO_SIZE)))
+        out.write(ico(images))
     for size in PNG_SIZES:
         folder = os.path.join(here, "hicolor", f"{size}x{size}", "apps")
         os.makedirs(folder, exist_ok=True)

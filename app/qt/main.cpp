@@ -2,11 +2,71 @@
 #include "MainWindow.h"
 #include "OutOfMemory.h"
 
+#include <baseconv/Config.h>
+
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+// The program's own options: --help and --version. Qt's options (-platform, -style, ...) are
+// taken out of the command line by QApplication before the rest is checked.
+struct Options {
+    QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and exit.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Show the version and exit.")};
+
+    Options() {
+        parser.setApplicationDescription(QStringLiteral(
+            "The number-base converter's window: a number typed into the input box is shown in\n"
+            "the output base at once, bases 2 to 68, with an integer part, a fraction part or\n"
+            "both. Numbers beyond the window's limits: baseconv. See baseconverter(1)."));
+        // "-platform" is one (Qt) option, not the letters p, l, a, ...
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOption(help);
+        parser.addOption(version);
+    }
+};
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     installOutOfMemoryHandler();
+    QCoreApplication::setApplicationName(QStringLiteral("baseconverter"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BASECONV_VERSION_STRING));
+    Options options;
+
+    // The window's application needs a display; --help and --version are answered without one,
+    // whatever else the command line holds (Qt's own options among it).
+    options.parser.parse(argumentsOf(argc, argv));
+    if (options.parser.isSet(options.help) || options.parser.isSet(options.version)) {
+        // The help's usage line names the program, not the path it was started by.
+        char name[] = "baseconverter";
+        char* nameOnly[] = {name, nullptr};
+        int one = 1;
+        const QCoreApplication application(one, nameOnly);
+        if (options.parser.isSet(options.help))
+            options.parser.showHelp(0);
+        options.parser.showVersion();
+    }
+
     QApplication application(argc, argv);
+    if (!options.parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "baseconverter: %s\nTry 'baseconverter --help'.\n",
+                     qPrintable(options.parser.errorText()));
+        return 2;
+    }
     MainWindow window;
     QApplication::setWindowIcon(window.windowIcon());
     window.show();

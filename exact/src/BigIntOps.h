@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -173,21 +174,60 @@ inline BigInt root(const BigInt& n, std::uint64_t k) {
 
 #else
 
-static_assert(sizeof(unsigned long) == sizeof(std::uint64_t),
-              "the GMP interface is used with 64-bit unsigned long");
+// GMP's word functions take an unsigned long, which holds a 64-bit word on Linux but only 32 bits
+// on Windows and in WebAssembly. There a wider word is handed over as a read-only GMP number on
+// limbs of its own (mpz_roinit_n), which costs no allocation.
+constexpr bool LONG_HOLDS_WORD = sizeof(unsigned long) >= sizeof(std::uint64_t);
+
+inline bool fitsLong(std::uint64_t w) {
+    return LONG_HOLDS_WORD || w <= std::numeric_limits<unsigned long>::max();
+}
+
+class WordOperand {
+public:
+    static constexpr std::size_t LIMBS = (64 + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
+
+    explicit WordOperand(std::uint64_t w) {
+        for (mp_limb_t& limb : limbs_) {
+            limb = static_cast<mp_limb_t>(w & GMP_NUMB_MASK);
+            w = (w >> (GMP_NUMB_BITS / 2)) >> (GMP_NUMB_BITS - GMP_NUMB_BITS / 2);
+        }
+        mpz_roinit_n(value_, limbs_, LIMBS);
+    }
+    WordOperand(const WordOperand&) = delete; // the value points into this object
+    WordOperand& operator=(const WordOperand&) = delete;
+    mpz_srcptr get() const { return value_; }
+
+private:
+    mp_limb_t limbs_[LIMBS];
+    mpz_t value_;
+};
 
 inline BigInt fromWord(std::uint64_t w) {
-    return BigInt(static_cast<unsigned long>(w));
+    if (fitsLong(w))
+        return BigInt(static_cast<unsigned long>(w));
+    return BigInt(WordOperand(w).get());
 }
 // Into the room x already has: no allocation.
 inline void assignWord(BigInt& x, std::uint64_t w) {
-    mpz_set_ui(x.get_mpz_t(), w);
+    if (fitsLong(w))
+        mpz_set_ui(x.get_mpz_t(), static_cast<unsigned long>(w));
+    else
+        mpz_set(x.get_mpz_t(), WordOperand(w).get());
 }
 inline bool fitsWord(const BigInt& x) {
-    return mpz_fits_ulong_p(x.get_mpz_t()) != 0;
+    if (LONG_HOLDS_WORD)
+        return mpz_fits_ulong_p(x.get_mpz_t()) != 0;
+    return mpz_sizeinbase(x.get_mpz_t(), 2) <= 64;
 }
 inline std::uint64_t lowWord(const BigInt& x) {
-    return mpz_get_ui(x.get_mpz_t());
+    if (LONG_HOLDS_WORD)
+        return mpz_get_ui(x.get_mpz_t());
+    std::uint64_t w = 0;
+    for (std::size_t i = 0; i < WordOperand::LIMBS && i < mpz_size(x.get_mpz_t()); ++i)
+        w |= static_cast<std::uint64_t>(mpz_getlimbn(x.get_mpz_t(), static_cast<mp_size_t>(i)))
+             << (i * GMP_NUMB_BITS);
+    return w;
 }
 inline std::uint64_t bitLength(const BigInt& x) {
     return x == 0 ? 0 : mpz_sizeinbase(x.get_mpz_t(), 2);
@@ -195,29 +235,58 @@ inline std::uint64_t bitLength(const BigInt& x) {
 inline std::uint64_t trailingZeroBits(const BigInt& x) {
     return mpz_scan1(x.get_mpz_t(), 0);
 }
-inline BigInt power(std::uint64_t base, std::uint64_t exponent) {
-    BigInt result;
-    mpz_ui_pow_ui(result.get_mpz_t(), base, exponent);
-    return result;
-}
 inline BigInt power(const BigInt& base, std::uint64_t exponent) {
     BigInt result;
-    mpz_pow_ui(result.get_mpz_t(), base.get_mpz_t(), exponent);
+    if (fitsLong(exponent)) {
+        mpz_pow_ui(result.get_mpz_t(), base.get_mpz_t(), static_cast<unsigned long>(exponent));
+        return result;
+    }
+    // An exponent beyond an unsigned long: by squaring.
+    result = 1;
+    BigInt square = base;
+    while (exponent != 0) {
+        if (exponent & 1)
+            result *= square;
+        exponent >>= 1;
+        if (exponent != 0)
+            square *= square;
+    }
+    return result;
+}
+inline BigInt power(std::uint64_t base, std::uint64_t exponent) {
+    if (!fitsLong(base) || !fitsLong(exponent))
+        return power(fromWord(base), exponent);
+    BigInt result;
+    mpz_ui_pow_ui(result.get_mpz_t(), static_cast<unsigned long>(base),
+                  static_cast<unsigned long>(exponent));
     return result;
 }
 inline void divideWithRemainder(const BigInt& a, const BigInt& b, BigInt& q, BigInt& r) {
     mpz_tdiv_qr(q.get_mpz_t(), r.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
 }
 inline std::uint64_t divideByWord(BigInt& x, std::uint64_t d) {
-    return mpz_tdiv_q_ui(x.get_mpz_t(), x.get_mpz_t(), d);
+    if (fitsLong(d))
+        return mpz_tdiv_q_ui(x.get_mpz_t(), x.get_mpz_t(), static_cast<unsigned long>(d));
+    BigInt r;
+    mpz_tdiv_qr(x.get_mpz_t(), r.get_mpz_t(), x.get_mpz_t(), WordOperand(d).get());
+    return lowWord(r);
 }
 inline void multiplyAdd(BigInt& x, std::uint64_t m, std::uint64_t a) {
-    mpz_mul_ui(x.get_mpz_t(), x.get_mpz_t(), m);
-    mpz_add_ui(x.get_mpz_t(), x.get_mpz_t(), a);
+    if (fitsLong(m))
+        mpz_mul_ui(x.get_mpz_t(), x.get_mpz_t(), static_cast<unsigned long>(m));
+    else
+        mpz_mul(x.get_mpz_t(), x.get_mpz_t(), WordOperand(m).get());
+    if (fitsLong(a))
+        mpz_add_ui(x.get_mpz_t(), x.get_mpz_t(), static_cast<unsigned long>(a));
+    else
+        mpz_add(x.get_mpz_t(), x.get_mpz_t(), WordOperand(a).get());
 }
+// GMP counts bits in an unsigned long; a count beyond the number's own bits keeps it whole.
 inline BigInt lowBits(const BigInt& x, std::uint64_t bits) {
+    if (bits >= bitLength(x))
+        return x;
     BigInt r;
-    mpz_tdiv_r_2exp(r.get_mpz_t(), x.get_mpz_t(), bits);
+    mpz_tdiv_r_2exp(r.get_mpz_t(), x.get_mpz_t(), static_cast<mp_bitcnt_t>(bits));
     return r;
 }
 inline std::vector<std::uint64_t> toWords(const BigInt& x) {
@@ -233,14 +302,24 @@ inline BigInt fromWords(const std::uint64_t* words, std::size_t count) {
     mpz_import(x.get_mpz_t(), count, -1, sizeof(std::uint64_t), 0, 0, words);
     return x;
 }
-inline std::span<const std::uint64_t> wordsOf(const BigInt& x, std::vector<std::uint64_t>&) {
-    static_assert(sizeof(mp_limb_t) == sizeof(std::uint64_t));
-    return {reinterpret_cast<const std::uint64_t*>(mpz_limbs_read(x.get_mpz_t())),
-            mpz_size(x.get_mpz_t())};
+// In place where a limb is a word (Linux, Windows); copied where it is half of one (WebAssembly).
+inline std::span<const std::uint64_t> wordsOf(const BigInt& x,
+                                              std::vector<std::uint64_t>& storage) {
+    if constexpr (sizeof(mp_limb_t) == sizeof(std::uint64_t)) {
+        return {reinterpret_cast<const std::uint64_t*>(mpz_limbs_read(x.get_mpz_t())),
+                mpz_size(x.get_mpz_t())};
+    } else {
+        storage = toWords(x);
+        return storage;
+    }
 }
 
 inline std::uint64_t remainderByWord(const BigInt& x, std::uint64_t d) {
-    return mpz_fdiv_ui(x.get_mpz_t(), d);
+    if (fitsLong(d))
+        return mpz_fdiv_ui(x.get_mpz_t(), static_cast<unsigned long>(d));
+    BigInt r;
+    mpz_fdiv_r(r.get_mpz_t(), x.get_mpz_t(), WordOperand(d).get());
+    return lowWord(r);
 }
 inline BigInt gcd(const BigInt& a, const BigInt& b) {
     BigInt g;
@@ -265,7 +344,9 @@ inline BigInt root(const BigInt& n, std::uint64_t k) {
 #endif
 
 // The most bits a number of the engine may have: GMP counts the words of a number in an int, and
-// stops the program beyond. Both back ends keep to it, so that both give the same answers.
-constexpr std::uint64_t MAX_BITS = std::uint64_t{1} << 36;
+// stops the program beyond, and its bits in an unsigned long, of 32 bits on Windows and in
+// WebAssembly. Both back ends keep to it, so that both give the same answers.
+constexpr std::uint64_t MAX_BITS =
+    std::min<std::uint64_t>(std::uint64_t{1} << 36, std::numeric_limits<unsigned long>::max());
 
 } // namespace baseconv::exact

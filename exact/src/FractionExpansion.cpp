@@ -12,12 +12,21 @@ namespace baseconv::exact::detail {
 
 namespace {
 
+// A prime as a big integer, whether the factors hold words or big integers. A word goes through
+// fromWord: GMP's C++ interface takes no 64-bit word where an unsigned long is 32 bits.
+const BigInt& bigPrime(const BigInt& prime) {
+    return prime;
+}
+BigInt bigPrime(std::uint64_t prime) {
+    return fromWord(prime);
+}
+
 template <class Factors> PeriodLength knownLength(const Factors& factors) {
     PeriodLength length;
     length.repeats = true;
     length.factors.reserve(factors.size());
     for (const auto& f : factors)
-        length.factors.push_back({BigInt(f.prime), f.exponent});
+        length.factors.push_back({bigPrime(f.prime), f.exponent});
     return length;
 }
 
@@ -59,7 +68,7 @@ PeriodLength periodLength(const BigInt& d, int base, std::uint64_t searchLimit) 
         return knownLength(lcm);
 
     const BigInt known = multipliedOut(lcm);
-    if (known > searchLimit)
+    if (known > fromWord(searchLimit))
         return unknownLength(searchLimit);
     const BigInt g = powerModulo(fromWord(static_cast<std::uint64_t>(base)), known, d);
     const std::optional<std::uint64_t> k = leastExponentOfOne(g, d, searchLimit / lowWord(known));

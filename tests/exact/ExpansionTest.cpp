@@ -40,7 +40,7 @@ TEST(ExpansionTest, EveryReciprocalUpToAThousandAgreesWithLongDivision) {
             const exact::Expansion e = exact::expansionOf(reciprocal(exact::fromWord(n)), base);
             const auto [m, length] = byLongDivision(n, static_cast<std::uint64_t>(base));
             ASSERT_EQ(e.prePeriod, m) << "1/" << n << " base " << base;
-            ASSERT_EQ(e.period.value(), length) << "1/" << n << " base " << base;
+            ASSERT_EQ(e.period.value(), exact::fromWord(length)) << "1/" << n << " base " << base;
         }
     }
 }
@@ -53,7 +53,7 @@ TEST(ExpansionTest, PrimePowersBeyondTheBasesAgreeWithLongDivision) {
             const exact::Expansion e = exact::expansionOf(reciprocal(exact::fromWord(n)), base);
             const auto [m, length] = byLongDivision(n, static_cast<std::uint64_t>(base));
             EXPECT_EQ(e.prePeriod, m) << "1/" << n << " base " << base;
-            EXPECT_EQ(e.period.value(), length) << "1/" << n << " base " << base;
+            EXPECT_EQ(e.period.value(), exact::fromWord(length)) << "1/" << n << " base " << base;
         }
     }
 }

@@ -1,6 +1,7 @@
 // The exact converter against the plain reference, on seeded random numbers for every pair of
 // bases: signs, zeros, empty parts, leading and trailing zeros, spaces, lower case, every kind of
 // budget and both roundings. Results written without a cut are read back as the same value.
+#include "BigIntOps.h"
 #include "ReferenceConverter.h"
 
 #include <baseconv/NumberWriter.h>
@@ -98,7 +99,8 @@ TEST(ExactReferenceTest, EveryBasePairAgreesWithLongDivision) {
             ASSERT_EQ(written.text, expected.text) << context;
             if (expected.prePeriod) {
                 EXPECT_EQ(written.expansion.prePeriod, *expected.prePeriod) << context;
-                EXPECT_EQ(written.expansion.period.value(), *expected.period) << context;
+                EXPECT_EQ(written.expansion.period.value(), exact::fromWord(*expected.period))
+                    << context;
             }
 
             // Whatever is written without a cut, period included, reads back as the value.

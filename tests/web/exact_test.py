@@ -8,6 +8,7 @@ Usage: exact_test.py SITE_DIR --baseconv PROGRAM [unittest options]
 import subprocess
 import sys
 import urllib.parse
+import urllib.request
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -121,6 +122,14 @@ class ExactViewTest(site_case.SiteTest):
                 else:
                     self.assertEqual(self.rows(), [])
                     self.assertEqual(self.error(), message)
+
+    def test_the_licences_it_names_are_served(self):
+        links = self.driver.find_elements(By.CSS_SELECTOR, "footer.licences a")
+        self.assertIn("LICENSE.txt", [link.get_attribute("href").split("/")[-1] for link in links])
+        for link in links:
+            with self.subTest(href=link.get_attribute("href")):
+                with urllib.request.urlopen(link.get_attribute("href")) as reply:
+                    self.assertIn(b"License", reply.read(4096))
 
     def test_the_address_holds_the_state_both_ways(self):
         # From the address to the form.
