@@ -1,11 +1,13 @@
 // The core arithmetic against Boost's cpp_dec_float at equal digits: operands of N significant
-// digits (N = 24 and 77, a fraction below one, the form of the converter's working values), and
+// digits (N = 24 and 70, a fraction below one, the form of the converter's working values), and
 // g_precision = N - 3, at which a product keeps N fraction digits and a quotient computes N + 1
 // digit places. Boost's type carries N digits and its own guard digits. Each operation runs on
 // both types in this one binary, so that the ratio does not depend on the load of the machine.
 //
-// Below them: long exact products (a precision that keeps every digit), the case of the faster
-// multiplication of long operands.
+// Below them, BigDecimal alone at the lengths of the elementary functions' high precisions: exact
+// products of two n-digit fractions (a precision that keeps every digit), and quotients of two
+// n-digit fractions at precision n (Newton's reciprocal from 640 digits on). The word kernels
+// under them are measured beside GMP in words_bench.
 #include <baseconv/BigDecimal.h>
 
 #include <boost/multiprecision/cpp_dec_float.hpp>
@@ -74,15 +76,15 @@ template <typename Number, int Digits> void divideByNDigits(benchmark::State& st
     BENCHMARK(operation<Boost<digits>, digits>)->Name(#operation "/" #digits "/cpp_dec_float")
 
 COMPARE(add, 24);
-COMPARE(add, 77);
+COMPARE(add, 70);
 COMPARE(multiplyByTwoDigits, 24);
-COMPARE(multiplyByTwoDigits, 77);
+COMPARE(multiplyByTwoDigits, 70);
 COMPARE(multiplyByNDigits, 24);
-COMPARE(multiplyByNDigits, 77);
+COMPARE(multiplyByNDigits, 70);
 COMPARE(divideByTwoDigits, 24);
-COMPARE(divideByTwoDigits, 77);
+COMPARE(divideByTwoDigits, 70);
 COMPARE(divideByNDigits, 24);
-COMPARE(divideByNDigits, 77);
+COMPARE(divideByNDigits, 70);
 
 // An exact product of two n-digit fractions: the precision keeps all 2n fraction digits.
 void multiplyLong(benchmark::State& state) {
@@ -98,10 +100,28 @@ void multiplyLong(benchmark::State& state) {
 }
 BENCHMARK(multiplyLong)
     ->Arg(100)
-    ->Arg(300)
     ->Arg(1000)
-    ->Arg(2000)
     ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+
+// A quotient of two n-digit fractions at precision n: n + 4 digit places.
+void divideLong(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const BigDecimal a(fractionText(n, '3').c_str());
+    const BigDecimal b(fractionText(n, '6').c_str());
+    const int saved = setPrecision(n);
+    for (auto _ : state) {
+        BigDecimal r = a / b;
+        benchmark::DoNotOptimize(r);
+    }
+    setPrecision(saved);
+}
+BENCHMARK(divideLong)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

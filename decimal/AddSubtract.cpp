@@ -13,10 +13,6 @@ namespace {
 
 namespace w = decimal::words;
 
-// Results up to this many digits are built on the stack and copied into an array of their exact
-// size; longer ones are built in the result's own array.
-constexpr std::size_t LOCAL_DIGITS = 256;
-
 // Adding 0xF6 (256 - 10) to each byte turns a decimal carry into a carry out of the byte; the
 // bytes that did not carry keep the 0xF6 and lose it again afterwards.
 constexpr std::uint64_t EACH_BYTE = 0x0101010101010101ull;
@@ -163,33 +159,35 @@ template <bool HasX, bool HasY> struct Difference {
 // Whether it is 0 shows from the top: the first position whose two digits do not sum to 9 tells
 // whether a carry comes out of it (9 passes on the carry from below), so the sum is written once,
 // straight into an array of its final size.
-BigDecimal addAligned(const BigDecimal& a, const BigDecimal& b, char sign) {
-    if (a.scale == b.scale) {
-        // At one scale both digit arrays end at the point: the shorter one's digits meet the
-        // last of the longer one's, and no alignment is needed.
-        const bool aLonger = a.digits.size() >= b.digits.size();
-        const std::vector<std::uint8_t>& longer = aLonger ? a.digits : b.digits;
-        const std::vector<std::uint8_t>& shorter = aLonger ? b.digits : a.digits;
-        const std::size_t n = longer.size();
-        const std::size_t front = n - shorter.size();
-        std::size_t i = 0;
-        int pairSum = 9;
-        for (; i < n && pairSum == 9; ++i)
-            pairSum = longer[i] + (i >= front ? shorter[i - front] : 0);
-        const std::size_t carried = pairSum > 9 ? 1 : 0;
+//
+// At one scale both digit arrays end at the point: the shorter one's digits meet the last of the
+// longer one's, and no alignment is needed.
+BigDecimal addAtOneScale(const BigDecimal& a, const BigDecimal& b, char sign) {
+    const bool aLonger = a.digits.size() >= b.digits.size();
+    const BigDecimal::Digits& longer = aLonger ? a.digits : b.digits;
+    const BigDecimal::Digits& shorter = aLonger ? b.digits : a.digits;
+    const std::size_t n = longer.size();
+    const std::size_t front = n - shorter.size();
+    std::size_t i = 0;
+    int pairSum = 9;
+    for (; i < n && pairSum == 9; ++i)
+        pairSum = longer[i] + (i >= front ? shorter[i - front] : 0);
+    const std::size_t carried = pairSum > 9 ? 1 : 0;
 
-        BigDecimal sum;
-        sum.sign = sign;
-        sum.scale = a.scale;
-        sum.digits.resize(n + carried);
-        std::uint8_t* out = sum.digits.data();
-        if (carried != 0)
-            *out++ = 1;
-        const int carry =
-            addRun<true, true>(out + front, longer.data() + front, shorter.data(), n - front, 0);
-        addRun<true, false>(out, longer.data(), nullptr, front, carry);
-        return sum;
-    }
+    BigDecimal sum;
+    sum.sign = sign;
+    sum.scale = a.scale;
+    sum.digits.resizeForOverwrite(n + carried);
+    std::uint8_t* out = sum.digits.data();
+    if (carried != 0)
+        *out++ = 1;
+    const int carry =
+        addRun<true, true>(out + front, longer.data() + front, shorter.data(), n - front, 0);
+    addRun<true, false>(out, longer.data(), nullptr, front, carry);
+    return sum;
+}
+
+BigDecimal addAcrossScales(const BigDecimal& a, const BigDecimal& b, char sign) {
     const Alignment at = align(a, b);
     std::size_t position = 1;
     int pairSum = 9;
@@ -200,45 +198,30 @@ BigDecimal addAligned(const BigDecimal& a, const BigDecimal& b, char sign) {
     BigDecimal sum;
     sum.sign = sign;
     sum.scale = at.scale;
-    sum.digits.resize(at.size - first);
+    sum.digits.resizeForOverwrite(at.size - first);
     combine<Sum>(at, first, sum.digits.data());
     return sum;
 }
 
-// Out of line, so that the compiler does not expand the copy for the bounded size it would
-// otherwise see: the library's copy is faster on these short runs.
-[[gnu::noinline]] void assignDigits(std::vector<std::uint8_t>& digits, const std::uint8_t* from,
-                                    std::size_t count) {
-    digits.assign(from, from + count);
+BigDecimal addAligned(const BigDecimal& a, const BigDecimal& b, char sign) {
+    return a.scale == b.scale ? addAtOneScale(a, b, sign) : addAcrossScales(a, b, sign);
 }
 
 // |a| - |b| with the given sign: leading zeros dropped down to `scale` digits. A borrow that runs
-// off the top is dropped: |a| < |b| leaves the ten's complement. Up to LOCAL_DIGITS digits the
-// difference is built on the stack and copied into an array of its final size; longer ones are
-// built in their own array.
+// off the top is dropped: |a| < |b| leaves the ten's complement.
 BigDecimal subtractAligned(const BigDecimal& a, const BigDecimal& b, char sign) {
     const Alignment at = align(a, b);
-    const auto leadingZeros = [&](const std::uint8_t* out) {
-        std::size_t drop = 0;
-        while (drop < at.size && out[drop] == 0 &&
-               static_cast<std::int64_t>(at.size - drop) != at.scale)
-            ++drop;
-        return drop;
-    };
     BigDecimal difference;
     difference.sign = sign;
     difference.scale = at.scale;
-    if (at.size <= LOCAL_DIGITS) {
-        std::uint8_t local[LOCAL_DIGITS];
-        combine<Difference>(at, 0, local);
-        const std::size_t drop = leadingZeros(local);
-        assignDigits(difference.digits, local + drop, at.size - drop);
-    } else {
-        std::vector<std::uint8_t>& out = difference.digits;
-        out.resize(at.size);
-        combine<Difference>(at, 0, out.data());
-        out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(leadingZeros(out.data())));
-    }
+    BigDecimal::Digits& out = difference.digits;
+    out.resizeForOverwrite(at.size);
+    combine<Difference>(at, 0, out.data());
+    std::size_t drop = 0;
+    while (drop < at.size && out[drop] == 0 &&
+           static_cast<std::int64_t>(at.size - drop) != at.scale)
+        ++drop;
+    out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(drop));
     return difference;
 }
 

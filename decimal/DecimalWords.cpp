@@ -1,5 +1,8 @@
 #include "DecimalWords.h"
 
+#include "LimbDivision.h"
+#include "Limbs.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -83,38 +86,6 @@ std::size_t significantDigits(const Word* words, std::size_t n) {
 
 namespace {
 
-// x (nx words) += y (ny <= nx words); returns the word carried out of x.
-Word addInPlace(Word* x, std::size_t nx, const Word* y, std::size_t ny) {
-    Word carry = 0;
-    std::size_t i = 0;
-    for (; i < ny; ++i) {
-        const Word t = x[i] + y[i] + carry;
-        carry = t >= BASE;
-        x[i] = carry ? t - BASE : t;
-    }
-    for (; carry != 0 && i < nx; ++i) {
-        const Word t = x[i] + 1;
-        carry = t == BASE;
-        x[i] = carry ? 0 : t;
-    }
-    return carry;
-}
-
-// x (nx words) -= y (ny <= nx words). Precondition: x >= y.
-void subtractInPlace(Word* x, std::size_t nx, const Word* y, std::size_t ny) {
-    Word borrow = 0;
-    std::size_t i = 0;
-    for (; i < ny; ++i) {
-        const Word t = y[i] + borrow;
-        borrow = x[i] < t;
-        x[i] = borrow ? x[i] + BASE - t : x[i] - t;
-    }
-    for (; borrow != 0 && i < nx; ++i) {
-        borrow = x[i] == 0;
-        x[i] = borrow ? BASE - 1 : x[i] - 1;
-    }
-}
-
 // The schoolbook product (Knuth, TAOCP Vol. 2, 4.3.1, Algorithm M) column by column: word k of
 // the product sums a[i] b[k - i] in 64 bits, a dot product of two contiguous runs once b is
 // reversed, and carries once. The sums of the columns do not depend on each other, only the
@@ -125,10 +96,18 @@ constexpr std::uint64_t MAX_PARTIAL = std::uint64_t{BASE - 1} * (BASE - 1);
 static_assert(KARATSUBA_THRESHOLD * MAX_PARTIAL <= UINT64_MAX / 2,
               "a column of the schoolbook product must fit 64 bits");
 
+// GCC would vectorise the sums of the columns, which are too short to pay for it here.
+#if defined(__GNUC__) && !defined(__clang__)
+#define BASECONV_SCALAR_LOOPS __attribute__((optimize("no-tree-vectorize")))
+#else
+#define BASECONV_SCALAR_LOOPS
+#endif
+
 // Columns from `fromColumn` on only, as if the products below it were zero; the words below it
 // are set to 0. Precondition: nb <= na, nb < KARATSUBA_THRESHOLD.
-void multiplySchoolbook(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out,
-                        std::size_t fromColumn = 0) {
+BASECONV_SCALAR_LOOPS void multiplySchoolbook(const Word* a, std::size_t na, const Word* b,
+                                              std::size_t nb, Word* out,
+                                              std::size_t fromColumn = 0) {
     Word reversed[KARATSUBA_THRESHOLD];
     std::reverse_copy(b, b + nb, reversed);
     std::fill(out, out + fromColumn, Word{0});
@@ -148,98 +127,33 @@ void multiplySchoolbook(const Word* a, std::size_t na, const Word* b, std::size_
     out[na + nb - 1] = static_cast<Word>(carry);
 }
 
-void multiplyWords(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
-
-// nb <= ceil(na / 2): a taken in pieces of nb words, each piece a balanced product added in at
-// its place.
-void multiplyUnbalanced(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
-    std::fill(out, out + na + nb, Word{0});
-    WordBuffer piece(2 * nb);
-    for (std::size_t offset = 0; offset < na; offset += nb) {
-        const std::size_t length = std::min(nb, na - offset);
-        multiplyWords(a + offset, length, b, nb, piece.data());
-        addInPlace(out + offset, na + nb - offset, piece.data(), length + nb);
-    }
-}
-
-// The schoolbook square: column k sums each product a[i] a[k - i] with i < k - i once, doubles
-// it, and adds the square on the diagonal when k is even: half the partial products of
-// multiplySchoolbook. Precondition: n < KARATSUBA_THRESHOLD.
-void squareSchoolbook(const Word* a, std::size_t n, Word* out) {
-    Word reversed[KARATSUBA_THRESHOLD];
-    std::reverse_copy(a, a + n, reversed);
-    std::uint64_t carry = 0;
-    for (std::size_t k = 0; k + 1 < 2 * n; ++k) {
-        // a[i] meets a[k - i] = reversed[n - 1 - k + i].
-        const std::size_t first = k < n ? 0 : k - n + 1;
-        const std::size_t end = (k + 1) / 2;
-        const Word* r = reversed + (n - 1 + first - k);
-        std::uint64_t sum = 0;
-        for (std::size_t i = first; i < end; ++i)
-            sum += std::uint64_t{a[i]} * r[i - first];
-        sum *= 2;
-        if (k % 2 == 0)
-            sum += std::uint64_t{a[k / 2]} * a[k / 2];
-        sum += carry;
-        out[k] = static_cast<Word>(sum % BASE);
-        carry = sum / BASE;
-    }
-    out[2 * n - 1] = static_cast<Word>(carry);
-}
-
-// Karatsuba (Knuth, TAOCP Vol. 2, 4.3.3): with a = a1 B^h + a0 and b = b1 B^h + b0,
-// a b = z2 B^2h + (z1 - z2 - z0) B^h + z0, where z0 = a0 b0, z2 = a1 b1 and
-// z1 = (a0 + a1)(b0 + b1): three half-size products instead of four. A square (a == b) stays
-// one: its three products are squares too.
-// Precondition: h < nb <= na <= 2 h, h = ceil(na / 2).
-void multiplyKaratsuba(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
-    const bool square = a == b;
-    const std::size_t h = (na + 1) / 2;
-    const std::size_t highA = na - h;
-    const std::size_t highB = nb - h;
-    // z0 and z2 go straight to their places in out, where they do not overlap.
-    multiplyWords(a, h, b, h, out);
-    multiplyWords(a + h, highA, b + h, highB, out + 2 * h);
-
-    WordBuffer sumA(h + 1);
-    std::copy(a, a + h, sumA.data());
-    sumA[h] = addInPlace(sumA.data(), h, a + h, highA);
-    WordBuffer sumB(square ? 0 : h + 1);
-    if (!square) {
-        std::copy(b, b + h, sumB.data());
-        sumB[h] = addInPlace(sumB.data(), h, b + h, highB);
-    }
-    WordBuffer middle(2 * h + 2);
-    multiplyWords(sumA.data(), h + 1, square ? sumA.data() : sumB.data(), h + 1, middle.data());
-    subtractInPlace(middle.data(), 2 * h + 2, out, 2 * h);
-    subtractInPlace(middle.data(), 2 * h + 2, out + 2 * h, highA + highB);
-    // The middle term is a0 b1 + a1 b0, below B^(na + nb - h): its top words are zero.
-    addInPlace(out + h, na + nb - h, middle.data(), significantWords(middle.data(), 2 * h + 2));
-}
-
-void multiplyWords(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
-    if (na < nb) {
-        std::swap(a, b);
-        std::swap(na, nb);
-    }
-    const bool square = a == b && na == nb;
-    if (nb < KARATSUBA_THRESHOLD && square)
-        squareSchoolbook(a, na, out);
-    else if (nb < KARATSUBA_THRESHOLD)
-        multiplySchoolbook(a, na, b, nb, out);
-    else if (nb <= (na + 1) / 2)
-        multiplyUnbalanced(a, na, b, nb, out);
-    else
-        multiplyKaratsuba(a, na, b, nb, out);
-}
-
 } // namespace
 
 void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
-    if (na == 0 || nb == 0)
+    if (na == 0 || nb == 0) {
         std::fill(out, out + na + nb, Word{0});
-    else
-        multiplyWords(a, na, b, nb, out);
+        return;
+    }
+    if (na <= SHORT_PRODUCT && nb <= SHORT_PRODUCT) {
+        if (na < nb)
+            multiplySchoolbook(b, nb, a, na, out);
+        else
+            multiplySchoolbook(a, na, b, nb, out);
+        return;
+    }
+    // On limbs of two words each: a quarter of the partial products, each one multiplication.
+    const bool square = a == b && na == nb;
+    const std::size_t la = limbs::limbsForWords(na);
+    const std::size_t lb = limbs::limbsForWords(nb);
+    limbs::LimbBuffer buffer(la + (square ? 0 : lb) + la + lb);
+    limbs::Limb* limbA = buffer.data();
+    limbs::Limb* limbB = square ? limbA : limbA + la;
+    limbs::Limb* product = limbB + (square ? la : lb);
+    limbs::fromWords(a, na, limbA);
+    if (!square)
+        limbs::fromWords(b, nb, limbB);
+    limbs::multiply(limbA, la, limbB, lb, product);
+    limbs::toWords(product, la + lb, out, na + nb);
 }
 
 void multiplyHigh(const Word* a, std::size_t na, const Word* b, std::size_t nb,
@@ -313,7 +227,11 @@ Word multiplyBySmall(Word* u, std::size_t n, Word factor) {
     return static_cast<Word>(high + carry);
 }
 
-void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
+namespace {
+
+// Long division on words: for short divisors and quotients, where a quotient word's estimate by
+// a double's reciprocal is cheaper than a limb's.
+void divideLong(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
     // D1: normalise so that the divisor's top word is at least BASE / 2, which keeps the trial
     // quotient at most two too large.
     const Word factor = static_cast<Word>(BASE / (std::uint64_t{v[n - 1]} + 1));
@@ -380,6 +298,26 @@ void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q)
         }
         q[j] = static_cast<Word>(qhat);
     }
+}
+
+} // namespace
+
+void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
+    if (n < LIMB_DIVISION && m - n < LIMB_DIVISION) {
+        divideLong(u, m, v, n, q);
+        return;
+    }
+    // On limbs: a quarter of the limb products of long division, or Newton's reciprocal.
+    const std::size_t lu = limbs::limbsForWords(m);
+    const std::size_t lv = limbs::limbsForWords(n);
+    limbs::LimbBuffer buffer(lu + lv + (lu - lv + 1));
+    limbs::Limb* limbU = buffer.data();
+    limbs::Limb* limbV = limbU + lu;
+    limbs::Limb* limbQ = limbV + lv;
+    limbs::fromWords(u, m, limbU);
+    limbs::fromWords(v, n, limbV);
+    limbs::divide(limbU, lu, limbV, lv, limbQ);
+    limbs::toWords(limbQ, lu - lv + 1, q, m - n + 1);
 }
 
 } // namespace decimal::words

@@ -185,12 +185,16 @@ inline Word reduceDifference(std::int64_t t, std::int64_t& borrow) {
     return static_cast<Word>(t + (once ? BASE : 0) + (twice ? BASE : 0));
 }
 
-// Operands of fewer words than this (the shorter of the two) multiply by the schoolbook method;
-// longer ones by Karatsuba's, which pays from about this length on.
+// The bound of multiplyHigh's shorter operand, whose columns it sums one by one.
 inline constexpr std::size_t KARATSUBA_THRESHOLD = 100;
 
-// out (na + nb words) = a * b; a square (b == a) takes about half the partial products.
-// Precondition: out does not overlap a or b.
+// Products of operands of at most this many words each go word by word, column by column; longer
+// ones on limbs.
+inline constexpr std::size_t SHORT_PRODUCT = 16;
+
+// out (na + nb words) = a * b, on limbs of two words (Limbs.h): by the schoolbook method, by
+// Karatsuba's or by number-theoretic transforms, as the lengths make fastest; a square (b == a)
+// takes its own, shorter paths. Precondition: out does not overlap a or b.
 void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
 
 // The words of a * b from word `fromWord` on, computed from the partial products of those columns
@@ -218,8 +222,13 @@ void divideBySmall(Word* u, std::size_t n, Word v);
 // waits for a multiplication instead of a hardware division.
 void divideBySmallByReciprocal(Word* u, std::size_t n, Word v);
 
+// Divisors and quotients shorter than this many words divide on words; longer ones on limbs.
+inline constexpr std::size_t LIMB_DIVISION = 4;
+
 // Long division (Knuth, TAOCP Vol. 2, 4.3.1, Algorithm D): q (m - n + 1 words) = u / v, where u has
-// m words, v has n >= 2 words and a non-zero top word, and m >= n. The remainder is dropped.
+// m words, v has n >= 2 words and a non-zero top word, and m >= n. The remainder is dropped. Long
+// quotients by long divisors go through a reciprocal by Newton's iteration (LimbDivision.h), with
+// the same result.
 void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q);
 
 } // namespace decimal::words

@@ -60,39 +60,37 @@ std::size_t trailingZeros(const w::Word* words) {
     return zeros;
 }
 
-} // namespace
+// IEEE 754 for a quotient with a marker: an error stays one, infinity over infinity has no value,
+// a finite value over infinity is a zero with the quotient's sign.
+BigDecimal quotientWithMarkers(const BigDecimal& x, const BigDecimal& y) {
+    if (x.isError() || y.isError())
+        return BigDecimal::errorValue();
+    if (x.isInfinite())
+        return y.isInfinite() ? BigDecimal::errorValue() : BigDecimal::infinity(quotientSign(x, y));
+    BigDecimal zero(0);
+    zero.sign = quotientSign(x, y);
+    return zero;
+}
 
-BigDecimal BigDecimal::operator/(const BigDecimal& other) const {
-    if (isError() || other.isError())
-        return errorValue();
-    if (isInfinite())
-        return other.isInfinite() ? errorValue() : infinity(quotientSign(*this, other));
-    if (other.isInfinite()) {
-        BigDecimal zero(0);
-        zero.sign = quotientSign(*this, other);
-        return zero;
-    }
-    if (other.isZero())
-        return errorValue();
-    if (isZero())
-        return BigDecimal(0);
-
-    const std::size_t zN = decimal::leadingZeros(digits);
-    const std::size_t zD = decimal::leadingZeros(other.digits);
-    const std::size_t nN = digits.size() - zN;
-    const std::size_t nD = other.digits.size() - zD;
+// The quotient of a non-zero dividend by a non-zero divisor, neither with a marker. One named
+// result, built in place where the caller wants it.
+BigDecimal quotientOf(const BigDecimal& x, const BigDecimal& y) {
+    const std::size_t zN = decimal::leadingZeros(x.digits);
+    const std::size_t zD = decimal::leadingZeros(y.digits);
+    const std::size_t nN = x.digits.size() - zN;
+    const std::size_t nD = y.digits.size() - zD;
     const std::int64_t places = decimal::workingPrecision() + 4;
 
     // The quotient's `places` digits: the integer quotient of the dividend's first
     // nD + places - 1 digits by the divisor, written with leading zeros to that many digits.
     WordBuffer q(w::wordsForDigits(nD + static_cast<std::size_t>(places) - 1));
     const std::size_t used =
-        quotientWords(digits.data() + zN, nN, nD + static_cast<std::size_t>(places) - 1,
-                      other.digits.data() + zD, nD, q);
+        quotientWords(x.digits.data() + zN, nN, nD + static_cast<std::size_t>(places) - 1,
+                      y.digits.data() + zD, nD, q);
     const auto count = static_cast<std::size_t>(places);
     const std::int64_t quotientScale = static_cast<std::int64_t>(nD) -
-                                       static_cast<std::int64_t>(nN) - 1 + scale + places -
-                                       other.scale;
+                                       static_cast<std::int64_t>(nN) - 1 + x.scale + places -
+                                       y.scale;
 
     // Its tidy form, laid out before a digit is written: zeros in front up to the scale, the
     // trailing zeros of the fraction dropped, one leading integer 0 dropped. A quotient whose
@@ -115,12 +113,27 @@ BigDecimal BigDecimal::operator/(const BigDecimal& other) const {
     const std::size_t lead =
         leadingZero && static_cast<std::int64_t>(count - dropped) > finalScale ? 1 : 0;
     BigDecimal quotient;
-    quotient.digits.resize(front + count - lead - dropped + back);
-    w::toDigits(q.data(), used, quotient.digits.data() + front, count - lead,
-                count - lead - dropped);
+    const std::size_t written = count - lead - dropped;
+    quotient.digits.resizeForOverwrite(front + written + back);
+    std::uint8_t* out = quotient.digits.data();
+    std::fill_n(out, front, std::uint8_t{0});
+    w::toDigits(q.data(), used, out + front, count - lead, written);
+    std::fill_n(out + front + written, back, std::uint8_t{0});
     quotient.scale = static_cast<std::int32_t>(finalScale);
-    quotient.sign = quotientSign(*this, other);
+    quotient.sign = quotientSign(x, y);
     return quotient;
+}
+
+} // namespace
+
+BigDecimal BigDecimal::operator/(const BigDecimal& other) const {
+    if (hasMarker() || other.hasMarker())
+        return quotientWithMarkers(*this, other);
+    if (other.isZero())
+        return errorValue();
+    if (isZero())
+        return BigDecimal(0);
+    return quotientOf(*this, other);
 }
 
 } // namespace baseconv

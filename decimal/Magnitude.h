@@ -42,7 +42,7 @@ inline int compareByForm(const BigDecimal& a, const BigDecimal& b) {
 }
 
 // The number of leading 0 digits.
-inline std::size_t leadingZeros(const std::vector<std::uint8_t>& digits) {
+inline std::size_t leadingZeros(const BigDecimal::Digits& digits) {
     return words::countLeadingZeros(digits.data(), digits.size());
 }
 

@@ -21,9 +21,7 @@ std::int32_t getPrecision() {
     return g_precision;
 }
 
-const BigDecimal g_pi("3.1415926535897932384626433832795028841971693993751058209");
-
-BigDecimal::BigDecimal() : sign('+'), scale(0) {}
+constinit const BigDecimal g_pi("3.1415926535897932384626433832795028841971693993751058209");
 
 BigDecimal::BigDecimal(int value) : sign(value < 0 ? '-' : '+'), scale(0) {
     // The magnitude of INT_MIN does not fit an int.
@@ -38,24 +36,6 @@ BigDecimal::BigDecimal(int value) : sign(value < 0 ? '-' : '+'), scale(0) {
     } while (magnitude != 0);
     digits.assign(std::make_reverse_iterator(reversed + count),
                   std::make_reverse_iterator(reversed));
-}
-
-BigDecimal::BigDecimal(const char* text) : BigDecimal(std::string_view(text ? text : "")) {}
-
-BigDecimal::BigDecimal(std::string_view text) : sign('+'), scale(0) {
-    if (!text.empty() && text[0] == '-')
-        sign = '-';
-    std::size_t pointIndex = std::string_view::npos;
-    digits.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= '0' && c <= '9')
-            digits.push_back(static_cast<std::uint8_t>(c & 0x0F));
-        else if (c == '.')
-            pointIndex = i;
-    }
-    if (pointIndex != std::string_view::npos)
-        scale = static_cast<std::int32_t>(text.size() - 1 - pointIndex);
 }
 
 BigDecimal BigDecimal::operator=(BigDecimal source) {

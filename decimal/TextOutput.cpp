@@ -1,4 +1,5 @@
-// Text output, plain and grouped, and the integer part read back from the text.
+// Text output, plain and grouped, every digit of any value, and the integer part read back from
+// the text.
 #include <baseconv/BigDecimal.h>
 
 namespace baseconv {
@@ -6,23 +7,23 @@ namespace baseconv {
 namespace {
 
 std::string plainText(const BigDecimal& value, std::size_t& pointPosition) {
-    std::string text;
     const std::size_t count = value.digits.size();
-    text.reserve(count + 2);
-    if (value.sign == '-')
-        text.push_back('-');
+    const std::size_t signWidth = value.sign == '-' ? 1 : 0;
     // The point stands in front of digit n - scale when scale is between 1 and n.
-    const std::int64_t pointIndex = static_cast<std::int64_t>(count) - value.scale;
-    pointPosition = std::string::npos;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (static_cast<std::int64_t>(i) == pointIndex) {
-            pointPosition = text.size();
-            text.push_back('.');
-        }
-        text.push_back(static_cast<char>('0' + value.digits[i]));
-    }
-    if (pointPosition == std::string::npos)
-        pointPosition = text.size();
+    const bool hasPoint = value.scale >= 1 && static_cast<std::size_t>(value.scale) <= count;
+    const std::size_t integerDigits =
+        hasPoint ? count - static_cast<std::size_t>(value.scale) : count;
+    std::string text(signWidth + count + (hasPoint ? 1 : 0), '.');
+    if (signWidth != 0)
+        text[0] = '-';
+    const auto write = [&](std::size_t from, std::size_t to, std::size_t at) {
+        for (std::size_t i = from; i < to; ++i)
+            text[at++] = static_cast<char>('0' + value.digits[i]);
+    };
+    write(0, integerDigits, signWidth);
+    pointPosition = signWidth + integerDigits;
+    if (hasPoint)
+        write(integerDigits, count, pointPosition + 1);
     return text;
 }
 
@@ -57,8 +58,6 @@ std::string BigDecimal::toString(int grouping) const {
         return "ERROR";
     if (scale == SCALE_INFINITY)
         return "Infinity";
-    if (digits.size() > static_cast<std::size_t>(DECIMAL_TEXT_MAX_DIGITS))
-        return "OVERFLOW";
     std::size_t point = 0;
     std::string plain = plainText(*this, point);
     if (grouping > 0)
@@ -69,6 +68,9 @@ std::string BigDecimal::toString(int grouping) const {
 }
 
 std::int32_t BigDecimal::toInt() const {
+    // The longer values once printed as a word; their integer part still reads as 0.
+    if (digits.size() > static_cast<std::size_t>(DECIMAL_TEXT_MAX_DIGITS))
+        return 0;
     const std::string text = toString();
     std::size_t i = 0;
     bool negative = false;

@@ -110,4 +110,29 @@ TEST(ConcurrencyTest, ExactConversionsOnManyThreads) {
         EXPECT_EQ(concurrent[t], convertAll(static_cast<unsigned>(t)));
 }
 
+// Long products and quotients build the transforms' tables of roots of unity on first use; here
+// the threads race to build them (each thread a different length first) and must still get the
+// single-threaded digits.
+TEST(ConcurrencyTest, LongProductsAndQuotientsOnManyThreads) {
+    std::vector<BigDecimal> operands;
+    std::mt19937 random(5);
+    for (int digits : {7000, 12000, 25000, 50000}) {
+        std::string text = ".";
+        for (int i = 0; i < digits; ++i)
+            text += static_cast<char>('1' + random() % 9);
+        operands.emplace_back(text.c_str());
+    }
+    const auto work = [&](std::size_t i) {
+        ScopedPrecision precision(static_cast<std::int64_t>(2 * operands[i].digits.size()));
+        const BigDecimal product = operands[i] * operands[(i + 1) % operands.size()];
+        const BigDecimal quotient = product / operands[i];
+        return product.toString() + quotient.toString();
+    };
+    std::vector<std::string> results(THREADS);
+    onThreads(
+        [&](int t) { results[static_cast<std::size_t>(t)] = work(static_cast<std::size_t>(t)); });
+    for (std::size_t i = 0; i < operands.size(); ++i)
+        EXPECT_EQ(results[i], work(i)) << operands[i].digits.size() << " digits";
+}
+
 } // namespace

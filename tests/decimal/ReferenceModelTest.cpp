@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <tuple>
 
 using namespace baseconv;
 
@@ -231,13 +232,15 @@ TEST_F(ReferenceModel, SumsAtOneScaleMatchTheDigitModels) {
 }
 
 TEST_F(ReferenceModel, LongProductsMatchRepeatedAddition) {
-    // Lengths below, at and well past the length from which the product splits into halves
-    // (Karatsuba), balanced and unbalanced; precisions that cut and that keep every digit.
+    // Lengths on both sides of the lengths where the product changes method (words to limbs at
+    // 128 digits, the limb schoolbook to Karatsuba at 512, Karatsuba to the transforms at 6144
+    // in the shorter operand), balanced and unbalanced; precisions that cut and that keep every
+    // digit.
     OperandGenerator gen(31337);
-    // The split starts at 100 words (800 digits) in the shorter operand.
-    const std::pair<int, int> lengths[] = {{300, 300},  {2000, 310},  {790, 799},  {800, 810},
-                                           {1200, 900}, {1600, 1600}, {810, 1700}, {1700, 810},
-                                           {4000, 850}, {850, 4000}};
+    const std::pair<int, int> lengths[] = {{120, 130},   {129, 129},   {300, 300},  {2000, 310},
+                                           {505, 515},   {513, 520},   {1200, 900}, {1600, 1600},
+                                           {810, 1700},  {1700, 810},  {4000, 850}, {850, 4000},
+                                           {6100, 6100}, {6200, 6150}, {7000, 200}};
     for (const auto& [la, lb] : lengths) {
         const BigDecimal x = longOperand(gen, la);
         const BigDecimal y = longOperand(gen, lb);
@@ -248,12 +251,12 @@ TEST_F(ReferenceModel, LongProductsMatchRepeatedAddition) {
 }
 
 TEST_F(ReferenceModel, SquaresMatchRepeatedAddition) {
-    // x * x of one operand takes the square's own path: lengths on both sides of the split, odd
-    // and even word counts, cut and uncut.
+    // x * x of one operand takes the square's own paths: lengths on both sides of the changes of
+    // method, odd and even word counts, cut and uncut.
     OperandGenerator gen(1089);
-    for (const int length : {1, 9, 17, 300, 799, 801, 809, 1600, 1611, 3300}) {
+    for (const int length : {1, 9, 17, 127, 129, 300, 511, 513, 809, 1600, 1611, 3300, 6200}) {
         const BigDecimal x = length < 40 ? gen.next() : longOperand(gen, length);
-        for (const int precision : {gen.pick(81), 4000}) {
+        for (const int precision : {gen.pick(81), 7000}) {
             setPrecision(precision);
             const BigDecimal copy = x;
             ASSERT_EQ(formatValue(x * x), formatValue(modelMultiply(x, copy)))
@@ -278,6 +281,34 @@ TEST_F(ReferenceModel, VeryLongProductsDivideBack) {
         }
         setPrecision(la + lb);
         ASSERT_EQ(formatValue(a * b / b), formatValue(a)) << la << " by " << lb << " digits";
+    }
+}
+
+TEST_F(ReferenceModel, LongQuotientsAreCutBetweenTheirBrackets) {
+    // Quotients too long for the model, through Newton's reciprocal or long division by long
+    // divisors: the cut quotient q of x / y and its last computed place u must leave
+    // q y <= x < (q + u) y, checked with exact products. Both operands are below one with a
+    // first digit that is not 0, so the quotient's first place is the units and u = 10^-(p+3).
+    OperandGenerator gen(8128);
+    for (const auto& [lx, ly, precision] : {std::tuple{2000, 1000, 1000},
+                                            {20000, 10000, 10000},
+                                            {1500, 1400, 1200},
+                                            {6000, 300, 5000},
+                                            {3000, 2900, 40},
+                                            {90000, 45000, 44000}}) {
+        BigDecimal x = longOperand(gen, lx);
+        BigDecimal y = longOperand(gen, ly);
+        for (BigDecimal* v : {&x, &y}) {
+            v->digits.front() = static_cast<std::uint8_t>(1 + gen.pick(9));
+            v->sign = '+';
+            v->scale = static_cast<std::int32_t>(v->digits.size());
+        }
+        setPrecision(precision);
+        const BigDecimal q = x / y;
+        const BigDecimal unit = BigDecimal(1).movePointLeft(precision + 3);
+        setPrecision(1'000'000); // exact products
+        EXPECT_TRUE(x.magnitudeAtLeast(q * y)) << lx << " / " << ly << " digits";
+        EXPECT_FALSE(x.magnitudeAtLeast((q + unit) * y)) << lx << " / " << ly << " digits";
     }
 }
 

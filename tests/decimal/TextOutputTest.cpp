@@ -29,16 +29,38 @@ TEST(TextOutput, PlainForms) {
         EXPECT_EQ(parseValue(form).toString(), text) << form;
 }
 
-TEST(TextOutput, FiftySevenDigitsOverflow) {
+std::string repeated(const std::string& piece, int times, const std::string& separator) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += (i > 0 ? separator : "") + piece;
+    return text;
+}
+
+// No length limit: every digit is written, plain and grouped; toInt keeps its answer of 0 for a
+// value of 57 digits or more, whatever its integer part.
+TEST(TextOutput, LongValuesPrintEveryDigit) {
     BigDecimal v(std::string(56, '7').c_str());
     EXPECT_EQ(v.toString(), std::string(56, '7'));
     v.digits.push_back(1);
-    EXPECT_EQ(v.toString(), "OVERFLOW");
+    EXPECT_EQ(v.toString(), std::string(56, '7') + "1");
     v.negate();
-    EXPECT_EQ(v.toString(), "OVERFLOW");
-    EXPECT_EQ(v.toString(3), "OVERFLOW");
-    v.setScale(55); // integer part 12 (in words): still no number
+    v.setScale(55); // integer part 77
+    EXPECT_EQ(v.toString(), "-77." + std::string(54, '7') + "1");
     EXPECT_EQ(v.toInt(), 0);
+
+    const std::string integer = repeated("123", 20, "");
+    const std::string fraction = repeated("456", 20, "") + "7";
+    const BigDecimal long_(("-" + integer + "." + fraction).c_str());
+    EXPECT_EQ(long_.toString(), "-" + integer + "." + fraction);
+    EXPECT_EQ(long_.toString(3),
+              "-" + repeated("123", 20, " ") + "." + repeated("456", 20, " ") + " 7");
+    EXPECT_EQ(long_.toString(-1),
+              "-" + repeated("123", 20, ",") + "." + repeated("456", 20, " ") + " 7");
+    EXPECT_EQ(long_.toString(60), "-" + integer + "." + fraction.substr(0, 60) + " 7");
+
+    const std::string nines(100000, '9');
+    EXPECT_EQ(BigDecimal(nines.c_str()).toString(), nines);
+    EXPECT_EQ(BigDecimal(("." + nines).c_str()).toString(), "." + nines);
 }
 
 TEST(TextOutput, Grouped) {

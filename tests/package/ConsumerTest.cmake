@@ -57,7 +57,8 @@ if(MODE STREQUAL "static")
         message(FATAL_ERROR "pkg-config baseconv failed: ${flags}")
     endif()
     separate_arguments(flags UNIX_COMMAND "${flags}")
-    run(${CXX} ${CONSUMER_DIR}/Consumer.cpp ${CONSUMER_DIR}/HostNames.cpp ${flags}
+    run(${CXX} ${CONSUMER_DIR}/HostStatics.cpp ${CONSUMER_DIR}/Consumer.cpp
+        ${CONSUMER_DIR}/HostNames.cpp ${flags}
         -o ${WORK_DIR}/pkg-config-consumer)
     expect_output(${WORK_DIR}/pkg-config-consumer)
 elseif(MODE STREQUAL "shared")

@@ -29,11 +29,12 @@
 #pragma once
 
 #include <baseconv/Config.h>
+#include <baseconv/DigitArray.h>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <type_traits>
 
 // WebAssembly without threads runs one thread, and its linker takes no thread-local storage there.
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
@@ -46,7 +47,7 @@ namespace baseconv {
 
 inline constexpr std::int32_t SCALE_ERROR = -1;
 inline constexpr std::int32_t SCALE_INFINITY = -2;
-// Values with more digits than this print as "OVERFLOW".
+// toInt reads values of at most this many digits; it gives 0 for longer ones.
 inline constexpr int DECIMAL_TEXT_MAX_DIGITS = 56;
 // The elementary functions give the infinity marker for a result with more integer digits.
 inline constexpr int DECIMAL_MAX_INTEGER_DIGITS = 100000;
@@ -85,18 +86,38 @@ private:
 
 class BASECONV_DECIMAL_API BigDecimal {
 public:
+    // A growable array of digit bytes with std::vector's interface, short ones held inline.
+    using Digits = DigitArray;
+
     char sign;
     std::int32_t scale;
-    std::vector<std::uint8_t> digits;
+    Digits digits;
 
     // Zero with no digits, sign '+', scale 0.
-    BigDecimal();
+    constexpr BigDecimal() : sign('+'), scale(0) {}
     // The exact value of any int, without leading zeros (0 is the single digit 0).
     BigDecimal(int value);
     // Reads text: a leading '-' makes it negative, every digit is kept (leading zeros too), the
     // last '.' sets the scale to the count of characters after it; everything else is skipped.
-    BigDecimal(const char* text);
-    explicit BigDecimal(std::string_view text);
+    // A constant expression for a text of at most Digits::INLINE_CAPACITY digits.
+    constexpr BigDecimal(const char* text)
+        : BigDecimal(text != nullptr ? std::string_view(text) : std::string_view()) {}
+    constexpr explicit BigDecimal(std::string_view text) : sign('+'), scale(0) {
+        if (!text.empty() && text[0] == '-')
+            sign = '-';
+        if (!std::is_constant_evaluated())
+            digits.reserve(text.size());
+        std::size_t pointIndex = std::string_view::npos;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c >= '0' && c <= '9')
+                digits.push_back(static_cast<std::uint8_t>(c & 0x0F));
+            else if (c == '.')
+                pointIndex = i;
+        }
+        if (pointIndex != std::string_view::npos)
+            scale = static_cast<std::int32_t>(text.size() - 1 - pointIndex);
+    }
     BigDecimal(const BigDecimal&) = default;
     BigDecimal(BigDecimal&&) noexcept = default;
     ~BigDecimal() = default;
@@ -129,10 +150,11 @@ public:
 
     // --- Text output and integer extraction ---
     // grouping 0 or below -1: plain; above 0: groups of that many digits separated by spaces;
-    // -1: groups of three, "," in the integer part and spaces in the fraction. Markers print
-    // "ERROR" and "Infinity", values of more than DECIMAL_TEXT_MAX_DIGITS digits "OVERFLOW".
+    // -1: groups of three, "," in the integer part and spaces in the fraction. Every digit is
+    // written, whatever the length; the markers print "ERROR" and "Infinity".
     std::string toString(int grouping = 0) const;
-    // The integer part of the plain text, read with 32-bit wrap-around; 0 for the words.
+    // The integer part of the plain text, read with 32-bit wrap-around; 0 for the markers and for
+    // a value of more than DECIMAL_TEXT_MAX_DIGITS digits, whatever its integer part.
     std::int32_t toInt() const;
 
     // --- Comparisons (on the stored form: no normalisation) ---
@@ -216,7 +238,9 @@ public:
     BigDecimal roundToPlaces(std::int32_t n);
 };
 
-// Pi cut after 55 decimals: 56 digits, scale 55.
+// Pi cut after 55 decimals: 56 digits, scale 55. Constant-initialised (its definition is
+// constinit): it holds its value before any dynamic initialisation runs, so it may be read from
+// another unit's static initialisation.
 extern BASECONV_DECIMAL_API const BigDecimal g_pi;
 
 } // namespace baseconv

@@ -6,11 +6,13 @@
 
 #include <cstdio>
 #include <new>
+#include <string>
 #include <variant>
 #include <vector>
 
 extern double g_pi;
 extern int g_precision;
+std::string twoPiText();
 
 int main() {
     std::printf("%s\n", BASECONV_VERSION_STRING);
@@ -37,5 +39,6 @@ int main() {
         std::printf("bad_alloc caught\n");
     }
     std::printf("%g %d\n", g_pi, g_precision);
+    std::printf("%s\n", twoPiText().c_str());
     return 0;
 }

@@ -1,0 +1,124 @@
+// The word kernels under BigDecimal's arithmetic beside GMP's in the same binary: products,
+// squares and quotients of integers of 100 to 100,000 decimal digits (the sizes the elementary
+// functions work at from 1,000 digits of precision on). Our operands are base-10^8 word arrays;
+// GMP's are limb arrays of the same number of bits, so that both compute a product of the same
+// size. mpn_mul / mpn_sqr / mpn_tdiv_qr are GMP's kernels under mpz_mul and mpz_tdiv_q.
+#include "DecimalWords.h"
+
+#include <gmp.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace {
+
+namespace w = baseconv::decimal::words;
+
+// Random words of `digits` decimal digits, the top word not 0; the same on every run.
+std::vector<w::Word> randomWords(std::size_t digits, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<w::Word> word(0, w::BASE - 1);
+    std::vector<w::Word> words(w::wordsForDigits(digits));
+    for (auto& x : words)
+        x = word(random);
+    words.back() = std::max<w::Word>(words.back(), 1);
+    return words;
+}
+
+// Random limbs of as many bits as `digits` decimal digits, the top limb not 0.
+std::vector<mp_limb_t> randomLimbs(std::size_t digits, unsigned seed) {
+    std::mt19937_64 random(seed);
+    const auto bits = static_cast<std::size_t>(std::ceil(static_cast<double>(digits) * 3.3219281));
+    std::vector<mp_limb_t> limbs((bits + 63) / 64);
+    for (auto& x : limbs)
+        x = random();
+    limbs.back() |= 1;
+    return limbs;
+}
+
+std::size_t digitsArgument(const benchmark::State& state) {
+    return static_cast<std::size_t>(state.range(0));
+}
+
+void multiplyWords(benchmark::State& state) {
+    const auto a = randomWords(digitsArgument(state), 1);
+    const auto b = randomWords(digitsArgument(state), 2);
+    std::vector<w::Word> out(a.size() + b.size());
+    for (auto _ : state) {
+        w::multiply(a.data(), a.size(), b.data(), b.size(), out.data());
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+void multiplyLimbs(benchmark::State& state) {
+    const auto a = randomLimbs(digitsArgument(state), 1);
+    const auto b = randomLimbs(digitsArgument(state), 2);
+    std::vector<mp_limb_t> out(a.size() + b.size());
+    for (auto _ : state) {
+        mpn_mul(out.data(), a.data(), static_cast<mp_size_t>(a.size()), b.data(),
+                static_cast<mp_size_t>(b.size()));
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+void squareWords(benchmark::State& state) {
+    const auto a = randomWords(digitsArgument(state), 1);
+    std::vector<w::Word> out(2 * a.size());
+    for (auto _ : state) {
+        w::multiply(a.data(), a.size(), a.data(), a.size(), out.data());
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+void squareLimbs(benchmark::State& state) {
+    const auto a = randomLimbs(digitsArgument(state), 1);
+    std::vector<mp_limb_t> out(2 * a.size());
+    for (auto _ : state) {
+        mpn_sqr(out.data(), a.data(), static_cast<mp_size_t>(a.size()));
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+// A quotient of n digits: a dividend of 2n digits by a divisor of n.
+void divideWords(benchmark::State& state) {
+    const auto u = randomWords(2 * digitsArgument(state), 3);
+    const auto v = randomWords(digitsArgument(state), 4);
+    std::vector<w::Word> q(u.size() - v.size() + 1);
+    for (auto _ : state) {
+        w::divide(u.data(), u.size(), v.data(), v.size(), q.data());
+        benchmark::DoNotOptimize(q.data());
+    }
+}
+
+void divideLimbs(benchmark::State& state) {
+    const auto u = randomLimbs(2 * digitsArgument(state), 3);
+    const auto v = randomLimbs(digitsArgument(state), 4);
+    std::vector<mp_limb_t> q(u.size() - v.size() + 1);
+    std::vector<mp_limb_t> r(v.size());
+    for (auto _ : state) {
+        mpn_tdiv_qr(q.data(), r.data(), 0, u.data(), static_cast<mp_size_t>(u.size()), v.data(),
+                    static_cast<mp_size_t>(v.size()));
+        benchmark::DoNotOptimize(q.data());
+    }
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    for (int digits : {100, 1'000, 10'000, 100'000})
+        b->Arg(digits);
+    b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(multiplyWords)->Apply(sizes);
+BENCHMARK(multiplyLimbs)->Apply(sizes);
+BENCHMARK(squareWords)->Apply(sizes);
+BENCHMARK(squareLimbs)->Apply(sizes);
+BENCHMARK(divideWords)->Apply(sizes);
+BENCHMARK(divideLimbs)->Apply(sizes);
+
+} // namespace
+
+BENCHMARK_MAIN();
