@@ -6,8 +6,9 @@
 #include "functions/FixedPoint.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace baseconv {
@@ -137,7 +138,8 @@ std::size_t termsFor(double log10U, std::size_t n, CoefficientSteps steps) {
     double log10Power = 0;
     std::uint64_t k = 0;
     for (;;) {
-        const auto bits = std::bit_cast<std::uint64_t>(coefficient);
+        std::uint64_t bits; // std::bit_cast is missing from the WebAssembly build's library
+        std::memcpy(&bits, &coefficient, sizeof bits);
         const auto binaryExponent = static_cast<std::int64_t>((bits >> 52) & 0x7ff) - 1022 + shift;
         if (0.30103 * static_cast<double>(binaryExponent) + log10Power + 0.30103 < target)
             break;
