@@ -165,12 +165,51 @@ void multiplyHigh(const Word* a, std::size_t na, const Word* b, std::size_t nb,
     multiplySchoolbook(a, na, b, nb, out, fromWord);
 }
 
+void squareHigh(const Word* a, std::size_t n, std::size_t fromWord, Word* out) {
+    std::fill(out, out + fromWord, Word{0});
+    std::uint64_t carry = 0;
+    for (std::size_t k = fromWord; k + 1 < 2 * n; ++k) {
+        // Pairs (i, k - i) with i < k - i, doubled, and the middle one.
+        const std::size_t first = k < n ? 0 : k - n + 1;
+        std::uint64_t sum = 0;
+        for (std::size_t i = first; i < (k + 1) / 2; ++i)
+            sum += std::uint64_t{a[i]} * a[k - i];
+        sum *= 2;
+        if (k % 2 == 0)
+            sum += std::uint64_t{a[k / 2]} * a[k / 2];
+        sum += carry;
+        out[k] = static_cast<Word>(sum % BASE);
+        carry = sum / BASE;
+    }
+    out[2 * n - 1] = static_cast<Word>(carry);
+}
+
 void divideBySmall(Word* u, std::size_t n, Word v) {
     std::uint64_t remainder = 0;
     for (std::size_t i = n; i-- > 0;) {
         std::uint64_t t = remainder * BASE + u[i];
         u[i] = static_cast<Word>(t / v);
         remainder = t % v;
+    }
+}
+
+void divideBySmallByReciprocal(Word* u, std::size_t n, Word v) {
+    const double inverse = 1.0 / v;
+    const auto d = static_cast<std::int64_t>(v);
+    std::uint64_t remainder = 0;
+    for (std::size_t i = n; i-- > 0;) {
+        const std::uint64_t current = remainder * BASE + u[i];
+        auto q = static_cast<std::int64_t>(static_cast<double>(current) * inverse);
+        std::int64_t r = static_cast<std::int64_t>(current) - q * d;
+        if (r < 0) {
+            --q;
+            r += d;
+        } else if (r >= d) {
+            ++q;
+            r -= d;
+        }
+        u[i] = static_cast<Word>(q);
+        remainder = static_cast<std::uint64_t>(r);
     }
 }
 

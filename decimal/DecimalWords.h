@@ -204,12 +204,23 @@ void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word
 void multiplyHigh(const Word* a, std::size_t na, const Word* b, std::size_t nb,
                   std::size_t fromWord, Word* out);
 
+// The words of a * a from word `fromWord` on, from the partial products of those columns alone,
+// each product of two different words once and doubled: as multiplyHigh gives them for a * a.
+// Precondition: 0 < n < KARATSUBA_THRESHOLD, fromWord < 2n.
+void squareHigh(const Word* a, std::size_t n, std::size_t fromWord, Word* out);
+
 // u (n words) times a factor below BASE, in place; returns the word carried out.
 Word multiplyBySmall(Word* u, std::size_t n, Word factor);
 
 // Short division (Knuth, TAOCP Vol. 2, 4.3.1, exercise 16): u (n words) becomes u / v in place.
 // Precondition: 0 < v < BASE.
 void divideBySmall(Word* u, std::size_t n, Word v);
+
+// The same division with each step's quotient taken from the reciprocal of v in double precision
+// (the remainder and the next word are below 10^16, a few units past what a double holds
+// exactly, so the estimate is at most one off and one step corrects it): the chain of remainders
+// waits for a multiplication instead of a hardware division.
+void divideBySmallByReciprocal(Word* u, std::size_t n, Word v);
 
 // Divisors and quotients shorter than this many words divide on words; longer ones on limbs.
 inline constexpr std::size_t LIMB_DIVISION = 4;

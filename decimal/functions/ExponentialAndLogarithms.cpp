@@ -1,14 +1,19 @@
-// The exponential, the natural and common logarithms and general powers: each reduces its
-// argument into a small interval, sums a power series there and undoes the reduction.
+// The exponential, the natural and common logarithms and general powers: the values from the word
+// float kernels, to the places each result's form keeps, written in that form.
 #include "Magnitude.h"
 #include "functions/Arguments.h"
-#include "functions/ExponentialSeries.h"
-#include "functions/ResultBounds.h"
+#include "functions/Constants.h"
+#include "functions/ExponentialKernels.h"
+#include "functions/ResultForms.h"
 #include "functions/WholePowers.h"
+#include "functions/WordFloat.h"
 #include <baseconv/BigDecimal.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace baseconv {
 
@@ -24,176 +29,148 @@ const BigDecimal& exponentBound() {
     return bound;
 }
 
-// The reductions of the logarithm step by e, one step per unit of the logarithm. Beyond this many
-// steps the whole of them but the last few are taken at once.
-constexpr double LOG_STEPS_IN_A_LOOP = 64;
-
-// target = value, without the copy that the assignment operator returns.
-void replace(BigDecimal& target, BigDecimal&& value) {
-    target.sign = value.sign;
-    target.scale = value.scale;
-    target.digits.swap(value.digits);
-}
-
 BigDecimal wholeNumber(std::int64_t n) {
     return BigDecimal(std::string_view(std::to_string(n)));
 }
 
-// The logarithms have no value at zero or below, and their reductions would never end there.
+// The logarithms have no value at zero or below.
 bool outsideLogDomain(const BigDecimal& x) {
     return x.hasMarker() || x.isZero() || x.isNegative();
 }
 
-// 1 / q for q >= 1, as division gives it at the current precision p. A negative p is where the
-// exponential of a negative argument lowers the precision to: the quotient then has p + 4 places
-// from its first possible one, and no digit at all when p + 4 is not positive. Those places are
-// the first ones of the quotient at precision 0, whose last computed place is 2 + order(q) places
-// after the point; that quotient is cut by -p places and keeps no trailing fraction zero.
-BigDecimal reciprocal(const BigDecimal& q) {
-    const std::int32_t p = getPrecision();
-    if (p >= 0)
-        return BigDecimal(1) / q;
-    if (p + 4 <= 0)
-        return BigDecimal();
+// Digits of a large result asked for by the raised precision are computed up to this many beyond
+// the precision; the places below them are zeros. The accuracy promised is relative there, and so
+// the time of an argument near the bound stays that of a result of about this many digits.
+constexpr std::int64_t EXTRA_DIGITS = 1000;
 
-    BigDecimal r;
-    {
-        const ScopedPrecision atZero(0);
-        r = BigDecimal(1) / q;
-    }
-    const std::int64_t order =
-        static_cast<std::int64_t>(q.digits.size() - decimal::leadingZeros(q.digits)) - q.scale;
-    const std::int64_t lastPlace = 2 + order + p;
-    while (r.scale > lastPlace && !r.digits.empty()) {
-        r.digits.pop_back();
-        --r.scale;
-    }
-    while (r.scale > 0 && !r.digits.empty() && r.digits.back() == 0) {
-        r.digits.pop_back();
-        --r.scale;
-    }
-    return r;
+constexpr double LOG10_E = 0.4342944819032518;
+constexpr double LN_10 = 2.302585092994046;
+
+// The exponent t of an exponential to a number of words below its point.
+using Argument = std::function<decimal::WordFloat(std::size_t fractionWords)>;
+
+// The scale of e^t for t > 0 at the raised precision P: max(P, 0) + 3.
+std::int64_t exponentialScale(std::int64_t raised) {
+    return std::min<std::int64_t>(std::max<std::int64_t>(raised, 0) + 3, INT32_MAX);
 }
 
-// The precision is raised by half the integer part for the time of the call, so that the large
-// results of big arguments keep their digits. A negative argument is the reciprocal of the
-// exponential of its magnitude. Arguments beyond 100000 ln 10 in magnitude give the infinity marker
-// or, negative, the integer zero, before any work.
+// The words of e^t that its form needs, t of about `approximate`: e^t has about t log10(e) + 1
+// integer digits (a digit fewer near a power of ten, which the guard words take).
+std::size_t exponentialWords(double approximate, std::int64_t raised) {
+    const std::int64_t p = decimal::workingPrecision();
+    const auto order = static_cast<std::int64_t>(std::floor(approximate * LOG10_E)) + 1;
+    if (approximate < 0)
+        return decimal::wordsFor(order + 1, p + 3);
+    const std::int64_t digits = std::min(order + exponentialScale(raised), p + EXTRA_DIGITS);
+    return decimal::wordsFor(order, digits - order);
+}
+
+// t of magnitude below the bound, at about `approximate`: e^t in the form of the exponential's last
+// step. For t > 0 that is the last squaring at the raised precision P: scale max(P, 0) + 3, the
+// digits without leading zeros. For t < 0 it is the reciprocal 1 / e^-t, a quotient: the division
+// at the precision lowered by half the integer part would stop short of the places the precision
+// promises, so its places run down to 10^-(p + 3); a value below all of them has no digit.
+BigDecimal exponentialForm(const Argument& t, double approximate, std::int64_t raised) {
+    namespace d = decimal;
+    const std::int64_t p = d::workingPrecision();
+    const std::size_t n = exponentialWords(approximate, raised);
+    if (approximate < 0) {
+        const std::int64_t lastPlace = p + 3;
+        if (approximate * LOG10_E < -static_cast<double>(lastPlace) - 2)
+            return BigDecimal();
+        std::vector<std::uint8_t> digits = d::digitsAt(d::exponential(t(n + 1), n), lastPlace);
+        if (digits.empty())
+            return BigDecimal();
+        if (digits.size() < static_cast<std::size_t>(lastPlace))
+            digits.insert(digits.begin(), static_cast<std::size_t>(lastPlace) - digits.size(), 0);
+        return d::quotientFromDigits(std::move(digits), lastPlace, '+');
+    }
+    const std::int64_t scale = exponentialScale(raised);
+    const d::WordFloat value = d::exponential(t(n + 1), n);
+    const std::int64_t order = d::decimalOrder(value);
+    if (order > DECIMAL_MAX_INTEGER_DIGITS)
+        return BigDecimal::infinity('+');
+    const std::int64_t accuratePlaces = std::min(order + scale, p + EXTRA_DIGITS) - order;
+    BigDecimal result;
+    result.digits = d::digitsAt(value, accuratePlaces);
+    result.digits.resize(result.digits.size() + static_cast<std::size_t>(scale - accuratePlaces),
+                         0);
+    result.scale = static_cast<std::int32_t>(scale);
+    return result;
+}
+
+// The precision is raised by half the integer part for the form of a positive argument's result.
+// A zero gives 1, as the series of a zero does. Arguments beyond 100000 ln 10 in magnitude give the
+// infinity marker or, negative, the integer zero, before any work.
 BigDecimal exponentialOf(const BigDecimal& x) {
     if (x.isError())
         return BigDecimal::errorValue();
     if (x.isInfinite() || decimal::compareMagnitudes(x, exponentBound()) >= 0)
         return x.isNegative() ? BigDecimal(0) : BigDecimal::infinity('+');
-
+    if (x.isZero())
+        return BigDecimal(1);
     const std::int32_t integerPart = x.toInt(); // exact here, or 0 for an OVERFLOW text
-    const ScopedPrecision raised(static_cast<std::int64_t>(getPrecision()) + integerPart / 2);
-
-    if (x.isNegative()) {
-        if (static_cast<std::int64_t>(getPrecision()) + 4 <= 0)
-            return BigDecimal(); // the reciprocal makes no step, whatever the exponential is
-        return reciprocal(exponentialOf(x.abs()));
-    }
-
-    // Halve the argument into [0, 1], where the series converges fast, and square back.
-    BigDecimal y = x;
-    int halvings = 0;
-    while (y > BigDecimal(1)) {
-        replace(y, y / BigDecimal(2));
-        ++halvings;
-    }
-    BigDecimal sum = decimal::exponentialSeries(y);
-    for (int step = 0; step < halvings; ++step)
-        replace(sum, sum * sum);
-    return decimal::beyondBound(sum) ? BigDecimal::infinity('+') : sum;
+    const std::int64_t raised = static_cast<std::int64_t>(getPrecision()) + integerPart / 2;
+    // |x| < 10^6 takes at most one word in front of the point.
+    const Argument t = [&x](std::size_t fractionWords) {
+        return decimal::fromDecimal(x, fractionWords + 1);
+    };
+    return exponentialForm(t, decimal::approximateValue(decimal::fromDecimal(x, 2)), raised);
 }
 
-// The reductions of the logarithm divide by e while the value is above 1.5 and multiply while it
-// is below 0.5, one step per unit of the logarithm. For a value that would take more than
-// LOG_STEPS_IN_A_LOOP steps, or whose first product with e the precision would cut to nothing,
-// all of them but the last two or three are made at once with a power of e found by halving the
-// exponent, e and its power taken to as many more digits as the exponent has, so that the jump
-// is as exact as one step; the loops make the rest. Returns the steps taken, positive for
-// divisions.
-std::int64_t reduceByPowersOfE(BigDecimal& y, const BigDecimal& e) {
-    const decimal::Log10Range log10 = decimal::log10OfMagnitude(y);
-    const double ln10 = std::log(10.0);
-    const double divisions = log10.low * ln10 - std::log(1.5);
-    const double multiplications = std::log(0.5) - log10.high * ln10;
-    const bool vanishes = multiplications > 0 && (y * e).isZero();
-    if (divisions <= LOG_STEPS_IN_A_LOOP && multiplications <= LOG_STEPS_IN_A_LOOP && !vanishes)
-        return 0;
-    const double steps = std::floor(divisions > 0 ? divisions : multiplications) - 2;
-    const std::int32_t k = static_cast<std::int32_t>(std::fmin(steps, 2147483647.0));
-    BigDecimal power;
-    {
-        const auto exponentDigits = static_cast<std::int64_t>(std::to_string(k).size());
-        const ScopedPrecision finer(static_cast<std::int64_t>(getPrecision()) + 3 + exponentDigits);
-        replace(power, decimal::powerWithoutBound(exponentialOf(BigDecimal(1)), k));
-    }
-    if (divisions > 0) {
-        replace(y, y / power);
-        return k;
-    }
-    replace(y, y * power);
-    return -static_cast<std::int64_t>(k);
+// The logarithm of a value 1. The integer 1 skips the series: the integer zero. Written with s
+// fraction zeros it takes the series with z = 1.00.. - 1, a negative zero of scale s, and every
+// term is a negative zero at the scale its products keep: p + 3 from the second term on (at
+// precision 1 the one term has at most 2 s + 1 places); the sum has the largest of the scales.
+BigDecimal logarithmOfOne(std::int32_t scale) {
+    if (scale == 0)
+        return BigDecimal(0);
+    const std::int64_t p = g_precision;
+    const std::int64_t terms = p <= 0   ? scale
+                               : p == 1 ? std::min<std::int64_t>(2 * scale + 1, 4)
+                                        : p + 3;
+    BigDecimal zero;
+    zero.scale = static_cast<std::int32_t>(std::max<std::int64_t>(scale, terms));
+    zero.digits.assign(static_cast<std::size_t>(zero.scale), 0);
+    zero.sign = '-';
+    return zero;
 }
 
-// Divides or multiplies by e, then by e^0.2, until the value lies in [0.9, 1.1], and sums the
-// series of ln(1 + z) there. Zero, negative values and markers give the error value, and so does
-// a value so small that multiplying by e leaves nothing within the precision while the loop is
-// still short.
+// The logarithm cut at the scale the products of its series keep, p + 3. Zero, negative values
+// and markers give the error value.
 BigDecimal naturalLogOf(const BigDecimal& x) {
     if (outsideLogDomain(x))
         return BigDecimal::errorValue();
-
-    const BigDecimal e = exponentialOf(BigDecimal(1));
-    const BigDecimal f = exponentialOf(BigDecimal(".2"));
-    const BigDecimal one(1);
-
-    BigDecimal y = x;
-    std::int64_t n = reduceByPowersOfE(y, e);
-    int m = 0;
-    while (y > BigDecimal("1.5")) {
-        replace(y, y / e);
-        ++n;
-    }
-    while (y < BigDecimal(".5")) {
-        replace(y, y * e);
-        --n;
-        if (y.isZero())
-            return BigDecimal::errorValue();
-    }
-    while (y > BigDecimal("1.1")) {
-        replace(y, y / f);
-        ++m;
-    }
-    while (y < BigDecimal(".9")) {
-        replace(y, y * f);
-        --m;
-    }
-
-    if (y == one) {
-        if (n == 0 && m == 0)
-            return BigDecimal(0);
-        return wholeNumber(n) + BigDecimal(m) * BigDecimal(".2");
-    }
-
-    const BigDecimal z = y - one;
-    BigDecimal sum = z;
-    BigDecimal previous = z;
-    for (int k = 2; k < g_precision + 2; ++k) {
-        const BigDecimal factor = (BigDecimal(k) - one) / BigDecimal(k);
-        BigDecimal term = (previous * z) * factor;
-        term.negate();
-        sum = sum + term;
-        replace(previous, std::move(term));
-    }
-    return (wholeNumber(n) + BigDecimal(m) * BigDecimal(".2")) + sum;
+    if (decimal::compareMagnitudes(x, BigDecimal(1)) == 0)
+        return logarithmOfOne(x.scale);
+    const std::int64_t scale = decimal::workingPrecision() + 3;
+    const double estimate = std::fabs(decimal::log10Magnitude(decimal::fromDecimal(x, 2)) * LN_10);
+    const std::int64_t order =
+        estimate > 1 ? static_cast<std::int64_t>(std::floor(std::log10(estimate))) + 2 : 1;
+    const std::size_t n = decimal::wordsFor(order, scale);
+    return decimal::atScale(decimal::naturalLog(decimal::fromDecimal(x, n + 1), n),
+                            static_cast<std::int32_t>(scale));
 }
 
-// Moves the point into [0.18, 1.82] and divides the natural logarithms; the logarithm of ten is
-// computed afresh on every call. The moves that are certain from the form alone (every digit in
-// front of the point but one, every zero right after it) are made at once.
+// ln y / ln 10 for y in [0.18, 1.82], as the quotient of the two logarithms: its dividend cut at
+// p + 3 places, so that a logarithm below that place gives the integer zero, as a zero dividend
+// does.
+BigDecimal logarithmQuotient(const BigDecimal& y) {
+    namespace d = decimal;
+    const std::int64_t p = d::workingPrecision();
+    if (d::compareMagnitudes(y, BigDecimal(1)) == 0)
+        return BigDecimal(0);
+    const std::size_t n = d::wordsForSignificant(p + 4);
+    const d::WordFloat dividend = d::naturalLog(d::fromDecimal(y, n + 1), n + 1);
+    const std::int64_t order = d::decimalOrder(dividend);
+    if (order <= -(p + 3))
+        return BigDecimal(0);
+    return d::asQuotient(d::divide(dividend, d::lnTen(n + 1), n), order, 1);
+}
+
+// Moves the point into [0.18, 1.82] and divides the natural logarithms. The moves that are certain
+// from the form alone (every digit in front of the point but one, every zero right after it) are
+// made at once.
 BigDecimal commonLogOf(const BigDecimal& x) {
     if (outsideLogDomain(x))
         return BigDecimal::errorValue();
@@ -226,7 +203,46 @@ BigDecimal commonLogOf(const BigDecimal& x) {
         y = y.movePointRight(1);
         --n;
     }
-    return wholeNumber(n) + (naturalLogOf(y) / naturalLogOf(BigDecimal(10)));
+    return wholeNumber(n) + logarithmQuotient(y);
+}
+
+// x^y = e^(y ln x) for x > 0: the exponential of y times the logarithm, in the form it takes for
+// the product y * x.naturalLog(), whose integer part raises the precision; the exponent itself is
+// computed to the places the result needs, from one logarithm.
+BigDecimal powerByLogarithm(const BigDecimal& x, const BigDecimal& y) {
+    namespace d = decimal;
+    if (d::compareMagnitudes(x, BigDecimal(1)) == 0)
+        return BigDecimal(1);
+    // The words every part needs, from estimates: t = y ln x to the fraction words its exponential
+    // asks for (with the integer part at its largest), and so the logarithm relative to t's size,
+    // or to the p + 3 places of its own form where that is more.
+    const std::int64_t p = d::workingPrecision();
+    const double logEstimate = d::approximateValue(d::naturalLog(d::fromDecimal(x, 3), 2));
+    const double estimate = d::approximateValue(d::fromDecimal(y, 2)) * logEstimate;
+    // Twice the bound (100000 ln 10) is beyond it whatever the estimate's error.
+    if (!std::isfinite(estimate) || std::fabs(estimate) > 2 * 1e5 * LN_10)
+        return estimate < 0 ? BigDecimal(0) : BigDecimal::infinity('+');
+    const std::int64_t raisedAtMost = static_cast<std::int64_t>(getPrecision()) +
+                                      static_cast<std::int64_t>(std::fabs(estimate) + 1) / 2;
+    const std::size_t fractionWords =
+        exponentialWords(estimate + (estimate < 0 ? -1 : 1), raisedAtMost) + 1;
+    const auto integerWords =
+        static_cast<std::size_t>(std::ceil(std::log10(std::fabs(estimate) + 1) / 8));
+    const std::size_t tWords = fractionWords + integerWords;
+    const auto logOrder = std::fabs(logEstimate) > 1
+                              ? static_cast<std::int64_t>(std::log10(std::fabs(logEstimate))) + 2
+                              : 1;
+    const std::size_t logWords = std::max(tWords, d::wordsFor(logOrder, p + 3));
+    const d::WordFloat logarithm = d::naturalLog(d::fromDecimal(x, logWords + 1), logWords);
+
+    const BigDecimal logForm = d::atScale(logarithm, static_cast<std::int32_t>(p + 3));
+    const std::int32_t integerPart = (y * logForm).toInt();
+    const std::int64_t raised = static_cast<std::int64_t>(getPrecision()) + integerPart / 2;
+    const d::WordFloat product = d::multiply(d::fromDecimal(y, tWords + 1), logarithm, tWords);
+    if (d::compareMagnitudes(product, d::fromDecimal(exponentBound(), d::WORDS_EXACT)) >= 0)
+        return product.negative ? BigDecimal(0) : BigDecimal::infinity('+');
+    const Argument t = [&product](std::size_t) { return product; };
+    return exponentialForm(t, d::approximateValue(product), raised);
 }
 
 } // namespace
@@ -254,7 +270,7 @@ BigDecimal BigDecimal::power(BigDecimal exponent) const {
         return decimal::wholePower(x, decimal::WholeExponent(y));
     if (x.isZero() || x.isNegative())
         return errorValue();
-    return exponentialOf(y * naturalLogOf(x));
+    return powerByLogarithm(x, y);
 }
 
 } // namespace baseconv

@@ -1,65 +1,73 @@
-// Arcsine, arccosine and arctangent in degrees: the argument's magnitude is folded onto its
-// complement above about 45 degrees, the angle halved with square roots down to a tenth, the
-// series summed there and the halvings doubled back.
+// Arcsine, arccosine and arctangent in degrees: the argument's magnitude folded onto its complement
+// above about 45 degrees, as the reductions of the series fold it, the angle in radians from the
+// arctangent of the folded value, and its degrees written as the quotient 180 r / pi.
 #include "Magnitude.h"
 #include "functions/Arguments.h"
+#include "functions/CircularKernels.h"
+#include "functions/Constants.h"
+#include "functions/ResultForms.h"
+#include "functions/WordFloat.h"
 #include <baseconv/BigDecimal.h>
+
+#include <cstdint>
 
 namespace baseconv {
 
 namespace {
 
+namespace d = decimal;
+
 bool magnitudeAboveOne(const BigDecimal& x) {
-    return decimal::compareMagnitudes(x, BigDecimal(1)) > 0;
+    return d::compareMagnitudes(x, BigDecimal(1)) > 0;
 }
 
-// Radians r, with the sign and complement that the reductions took off, as degrees.
-BigDecimal inDegrees(const BigDecimal& r, bool folded, bool negative) {
-    BigDecimal d = (BigDecimal(180) * r) / g_pi;
+// The words of the angles: a quotient's p + 4 places.
+std::size_t angleWords() {
+    return d::wordsForSignificant(d::workingPrecision() + 4);
+}
+
+// r radians (r >= 0) as degrees: the quotient (180 r) / pi, the integer zero where the product's
+// cut at p + 3 places leaves nothing; then the complement when the argument was folded, and the
+// sign.
+BigDecimal inDegrees(const d::WordFloat& r, bool folded, bool negative) {
+    BigDecimal degrees(0);
+    if (!r.isZero()) {
+        const std::size_t n = angleWords();
+        d::WordFloat product = r;
+        d::multiplyBySmall(product, 180, n + 1);
+        const std::int64_t order = d::decimalOrder(product);
+        if (order > -(d::workingPrecision() + 3))
+            degrees = d::asQuotient(d::divide(product, d::pi(n + 1), n), order, 1);
+    }
     if (folded)
-        d = BigDecimal(90) - d;
+        degrees = BigDecimal(90) - degrees;
     if (negative)
-        d.negate();
-    return d;
+        degrees.negate();
+    return degrees;
 }
 
 } // namespace
 
-// Defined for magnitudes up to 1; beyond, and for markers, the result is the error value (the
-// square roots of the reductions would receive negative values).
+// Defined for magnitudes up to 1; beyond, and for markers, the result is the error value. The
+// angle is atan(a / sqrt(1 - a^2)), or for a folded argument atan(sqrt(1 - a^2) / a), with
+// 1 - a^2 = (1 - a)(1 + a) exact before it is cut.
 BigDecimal BigDecimal::asinDegrees() const {
     if (hasMarker() || magnitudeAboveOne(*this))
         return errorValue();
-    const BigDecimal one(1);
-
-    BigDecimal a = decimal::withoutRedundantZeros(*this);
+    BigDecimal a = d::withoutRedundantZeros(*this);
     const bool negative = a.isNegative();
-    if (negative)
-        a.negate();
-    bool folded = false;
-    if (a > BigDecimal(".707")) {
-        a = (one - a * a).squareRoot();
-        folded = true;
+    a.sign = '+';
+    const bool folded = a > BigDecimal(".707");
+    const std::size_t n = angleWords() + 1;
+    const d::WordFloat x = d::fromDecimal(a, d::WORDS_EXACT);
+    const d::WordFloat one = d::fromWord(1);
+    const d::WordFloat complement =
+        d::multiply(d::subtract(one, x, d::WORDS_EXACT), d::add(one, x, d::WORDS_EXACT), n);
+    d::WordFloat r;
+    if (folded ? !complement.isZero() : !x.isZero()) {
+        const d::WordFloat root = d::squareRoot(complement, n);
+        r = d::arctangent(folded ? d::divide(root, x, n) : d::divide(x, root, n), n);
     }
-    int h = 0;
-    // An error from a square root would stop nothing: the halving ends there too.
-    while (!a.isError() && a > BigDecimal(".1")) {
-        const BigDecimal c = (one - a * a).squareRoot();
-        a = ((one - c) / BigDecimal(2)).squareRoot();
-        ++h;
-    }
-    if (a.isError())
-        return errorValue();
-
-    BigDecimal r = a;
-    BigDecimal t = a;
-    const BigDecimal q = a * a;
-    for (int k = 3; k < g_precision; k += 2) {
-        const BigDecimal u = ((t * q) * BigDecimal((k - 2) * (k - 2))) / BigDecimal((k - 1) * k);
-        r = r + u;
-        t = u;
-    }
-    r = r * BigDecimal(2).integerPower(h);
     return inDegrees(r, folded, negative);
 }
 
@@ -69,42 +77,23 @@ BigDecimal BigDecimal::acosDegrees() const {
     return BigDecimal(90) - asinDegrees();
 }
 
-// Defined for every value: the infinities give 90 and -90.
+// Defined for every value: the infinities give 90 and -90. Above 1 the argument folds onto its
+// reciprocal.
 BigDecimal BigDecimal::atanDegrees() const {
     if (isError())
         return errorValue();
     if (isInfinite())
         return BigDecimal(isNegative() ? -90 : 90);
-    const BigDecimal one(1);
-
-    BigDecimal a = decimal::withoutRedundantZeros(*this);
+    BigDecimal a = d::withoutRedundantZeros(*this);
     const bool negative = a.isNegative();
-    if (negative)
-        a.negate();
-    bool folded = false;
-    if (a > one) {
-        a = one / a;
-        folded = true;
+    a.sign = '+';
+    const bool folded = a > BigDecimal(1);
+    const std::size_t n = angleWords() + 1;
+    d::WordFloat r;
+    if (!a.isZero()) {
+        const d::WordFloat x = d::fromDecimal(a, n + 1);
+        r = d::arctangent(folded ? d::divide(d::fromWord(1), x, n) : x, n);
     }
-    int h = 0;
-    while (a > BigDecimal(".1")) {
-        BigDecimal c = one + a * a;
-        c = c.squareRoot();
-        c = c - one;
-        a = c / a;
-        ++h;
-    }
-
-    BigDecimal r = a;
-    BigDecimal t = a;
-    const BigDecimal q = a * a;
-    for (int k = 3; k < g_precision; k += 2) {
-        BigDecimal u = ((t * q) * BigDecimal(k - 2)) / BigDecimal(k);
-        u.negate();
-        r = r + u;
-        t = u;
-    }
-    r = r * BigDecimal(2).integerPower(h);
     return inDegrees(r, folded, negative);
 }
 

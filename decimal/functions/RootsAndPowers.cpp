@@ -1,10 +1,13 @@
-// Square root, whole powers and the repeated tenth power, built on the arithmetic operators so that
-// every digit follows from their cuts at g_precision. Results with more integer digits than the
-// bound are the infinity marker, found from the sizes of the operands before the products are made.
+// Square root, whole powers and the repeated tenth power. The powers are built on the arithmetic
+// operators, so that every digit follows from their cuts at g_precision; the root is the exact
+// integer root of the scaled value. Results with more integer digits than the bound are the
+// infinity marker, found from the sizes of the operands before the products are made.
 #include "Magnitude.h"
 #include "functions/Arguments.h"
 #include "functions/ResultBounds.h"
+#include "functions/ResultForms.h"
 #include "functions/WholePowers.h"
+#include "functions/WordFloat.h"
 #include <baseconv/BigDecimal.h>
 
 #include <algorithm>
@@ -57,6 +60,33 @@ BigDecimal powerOfUnit(const BigDecimal& x, const WholeExponent& n) {
     if (n.isNegative() || x.scale <= 0)
         return unitWithScale(sign, 0);
     return unitWithScale(sign, workingPrecision() + 3);
+}
+
+// The square root of c in (0.01, 100] as the last step of Newton's iteration from 1 writes it once
+// the iteration has converged: the quotient (a + c / a) / 2, cut toward zero. Its dividend is about
+// 2 sqrt(c): of order 0 below c = .25, 1 below 25 and 2 up to 100; the divisor 2 has order 1. Its
+// digits are those of floor(sqrt(c) 10^L) = isqrt(floor(c 10^2L)), L its last place.
+BigDecimal rootAsQuotient(const BigDecimal& c) {
+    static const BigDecimal quarter(".25");
+    static const BigDecimal twentyFive(25);
+    const std::int64_t dividendOrder = compareMagnitudes(c, quarter) < 0      ? 0
+                                       : compareMagnitudes(c, twentyFive) < 0 ? 1
+                                                                              : 2;
+    const std::int64_t places = workingPrecision() + 4;
+    const std::int64_t lastPlace = places - 1 - (dividendOrder - 1);
+    const std::size_t zeros = leadingZeros(c.digits);
+    const std::size_t count = c.digits.size() - zeros;
+    const std::int64_t shift = 2 * lastPlace - c.scale;
+    const std::size_t kept =
+        shift >= 0 ? count : count - std::min<std::size_t>(count, static_cast<std::size_t>(-shift));
+    const std::size_t appended = shift >= 0 ? static_cast<std::size_t>(shift) : 0;
+    Words radicand(words::wordsForDigits(kept + appended), 0);
+    words::fromDigits(c.digits.data() + zeros, kept, appended, radicand.data());
+    const Words root = integerSquareRoot(radicand);
+    std::vector<std::uint8_t> digits(static_cast<std::size_t>(places), 0);
+    const std::size_t used = words::significantWords(root.data(), root.size());
+    words::toDigits(root.data(), used, digits.data(), digits.size());
+    return quotientFromDigits(std::move(digits), lastPlace, '+');
 }
 
 } // namespace
@@ -150,17 +180,11 @@ BigDecimal wholePower(const BigDecimal& x, const WholeExponent& n) {
     return !n.fitsInt() && belowLastPlace(reciprocal) ? BigDecimal(0) : reciprocal;
 }
 
-BigDecimal powerWithoutBound(const BigDecimal& x, std::int32_t n) {
-    BigDecimal power;
-    raise(x, WholeExponent(n).bits(), false, false, power);
-    return power;
-}
-
 } // namespace decimal
 
-// Newton's iteration from the estimate 1 on the value scaled into (0.01, 100] by moving the point
-// two places at a time; a zero gives the integer zero, a negative value the error value (the
-// scaling would never reach 0.01).
+// The value scaled into (0.01, 100] by moving the point two places at a time, its root written as
+// the last step of Newton's iteration writes it, and the point moved back; a zero gives the integer
+// zero, a negative value the error value (the scaling would never reach 0.01).
 BigDecimal BigDecimal::squareRoot() const {
     if (hasMarker())
         return errorValue();
@@ -179,7 +203,8 @@ BigDecimal BigDecimal::squareRoot() const {
         c = c.movePointLeft(static_cast<std::int32_t>(2 * moves));
         k += moves;
     }
-    while (c > BigDecimal(100)) {
+    static const BigDecimal hundred(100);
+    while (c > hundred) {
         c = c.movePointLeft(2);
         ++k;
     }
@@ -192,21 +217,13 @@ BigDecimal BigDecimal::squareRoot() const {
             k -= moves;
         }
     }
-    const BigDecimal hundredth = BigDecimal(1).movePointLeft(2);
+    static const BigDecimal hundredth = BigDecimal(1).movePointLeft(2);
     while (!(c > hundredth)) {
         c = c.movePointRight(2);
         --k;
     }
 
-    BigDecimal a(1);
-    BigDecimal previous;
-    for (int iteration = 0; iteration < 12; ++iteration) {
-        a = (a + c / a) / BigDecimal(2);
-        if (a == previous)
-            break;
-        previous = a;
-    }
-
+    BigDecimal a = decimal::rootAsQuotient(c);
     if (k > 0)
         a = a.movePointRight(static_cast<std::int32_t>(k));
     else if (k < 0)

@@ -1,45 +1,72 @@
 // Sine, cosine and tangent of an angle in degrees: whole and half turns removed, angles above 45
-// degrees handed to the other function through the complement, the rest summed as a Taylor series
-// in radians.
+// degrees handed to the other function through the complement, exactly in decimal; the rest is the
+// sine or cosine of the angle in radians, to the places a series at the precision keeps.
 #include "Magnitude.h"
 #include "functions/Arguments.h"
+#include "functions/CircularKernels.h"
+#include "functions/Constants.h"
+#include "functions/ResultForms.h"
 #include "functions/WholeTurns.h"
+#include "functions/WordFloat.h"
 #include <baseconv/BigDecimal.h>
 
-#include <utility>
+#include <cstdint>
 
 namespace baseconv {
 
 namespace {
+
+namespace d = decimal;
 
 BigDecimal negated(BigDecimal x) {
     x.negate();
     return x;
 }
 
-// Down to -90 degrees the series serves a negative angle unreduced; below, the fixed number of
-// terms would fall short, so those angles go through the symmetries of sine and cosine.
+// Down to -90 degrees an angle is taken as it is; below, through the symmetries of sine and
+// cosine.
 bool belowMinusNinety(const BigDecimal& a) {
-    return a.isNegative() && decimal::compareMagnitudes(a, BigDecimal(90)) > 0;
+    return a.isNegative() && d::compareMagnitudes(a, BigDecimal(90)) > 0;
 }
 
-BigDecimal inRadians(const BigDecimal& degrees) {
-    return (degrees * g_pi) / BigDecimal(180);
+// The angle in radians to n words. Precondition: |degrees| <= 90.
+d::WordFloat inRadians(const BigDecimal& degrees, std::size_t n) {
+    d::WordFloat t = d::multiply(d::fromDecimal(degrees, n + 1), d::pi(n + 1), n + 1);
+    d::divideBySmall(t, 180, n);
+    return t;
 }
 
-// The Taylor series of the sine (first term a, k from 3) or cosine (first term 1, k from 2): each
-// term is the one before times q = a * a, divided by (k - 1) k and negated, for k = k0, k0 + 2, ...
-// below g_precision.
-BigDecimal alternatingSeries(const BigDecimal& first, const BigDecimal& q, int firstK) {
-    BigDecimal t = first;
-    BigDecimal r = first;
-    for (int k = firstK; k < g_precision; k += 2) {
-        BigDecimal u = (t * q) / BigDecimal((k - 1) * k);
-        u.negate();
-        r = r + u;
-        t = std::move(u);
+// The scale of a series summed at the precision: the places its products keep.
+std::int32_t seriesScale() {
+    return static_cast<std::int32_t>(d::workingPrecision() + 3);
+}
+
+// The sine of a in [-90, 45] degrees as the series step leaves it. A zero angle makes every term
+// a zero, and the sum of the zeros takes the form their additions give: the integer zero with no
+// term to add (g_precision up to 3), after one negated zero term no digit and the sign '-', after
+// two or more the digit 0 and the sign '-'.
+BigDecimal sineStep(const BigDecimal& a) {
+    if (a.isZero()) {
+        const std::int64_t terms = g_precision <= 3 ? 0 : (g_precision - 2) / 2;
+        if (terms == 0)
+            return BigDecimal(0);
+        BigDecimal zero = terms == 1 ? BigDecimal() : BigDecimal(0);
+        zero.sign = '-';
+        return zero;
     }
-    return r;
+    const std::int32_t scale = seriesScale();
+    const std::size_t n = d::wordsFor(1, scale);
+    return d::atScale(d::sine(inRadians(a, n), n), scale);
+}
+
+// The cosine of a in [-90, 45] degrees as the series step leaves it; of a zero angle the series
+// gives the integer 1.
+BigDecimal cosineStep(const BigDecimal& a) {
+    if (a.isZero())
+        return BigDecimal(1);
+    const std::int32_t scale = seriesScale();
+    const std::size_t n = d::wordsFor(1, scale);
+    return d::atScale(d::cosine(inRadians(a, n), n), scale);
 }
 
 } // namespace
@@ -47,25 +74,17 @@ BigDecimal alternatingSeries(const BigDecimal& first, const BigDecimal& q, int f
 BigDecimal BigDecimal::sinDegrees() const {
     if (hasMarker())
         return errorValue();
-    const BigDecimal x = decimal::withoutRedundantZeros(*this);
+    const BigDecimal x = d::withoutRedundantZeros(*this);
     if (belowMinusNinety(x))
         return negated(negated(x).sinDegrees());
 
-    BigDecimal a = decimal::withoutWholeTurns(x);
+    BigDecimal a = d::withoutWholeTurns(x);
     int s = 1;
     while (a > BigDecimal(90)) {
         a = a - BigDecimal(180);
         s = -s;
     }
-    if (a > BigDecimal(45)) {
-        BigDecimal r = (BigDecimal(90) - a).cosDegrees();
-        if (s == -1)
-            r.negate();
-        return r;
-    }
-
-    a = inRadians(a);
-    BigDecimal r = alternatingSeries(a, a * a, 3);
+    BigDecimal r = a > BigDecimal(45) ? (BigDecimal(90) - a).cosDegrees() : sineStep(a);
     if (s == -1)
         r.negate();
     return r;
@@ -74,43 +93,54 @@ BigDecimal BigDecimal::sinDegrees() const {
 BigDecimal BigDecimal::cosDegrees() const {
     if (hasMarker())
         return errorValue();
-    const BigDecimal x = decimal::withoutRedundantZeros(*this);
+    const BigDecimal x = d::withoutRedundantZeros(*this);
     if (belowMinusNinety(x))
         return negated(x).cosDegrees();
 
-    BigDecimal a = decimal::withoutWholeTurns(x);
+    BigDecimal a = d::withoutWholeTurns(x);
     int s = 1;
     while (a > BigDecimal(180)) {
         a = a - BigDecimal(180);
         s = -s;
     }
-    // The complement lies in [-90, 45): the sine's series takes it directly.
-    if (a > BigDecimal(45)) {
-        BigDecimal r = (BigDecimal(90) - a).sinDegrees();
-        if (s == -1)
-            r.negate();
-        return r;
-    }
-
-    a = inRadians(a);
-    BigDecimal r = alternatingSeries(BigDecimal(1), a * a, 2);
+    // The complement lies in [-90, 45): the sine takes it directly.
+    BigDecimal r = a > BigDecimal(45) ? (BigDecimal(90) - a).sinDegrees() : cosineStep(a);
     if (s == -1)
         r.negate();
     return r;
 }
 
-// Where the cosine is zero (a negated zero too) the result is the reduced angle itself, marked
-// infinite: its sign and digits stay.
+// The quotient of the sine by the cosine. Where the cosine is exactly zero the result is the
+// reduced angle itself, marked infinite: its sign and digits stay. A sine that the precision's
+// places leave zero gives the integer zero, as a zero dividend does.
 BigDecimal BigDecimal::tanDegrees() const {
     if (hasMarker())
         return errorValue();
-    const BigDecimal a = decimal::withoutWholeTurns(decimal::withoutRedundantZeros(*this));
-    const BigDecimal c = a.cosDegrees();
-    if (!c.isZero())
-        return a.sinDegrees() / c;
-    BigDecimal infinite = a;
-    infinite.scale = SCALE_INFINITY;
-    return infinite;
+    const BigDecimal a = d::withoutWholeTurns(d::withoutRedundantZeros(*this));
+    const BigDecimal b = d::nearestRemainder(a, 180); // tan a = tan b, b in (-90, 90]
+    if (d::compareMagnitudes(b, BigDecimal(90)) == 0) {
+        BigDecimal infinite = a;
+        infinite.scale = SCALE_INFINITY;
+        return infinite;
+    }
+    if (b.isZero())
+        return BigDecimal(0);
+    const std::int64_t p = d::workingPrecision();
+    const std::size_t n = d::wordsForSignificant(p + 4);
+    // The sine of the smaller of the angle and its complement, and the cosine from it, which lies
+    // above 0.7 there: both keep their precision relative to themselves.
+    const bool complement = d::compareMagnitudes(b, BigDecimal(45)) > 0;
+    const BigDecimal angle = complement ? BigDecimal(90) - b.abs() : b;
+    const d::WordFloat small = d::sine(inRadians(angle, n + 1), n + 1);
+    const d::WordFloat large =
+        d::squareRoot(d::subtract(d::fromWord(1), d::square(small, n + 1), n + 1), n + 1);
+    d::WordFloat sine = complement ? large : small;
+    const d::WordFloat& cosine = complement ? small : large;
+    sine.negative = b.isNegative();
+    const std::int64_t sineOrder = d::decimalOrder(sine);
+    if (sineOrder <= -(p + 3))
+        return BigDecimal(0);
+    return d::asQuotient(d::divide(sine, cosine, n), sineOrder, d::decimalOrder(cosine));
 }
 
 } // namespace baseconv

@@ -44,9 +44,6 @@ private:
 // Precondition: x carries no marker.
 BigDecimal wholePower(const BigDecimal& x, const WholeExponent& n);
 
-// The same halving for n >= 1 without the bound: for reductions whose size is their argument's own.
-BigDecimal powerWithoutBound(const BigDecimal& x, std::int32_t n);
-
 } // namespace decimal
 
 } // namespace baseconv

@@ -1,6 +1,10 @@
 #include "functions/WholeTurns.h"
 
+#include "Magnitude.h"
+
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace baseconv {
 
@@ -33,6 +37,26 @@ BigDecimal withoutWholeTurns(BigDecimal a) {
                           a.digits.begin() + static_cast<std::ptrdiff_t>(integerDigits),
                           a.digits.end());
     return reduced;
+}
+
+BigDecimal nearestRemainder(const BigDecimal& a, int modulus) {
+    // |a| = I + F with F the fraction: I mod modulus from the integer digits, F as it is.
+    const std::int64_t size = static_cast<std::int64_t>(a.digits.size());
+    const std::int64_t integerDigits = std::max<std::int64_t>(0, size - a.scale);
+    int remainder = 0;
+    for (std::int64_t i = 0; i < integerDigits; ++i)
+        remainder = (remainder * 10 + a.digits[static_cast<std::size_t>(i)]) % modulus;
+    BigDecimal r = BigDecimal(remainder);
+    r.digits.insert(r.digits.end(),
+                    static_cast<std::size_t>(std::max<std::int64_t>(0, a.scale - size)), 0);
+    r.digits.insert(r.digits.end(), a.digits.begin() + static_cast<std::ptrdiff_t>(integerDigits),
+                    a.digits.end());
+    r.scale = a.scale;
+    r.sign = a.sign;
+    const BigDecimal half(modulus / 2);
+    if (compareMagnitudes(r, half) > 0 || (r.isNegative() && compareMagnitudes(r, half) == 0))
+        r = r.isNegative() ? r + BigDecimal(modulus) : r - BigDecimal(modulus);
+    return r;
 }
 
 } // namespace decimal

@@ -1,5 +1,5 @@
-// Removing whole turns from an angle, shared by the trigonometric functions; not part of the
-// public interface.
+// Removing whole turns and half turns from an angle, shared by the trigonometric functions; not
+// part of the public interface.
 #pragma once
 
 #include <baseconv/BigDecimal.h>
@@ -18,6 +18,10 @@ namespace decimal {
 // exactly its fraction digits).
 // Precondition: a carries no marker.
 BigDecimal withoutWholeTurns(BigDecimal a);
+
+// a less the multiple of `modulus` that leaves it in (-modulus/2, modulus/2], exactly.
+// Precondition: a carries no marker; modulus is even and positive.
+BigDecimal nearestRemainder(const BigDecimal& a, int modulus);
 
 } // namespace decimal
 

@@ -164,11 +164,12 @@ TEST_F(BoundedResults, ExponentialsBeyondTheBound) {
 
 TEST_F(BoundedResults, ExponentialJustBelowTheBoundIsComputed) {
     // Written with 57 digits the argument's integer part reads as 0 (its text is OVERFLOW), so
-    // the precision is not raised: at precision 0 the series is short and the squarings cheap.
+    // the precision is not raised: the result keeps 3 fraction digits.
     setPrecision(0);
     const BigDecimal below = BigDecimal(("230258.5" + zeros(51)).c_str()).exponential();
     ASSERT_FALSE(below.hasMarker());
     EXPECT_LE(below.digits.size() - static_cast<std::size_t>(below.scale), 100000u);
+    EXPECT_EQ(below.scale, 3);
     EXPECT_EQ(formatValue(BigDecimal(("230258.6" + zeros(51)).c_str()).exponential()), INFINITE);
     EXPECT_EQ(getPrecision(), 0);
 }
@@ -180,8 +181,6 @@ TEST_F(BoundedResults, HugeAndTinyArgumentsOfTheLogarithms) {
                              "11512.9254649702284200899572734218210380055074431438648801666", p));
         EXPECT_TRUE(isWithin(tenToThe(-5000).naturalLog(),
                              "-11512.9254649702284200899572734218210380055074431438648801666", p));
-        // Below what the precision carries the first product by e would be zero, and the loop
-        // would never reach one half: the reduction takes the power of e at once.
         EXPECT_TRUE(isWithin(tenToThe(-30).naturalLog(),
                              "-69.0775527898213705205397436405309262280330446588631892809999", p));
         EXPECT_TRUE(sameValue(tenToThe(5000).commonLog(), BigDecimal(5000)));
@@ -193,15 +192,21 @@ TEST_F(BoundedResults, HugeAndTinyArgumentsOfTheLogarithms) {
 TEST_F(BoundedResults, HugeArgumentsOfRootsAndTrigonometry) {
     EXPECT_TRUE(sameValue(tenToThe(5000).squareRoot(), tenToThe(2500)));
     EXPECT_TRUE(sameValue(tenToThe(-5000).squareRoot(), tenToThe(-2500)));
-    // 10^5000 is 280 modulo 360; the sine's series then runs on -80 degrees unreduced.
+    // 10^5000 is 280 modulo 360.
     EXPECT_TRUE(
-        isWithin(tenToThe(5000).sinDegrees(), "-.98480775301220805936674302458952301367", 15));
+        isWithin(tenToThe(5000).sinDegrees(), "-.98480775301220805936674302458952301367", 20));
     EXPECT_TRUE(isWithin(tenToThe(5000).atanDegrees(), "90", 20));
     EXPECT_TRUE(tenToThe(5000).asinDegrees().isError());
 }
 
-// The scalings as their loops write them, one move at a time.
-BigDecimal squareRootByMovingOneStepAtATime(const BigDecimal& x) {
+// The scalings as their loops write them, one move at a time: the square root's into (0.01, 100]
+// by hundreds, the common logarithm's into [0.18, 1.82] by tens.
+struct Scaled {
+    BigDecimal value;
+    int moves;
+};
+
+Scaled scaledByHundreds(const BigDecimal& x) {
     BigDecimal c = x;
     int k = 0;
     while (c > BigDecimal(100)) {
@@ -213,18 +218,10 @@ BigDecimal squareRootByMovingOneStepAtATime(const BigDecimal& x) {
         c = c.movePointRight(2);
         --k;
     }
-    BigDecimal a(1);
-    BigDecimal previous;
-    for (int iteration = 0; iteration < 12; ++iteration) {
-        a = (a + c / a) / BigDecimal(2);
-        if (a == previous)
-            break;
-        previous = a;
-    }
-    return k > 0 ? a.movePointRight(k) : a.movePointLeft(-k);
+    return {c, k};
 }
 
-BigDecimal commonLogByMovingOneStepAtATime(const BigDecimal& x) {
+Scaled scaledByTens(const BigDecimal& x) {
     BigDecimal y = x;
     int n = 0;
     while (y > BigDecimal("1.82")) {
@@ -235,12 +232,13 @@ BigDecimal commonLogByMovingOneStepAtATime(const BigDecimal& x) {
         y = y.movePointRight(1);
         --n;
     }
-    return BigDecimal(n) + (y.naturalLog() / BigDecimal(10).naturalLog());
+    return {y, n};
 }
 
-TEST_F(BoundedResults, ScalingsAtOnceGiveTheDigitsOfTheStepLoops) {
+TEST_F(BoundedResults, ScalingsAtOnceGiveTheResultsOfTheStepLoops) {
     // Positive values without zeros in front of the point, of many lengths, with zeros after it
-    // and with fewer digits than the scale.
+    // and with fewer digits than the scale. The root of the scaled value, moved back, is the
+    // root; the logarithm is the moves plus the logarithm of the scaled value, at its scale.
     std::mt19937 random(2500);
     std::uniform_int_distribution<int> digit(0, 9);
     std::uniform_int_distribution<int> length(1, 40);
@@ -258,10 +256,17 @@ TEST_F(BoundedResults, ScalingsAtOnceGiveTheDigitsOfTheStepLoops) {
         x.scale = shape == 0   ? size / 2
                   : shape == 1 ? size
                                : size + 1 + zerosAfterPoint(random); // fewer digits than the scale
-        EXPECT_EQ(formatValue(x.squareRoot()), formatValue(squareRootByMovingOneStepAtATime(x)))
+        const Scaled root = scaledByHundreds(x);
+        const BigDecimal rootOfScaled = root.value.squareRoot();
+        EXPECT_EQ(formatValue(x.squareRoot()),
+                  formatValue(root.moves > 0 ? rootOfScaled.movePointRight(root.moves)
+                                             : rootOfScaled.movePointLeft(-root.moves)))
             << formatValue(x);
-        EXPECT_EQ(formatValue(x.commonLog()), formatValue(commonLogByMovingOneStepAtATime(x)))
-            << formatValue(x);
+        const Scaled log = scaledByTens(x);
+        const BigDecimal logOfScaled = log.value.commonLog();
+        const BigDecimal logarithm = x.commonLog();
+        EXPECT_TRUE(sameValue(logarithm - BigDecimal(log.moves), logOfScaled)) << formatValue(x);
+        EXPECT_EQ(logarithm.scale, logOfScaled.scale) << formatValue(x);
     }
 }
 

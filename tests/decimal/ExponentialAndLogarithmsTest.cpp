@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <random>
 #include <string>
 
 using namespace baseconv;
@@ -35,7 +34,7 @@ TEST_P(ExponentialAndLogarithms, KnownValuesWithinThePrecision) {
     EXPECT_TRUE(isWithin(BigDecimal(1).exponential(), E, p));
     EXPECT_TRUE(isWithin(BigDecimal(2).naturalLog(), LN2, p));
     EXPECT_TRUE(isWithin(BigDecimal(10).naturalLog(), LN10, p));
-    EXPECT_TRUE(isWithin(BigDecimal(2).power(BigDecimal(".5")), SQRT2, p - 1));
+    EXPECT_TRUE(isWithin(BigDecimal(2).power(BigDecimal(".5")), SQRT2, p));
     EXPECT_TRUE(isWithin(BigDecimal(".5").naturalLog(),
                          "-.693147180559945309417232121458176568075500134360255254120680009493",
                          p));
@@ -82,68 +81,17 @@ TEST_F(ExponentialAndLogarithmsAt20, ExponentialEdges) {
     EXPECT_EQ(formatValue(x), "-:0:10");
 }
 
-// The exponential of a positive argument exactly as its steps are written: every term of the
-// series added with operator+, to the last one.
-BigDecimal exponentialAsWritten(const BigDecimal& x) {
-    const int saved = getPrecision();
-    setPrecision(saved + x.toInt() / 2);
-    BigDecimal y = x;
-    int halvings = 0;
-    while (y > BigDecimal(1)) {
-        y = y / BigDecimal(2);
-        ++halvings;
-    }
-    BigDecimal term(1);
-    BigDecimal sum(1);
-    for (int j = 1; j < g_precision + 4; ++j) {
-        term = (y * term) / BigDecimal(j);
-        sum = sum + term;
-    }
-    for (int step = 0; step < halvings; ++step)
-        sum = sum * sum;
-    setPrecision(saved);
-    return sum;
-}
-
-TEST_F(ExponentialAndLogarithmsAt20, ExponentialSumsItsSeriesAsWritten) {
-    // The series is summed on words and ends at its first zero term; neither changes a digit.
-    for (int p : {-5, 0, 3, 20, 45}) {
-        for (const char* x : {"0", ".00", ".0001", ".5", "1", "1.000", "2", "7.25", "9.99", "50.5",
-                              "123.456", "999.999"}) {
-            setPrecision(p);
-            EXPECT_EQ(formatValue(BigDecimal(x).exponential()),
-                      formatValue(exponentialAsWritten(BigDecimal(x))))
-                << x << " at precision " << p;
-        }
-    }
-    // Random arguments: short and long fractions, runs of nines, precisions that the integer
-    // part raises past the lengths where the quotients are divided in runs of words.
-    std::mt19937 random(1729);
-    std::uniform_int_distribution<int> digit(0, 9);
-    for (int i = 0; i < 400; ++i) {
-        std::string text;
-        for (int k = i % 4; k > 0; --k)
-            text.push_back(static_cast<char>('0' + digit(random)));
-        text.push_back('.');
-        for (int k = (i % 2 == 0 ? 8 : 60) * digit(random) / 9; k > 0; --k)
-            text.push_back(static_cast<char>(digit(random) < 2 ? '9' : '0' + digit(random)));
-        const BigDecimal x = withoutLeadingZeros(BigDecimal(text.c_str())); // as it is read
-        const int p = i % 70 - 5;
-        setPrecision(p);
-        EXPECT_EQ(formatValue(x.exponential()), formatValue(exponentialAsWritten(x)))
-            << text << " at precision " << p;
-    }
-}
-
-TEST_F(ExponentialAndLogarithmsAt20, ReciprocalAtALoweredPrecisionCountsItsPlaces) {
-    // The reciprocal for exp(-25.6908) runs at precision 11 - 12 = -1: three places.
+TEST_F(ExponentialAndLogarithmsAt20, ReciprocalKeepsThePlacesOfThePrecision) {
+    // 1 / e^25.6908 = 6.96e-12 as a quotient down to the place 10^-(p + 3), where a division at the
+    // precision lowered by half the integer part would stop three places short.
     setPrecision(11);
-    EXPECT_EQ(formatValue(BigDecimal("-25.6908").exponential()), "+:13:0000000000069");
+    EXPECT_EQ(formatValue(BigDecimal("-25.6908").exponential()), "+:14:00000000000696");
     EXPECT_EQ(getPrecision(), 11);
-    // Lowered to -980, the division makes no step at all: a zero without digits, never a
-    // negative scale.
+    // Below every place of the precision: a zero without digits, never a negative scale.
     setPrecision(20);
     EXPECT_EQ(formatValue(BigDecimal(-2000).exponential()), "+:0:");
+    EXPECT_EQ(formatValue(BigDecimal(-54).exponential()), "+:0:");
+    EXPECT_EQ(formatValue(BigDecimal(-52).exponential()), "+:23:00000000000000000000002");
     EXPECT_EQ(getPrecision(), 20);
 }
 
@@ -157,15 +105,16 @@ TEST_F(ExponentialAndLogarithmsAt20, MarkersOfTheExponential) {
 
 TEST_F(ExponentialAndLogarithmsAt20, NaturalLogReductions) {
     EXPECT_EQ(formatValue(BigDecimal(1).naturalLog()), "+:0:0");
-    // 1.0 takes the series with z of value zero.
-    EXPECT_TRUE(BigDecimal("1.0").naturalLog().isZero());
-    // One division by e leaves exactly 1: the result is n + 0.2 m, here 1.
-    EXPECT_TRUE(sameValue(BigDecimal(1).exponential().naturalLog(), BigDecimal(1)));
+    // 1.0 takes the series with z of value zero: a sum of negative zeros at p + 3 places.
+    EXPECT_EQ(formatValue(BigDecimal("1.0").naturalLog()), "-:23:" + std::string(23, '0'));
+    // The exponential of 1 is e cut after p + 3 places, whose logarithm lies just below 1.
+    EXPECT_EQ(formatValue(BigDecimal(1).exponential().naturalLog()),
+              "+:23:" + std::string(23, '9'));
     // The text 0.5 keeps its leading 0, which the comparisons would count as an integer digit:
     // the argument is read without it, as .5.
     EXPECT_EQ(formatValue(BigDecimal("0.5").naturalLog()),
               formatValue(BigDecimal(".5").naturalLog()));
-    EXPECT_TRUE(isWithin(BigDecimal("0.1").naturalLog(), "-2.30258509299404568401799145468", 19));
+    EXPECT_TRUE(isWithin(BigDecimal("0.1").naturalLog(), "-2.30258509299404568401799145468", 20));
 }
 
 TEST_F(ExponentialAndLogarithmsAt20, CommonLogMovesThePoint) {
@@ -176,8 +125,9 @@ TEST_F(ExponentialAndLogarithmsAt20, CommonLogMovesThePoint) {
 TEST_F(ExponentialAndLogarithmsAt20, PowerMultipliesForWholeExponents) {
     EXPECT_EQ(formatValue(BigDecimal("1.5").power(BigDecimal(3))), "+:3:3375");
     EXPECT_EQ(formatValue(BigDecimal(2).power(BigDecimal(-2))), "+:2:25");
-    // 3.0 has a fraction digit: the logarithm's way, close to 8.
-    EXPECT_TRUE(isWithin(BigDecimal(2).power(BigDecimal("3.0")), "8", 18));
+    // 3.0 has a fraction digit: the logarithm's way, exactly 8 at the exponential's scale, the
+    // precision raised by half the integer part of 3 ln 2 = 2.08.
+    EXPECT_EQ(formatValue(BigDecimal(2).power(BigDecimal("3.0"))), "+:24:8" + std::string(24, '0'));
 }
 
 TEST_F(ExponentialAndLogarithmsAt20, OutsideTheDomainIsTheErrorValue) {
@@ -191,11 +141,10 @@ TEST_F(ExponentialAndLogarithmsAt20, OutsideTheDomainIsTheErrorValue) {
     // A whole exponent needs no logarithm: a negative base is fine, zero has no negative power.
     EXPECT_EQ(formatValue(BigDecimal(-2).power(BigDecimal(3))), "-:0:8");
     EXPECT_TRUE(BigDecimal(0).power(BigDecimal(-1)).isError());
-    // Just above what the precision carries the first products by e keep few digits: a plain
-    // value, less exact.
+    // Just above what the precision carries the logarithm is as exact as anywhere.
     EXPECT_TRUE(isWithin(BigDecimal(1).movePointLeft(20).naturalLog(),
                          "-46.0517018598809136803598290936872841520220297725754595206665580193",
-                         3));
+                         20));
 }
 
 TEST_F(ExponentialAndLogarithmsAt20, MarkersOfTheLogarithmsAndPowers) {

@@ -1,13 +1,21 @@
 // Every line of the reference vectors of the elementary functions: the defined lines digit for
-// digit, the undefined ones against the decisions this library makes for them.
+// digit, the undefined ones against the decisions this library makes for them. The lines of the
+// functions that approximate a true value (square root, exponential and logarithms, powers with a
+// fraction in the exponent, the trigonometric functions and their inverses) hold the answers of
+// step-by-step series; their special values (the error value, the infinity marker) and their
+// exact answers still hold digit for digit, the others are checked against the true values of
+// the table made with mpmath.
 #include "DecimalAccuracy.h"
 #include "DecimalForms.h"
 #include "DecimalVectors.h"
+#include "FunctionReference.h"
 #include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 
 using namespace baseconv;
@@ -19,8 +27,49 @@ using testing_support::DecimalVector;
 using testing_support::formatValue;
 using testing_support::parseValue;
 using testing_support::readDecimalVectors;
+using testing_support::readFunctionReference;
+using testing_support::referenceByKey;
+using testing_support::ReferenceKey;
 using testing_support::sameValue;
+using testing_support::withinOneUnit;
 using testing_support::withoutLeadingZeros;
+
+// The functions whose results approximate a true value; power only with a fraction in its
+// exponent (a whole exponent multiplies step by step).
+bool approximatesTrueValue(const DecimalVector& v) {
+    static const std::set<std::string> functions = {
+        "squareRoot", "exponential", "naturalLog",  "commonLog",   "sinDegrees",
+        "cosDegrees", "tanDegrees",  "asinDegrees", "acosDegrees", "atanDegrees"};
+    if (v.op == "power")
+        return parseValue(v.b).scale != 0;
+    return functions.count(v.op) > 0;
+}
+
+const std::map<ReferenceKey, BigDecimal>& trueValues() {
+    static const auto table = referenceByKey(
+        readFunctionReference(BASECONV_TEST_DATA "/decimal-functions-reference.txt"));
+    return table;
+}
+
+// A defined line of such a function: a marker digit for digit; a step-by-step answer that is the
+// true value itself digit for digit, which holds the form; any other answer the true value within
+// one unit of 10^-p. Lines without a table entry (an argument without digits) have exact answers.
+void expectApproximation(const DecimalVector& v, const std::string& outcome) {
+    SCOPED_TRACE("line " + std::to_string(v.lineNumber) + ": " + v.line);
+    const BigDecimal expected = parseValue(v.expected.substr(2));
+    const auto entry =
+        trueValues().find({v.op, v.precision, v.a, v.op == "power" ? v.b : std::string()});
+    if (expected.hasMarker() || entry == trueValues().end()) {
+        EXPECT_EQ(outcome, v.expected);
+        return;
+    }
+    const BigDecimal& truth = entry->second;
+    if (sameValue(expected, truth)) {
+        EXPECT_EQ(outcome, v.expected) << "an exact answer";
+        return;
+    }
+    EXPECT_TRUE(withinOneUnit(parseValue(outcome.substr(2)), truth, v.precision));
+}
 
 BigDecimal integerPartOf(BigDecimal v) {
     while (v.scale > 0) {
@@ -84,6 +133,12 @@ TEST(FunctionVectors, EveryDefinedLineMatches) {
             continue;
         const auto outcome = applyDecimalVector(v);
         ASSERT_TRUE(outcome.has_value()) << "unknown operation in line " << v.lineNumber;
+        EXPECT_EQ(getPrecision(), v.precisionAfter) << "line " << v.lineNumber;
+        ++checked;
+        if (approximatesTrueValue(v)) {
+            expectApproximation(v, *outcome);
+            continue;
+        }
         std::string expected = v.expected;
         if (v.note == "literal-remainder-is-wrong") {
             // Brought down digit by digit as written, a remainder that falls to a single 0
@@ -93,8 +148,6 @@ TEST(FunctionVectors, EveryDefinedLineMatches) {
             ++mended;
         }
         EXPECT_EQ(*outcome, expected) << "line " << v.lineNumber << ": " << v.line;
-        EXPECT_EQ(getPrecision(), v.precisionAfter) << "line " << v.lineNumber;
-        ++checked;
     }
     EXPECT_GT(checked, 600);
     EXPECT_GT(mended, 10);
@@ -109,7 +162,10 @@ TEST(FunctionVectors, ArgumentsWithZerosInFrontReadWithoutThem) {
         EXPECT_TRUE(readsWithoutItsZeros(v)) << "line " << v.lineNumber;
         const auto outcome = applyDecimalVector(v);
         ASSERT_TRUE(outcome.has_value()) << "unknown operation in line " << v.lineNumber;
-        EXPECT_EQ(*outcome, v.expected) << "line " << v.lineNumber << ": " << v.line;
+        if (approximatesTrueValue(v))
+            expectApproximation(v, *outcome);
+        else
+            EXPECT_EQ(*outcome, v.expected) << "line " << v.lineNumber << ": " << v.line;
         EXPECT_EQ(getPrecision(), v.precisionAfter) << "line " << v.lineNumber;
     }
 }

@@ -21,14 +21,14 @@ TEST_F(InverseTrigonometry, KnownValuesWithinThePrecision) {
     expectKnownValues(
         {20, 50},
         {
-            {&BigDecimal::atanDegrees, "1", "45", 1},
-            {&BigDecimal::asinDegrees, ".5", "30", 1},
-            {&BigDecimal::acosDegrees, ".5", "60", 1},
+            {&BigDecimal::atanDegrees, "1", "45", 0},
+            {&BigDecimal::asinDegrees, ".5", "30", 0},
+            {&BigDecimal::acosDegrees, ".5", "60", 0},
             {&BigDecimal::atanDegrees, "2",
-             "63.43494882292201064842780627954670532879578570035477897201398368471193", 1},
+             "63.43494882292201064842780627954670532879578570035477897201398368471193", 0},
             // Folded above .707.
             {&BigDecimal::asinDegrees, ".8",
-             "53.13010235415597870314438744090658934240842859929044205597203263057613", 1},
+             "53.13010235415597870314438744090658934240842859929044205597203263057613", 0},
         });
 }
 
@@ -42,10 +42,10 @@ TEST_F(InverseTrigonometry, Edges) {
     // .707 itself is not folded; both sides of it are accurate.
     EXPECT_TRUE(isWithin(BigDecimal(".707").asinDegrees(),
                          "44.9913483371620135232365891534760667389799600118939976680870620157359",
-                         18));
+                         20));
     EXPECT_TRUE(isWithin(BigDecimal(".708").asinDegrees(),
                          "45.07242194244350756718542206299482290449746958479162296285586293862761",
-                         18));
+                         20));
     EXPECT_EQ(formatValue(BigDecimal(-2).atanDegrees()),
               formatValue(negated(BigDecimal(2).atanDegrees())));
     EXPECT_EQ(formatValue(BigDecimal("-.3").asinDegrees()),

@@ -43,8 +43,8 @@ TEST_F(Trigonometry, ReductionEdges) {
     EXPECT_TRUE(BigDecimal(360).sinDegrees().isZero());
     EXPECT_EQ(formatValue(BigDecimal(720).sinDegrees()), formatValue(BigDecimal(360).sinDegrees()));
     EXPECT_TRUE(BigDecimal(90).cosDegrees().isZero());
-    // The sine's series runs on -90 degrees unreduced: less exact in its last digits.
-    EXPECT_TRUE(isWithin(BigDecimal(180).cosDegrees(), "-1", 15));
+    // Through the complement the sine of -90 degrees: exactly -1 at the series' scale.
+    EXPECT_EQ(formatValue(BigDecimal(180).cosDegrees()), "-:23:1" + std::string(23, '0'));
     // 45 is not above 45: the series, not the complement.
     EXPECT_TRUE(isWithin(BigDecimal(45).sinDegrees(),
                          ".707106781186547524400844362104849039284835937688474", 20));
@@ -105,18 +105,17 @@ TEST_F(Trigonometry, HugeAnglesAnswerAtOnce) {
     huge = huge.movePointRight(30);
     EXPECT_TRUE(isWithin(huge.sinDegrees(),
                          "-.9848077530122080593667430245895230136706432517198424187900257523558276",
-                         15));
+                         20));
     EXPECT_TRUE(isWithin(huge.cosDegrees(),
                          ".1736481776669303488517166267693147960003756771840693872362413781320658",
-                         19));
+                         20));
     EXPECT_EQ(formatValue(huge.tanDegrees()), formatValue(BigDecimal(280).tanDegrees()));
     EXPECT_EQ(formatValue(negated(huge).sinDegrees()), formatValue(negated(huge.sinDegrees())));
 }
 
 TEST_F(Trigonometry, NegativeAngles) {
-    // From -90 up the series takes the angle as it is. Its products and quotients cut toward
-    // zero, so the values mirror those of the positive angle exactly (the forms of the zero
-    // terms' sums may differ); leading zeros do not matter there.
+    // From -90 up the angle is taken as it is; its value cut toward zero mirrors the positive
+    // angle's exactly (the forms of zeros may differ), and leading zeros do not matter.
     struct Mirror {
         const char* negative;
         const char* positive;
@@ -128,19 +127,19 @@ TEST_F(Trigonometry, NegativeAngles) {
         EXPECT_TRUE(sameValue(a.sinDegrees(), negated(b.sinDegrees()))) << m.negative;
         EXPECT_TRUE(sameValue(a.cosDegrees(), b.cosDegrees())) << m.negative;
     }
-    // Unreduced up to pi/2 radians, the fixed count of terms leaves the last digits less exact.
-    EXPECT_TRUE(isWithin(BigDecimal(-90).sinDegrees(), "-1", 15));
-    EXPECT_TRUE(isWithin(BigDecimal(-60).cosDegrees(), ".5", 17));
+    // Unreduced down to -90 degrees, and exact where the value is.
+    EXPECT_EQ(formatValue(BigDecimal(-90).sinDegrees()), "-:23:1" + std::string(23, '0'));
+    EXPECT_EQ(formatValue(BigDecimal(-60).cosDegrees()), "+:23:5" + std::string(22, '0'));
     // Below -90 through the symmetries, so that the precision holds however far down.
     for (const char* angle : {"-90.5", "-100", "-270", "-359.9", "-1000", "-123456.75"}) {
         const BigDecimal a(angle);
         EXPECT_EQ(formatValue(a.sinDegrees()), formatValue(negated(a.abs().sinDegrees()))) << angle;
         EXPECT_EQ(formatValue(a.cosDegrees()), formatValue(a.abs().cosDegrees())) << angle;
     }
-    EXPECT_TRUE(isWithin(BigDecimal(-210).sinDegrees(), ".5", 19));
+    EXPECT_EQ(formatValue(BigDecimal(-210).sinDegrees()), "+:23:5" + std::string(22, '0'));
     EXPECT_TRUE(isWithin(BigDecimal(-120).tanDegrees(),
                          "1.732050807568877293527446341505872366942805253810380628055806979451933",
-                         18));
+                         20));
 }
 
 TEST_F(Trigonometry, MarkersGiveTheErrorValue) {

@@ -1,0 +1,169 @@
+// The sine by tripling and its series, the cosine by doubling and the series of 1 - cos, the
+// arctangent by Newton's iteration on the sine.
+#include "functions/CircularKernels.h"
+
+#include "functions/FixedPoint.h"
+#include "functions/PowerSeries.h"
+
+#include <cmath>
+#include <utility>
+
+namespace baseconv {
+
+namespace decimal {
+
+namespace {
+
+Word sineStep(std::uint64_t k) {
+    return static_cast<Word>((2 * k) * (2 * k + 1));
+}
+
+Word cosineStep(std::uint64_t k) {
+    return static_cast<Word>((2 * k + 1) * (2 * k + 2));
+}
+
+Word oddBelow(std::uint64_t k) {
+    return static_cast<Word>(2 * k - 1);
+}
+
+Word oddAbove(std::uint64_t k) {
+    return static_cast<Word>(2 * k + 1);
+}
+
+// The reductions before the series: a reduction by `factor` costs a product or two on the way
+// back, cheaper against the terms it saves than the exponential's squares, so fewer of them.
+int reductionsFor(double log10T, std::size_t n, double factor) {
+    const double digits = 8.0 * static_cast<double>(n);
+    const double target = 0.08 * std::sqrt(digits);
+    return std::max(0, static_cast<int>(std::ceil((log10T + target) / std::log10(factor))));
+}
+
+// atan z by its series, for small z.
+WordFloat arctangentSeries(const WordFloat& z, std::size_t n) {
+    const std::size_t working = n + 1;
+    const WordFloat u = negated(square(z, working));
+    const CoefficientSteps steps{oddBelow, oddAbove};
+    const std::size_t terms = termsFor(log10Magnitude(u), working, steps);
+    WordFloat sum = multiply(z, powerSeries(u, terms, steps, working), working);
+    truncate(sum, n);
+    return sum;
+}
+
+} // namespace
+
+WordFloat sine(const WordFloat& t, std::size_t n) {
+    if (t.isZero())
+        return t;
+    const double log10T = log10Magnitude(t);
+    const int triplings = reductionsFor(log10T, n, 3);
+    // In fixed point the reduced sine keeps its precision relative to 1, and the triplings keep
+    // the relative error it then has: the words of its smallness go in front, but for a few
+    // digits that the callers' guard words take.
+    const double log10X = log10T - triplings * std::log10(3.0);
+    const std::size_t smallness =
+        triplings > 0 ? static_cast<std::size_t>(std::ceil(std::max(0.0, -log10X - 3) / 8)) : 0;
+    const std::size_t f = n + 1 + smallness;
+    WordFloat x = magnitude(t);
+    truncate(x, f + 1);
+    divideByPowerOfThree(x, triplings, f + 1);
+    // sin x = x (1 - x^2/3! + x^4/5! - ...), the sum in fixed point.
+    const Fixed v = toFixed(x, f);
+    Fixed u;
+    multiplyFixed(v, v, u, f);
+    const CoefficientSteps steps{nullptr, sineStep};
+    const std::size_t terms = termsFor(2 * log10Magnitude(x), f, steps);
+    const Fixed sum = powerSeries(u, true, terms, steps, f);
+    WordFloat s;
+    if (triplings == 0) {
+        // No reduction: the product keeps the precision relative to a small angle.
+        s = multiply(x, fromFixed(sum, f), n);
+    } else {
+        // sin 3x = sin x (3 - 4 sin^2 x) keeps the relative error for 3x up to pi/2, where
+        // 3 - 4 sin^2 x lies in [2, 3].
+        Fixed value;
+        multiplyFixed(v, sum, value, f);
+        Fixed squared;
+        Fixed factor;
+        Fixed next;
+        for (int i = 0; i < triplings; ++i) {
+            multiplyFixed(value, value, squared, f);
+            multiplyBySmallFixed(squared, 4);
+            factor = fixedOne(f);
+            multiplyBySmallFixed(factor, 3);
+            subtractFixed(factor, squared);
+            multiplyFixed(value, factor, next, f);
+            std::swap(value, next);
+        }
+        s = fromFixed(value, f);
+        truncate(s, n);
+    }
+    s.negative = t.negative && !s.isZero();
+    return s;
+}
+
+WordFloat cosine(const WordFloat& t, std::size_t n) {
+    if (t.isZero())
+        return fromWord(1);
+    const double log10T = log10Magnitude(t);
+    const int halvings = reductionsFor(log10T, n, 2);
+    // The same for 1 - cos x, about x^2 / 2 in fixed point before the doublings.
+    const double log10X = log10T - halvings * std::log10(2.0);
+    const std::size_t smallness =
+        halvings > 0 ? static_cast<std::size_t>(std::ceil(std::max(0.0, -2 * log10X - 3) / 8)) : 0;
+    const std::size_t f = n + 1 + smallness;
+    WordFloat x = magnitude(t);
+    truncate(x, f + 1);
+    divideByPowerOfTwo(x, halvings, f + 1);
+    // 1 - cos x = (x^2 / 2) (1 - x^2/(3 4) + x^4/(3 4 5 6) - ...), which keeps its relative
+    // precision through 1 - cos 2x = 4 (1 - cos x) - 2 (1 - cos x)^2; all in fixed point.
+    const Fixed v = toFixed(x, f);
+    Fixed half;
+    multiplyFixed(v, v, half, f);
+    const CoefficientSteps steps{nullptr, cosineStep};
+    const std::size_t terms = termsFor(2 * log10Magnitude(x), f, steps);
+    const Fixed sum = powerSeries(half, true, terms, steps, f);
+    divideBySmallFixed(half, 2);
+    Fixed c;
+    multiplyFixed(half, sum, c, f);
+    Fixed squared;
+    for (int i = 0; i < halvings; ++i) {
+        multiplyFixed(c, c, squared, f);
+        multiplyBySmallFixed(squared, 2);
+        multiplyBySmallFixed(c, 4);
+        subtractFixed(c, squared);
+    }
+    Fixed value = fixedOne(f);
+    subtractFixed(value, c);
+    WordFloat result = fromFixed(value, f);
+    truncate(result, n);
+    return result;
+}
+
+WordFloat arctangent(const WordFloat& z, std::size_t n) {
+    if (z.isZero())
+        return z;
+    const double log10Z = log10Magnitude(z);
+    if (2 * log10Z < -8.0 * static_cast<double>(n + 1)) {
+        WordFloat copy = z; // atan z = z (1 - z^2/3 + ...): the rest lies below the last word
+        truncate(copy, n);
+        return copy;
+    }
+    if (log10Z < -3)
+        return arctangentSeries(z, n);
+    if (n <= 2)
+        return fromDouble(std::atan(approximateValue(z)));
+    // Newton's iteration on the tangent: with y = atan z to half the words and two more,
+    // atan z = y + atan((z - tan y) / (1 + z tan y)), and that arctangent is its argument to
+    // the whole precision.
+    const WordFloat y = arctangent(z, n <= 4 ? 2 : n / 2 + 2);
+    const std::size_t working = n + 1;
+    const WordFloat s = sine(y, working);
+    const WordFloat c = squareRoot(subtract(fromWord(1), square(s, working), working), working);
+    const WordFloat numerator = subtract(multiply(z, c, working), s, working);
+    const WordFloat denominator = add(c, multiply(z, s, working), working);
+    return add(y, divide(numerator, denominator, working), n);
+}
+
+} // namespace decimal
+
+} // namespace baseconv

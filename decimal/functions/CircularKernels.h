@@ -1,0 +1,25 @@
+// Sine, cosine and arctangent in radians on word floats. Not part of the public interface.
+//
+// Each takes a precision n in words and returns its value to n words with an error of a few units
+// of the last, relative to the value (the cosine beyond pi/4: relative to 1); the argument is taken
+// as exact.
+#pragma once
+
+#include "functions/WordFloat.h"
+
+#include <cstddef>
+
+namespace baseconv {
+
+namespace decimal {
+
+// sin t for |t| <= pi/2.
+WordFloat sine(const WordFloat& t, std::size_t n);
+// cos t for |t| <= pi/2.
+WordFloat cosine(const WordFloat& t, std::size_t n);
+// atan z for 0 <= z <= 1.001.
+WordFloat arctangent(const WordFloat& z, std::size_t n);
+
+} // namespace decimal
+
+} // namespace baseconv

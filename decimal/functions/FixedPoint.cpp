@@ -1,0 +1,116 @@
+#include "functions/FixedPoint.h"
+
+#include <algorithm>
+
+namespace baseconv {
+
+namespace decimal {
+
+namespace w = words;
+
+Fixed toFixed(const WordFloat& x, std::size_t f) {
+    Fixed out(f + 1, 0);
+    for (std::size_t i = 0; i < x.words.size(); ++i) {
+        const std::int64_t at =
+            x.exponent + static_cast<std::int64_t>(i) + static_cast<std::int64_t>(f);
+        if (at >= 0 && at <= static_cast<std::int64_t>(f))
+            out[static_cast<std::size_t>(at)] = x.words[i];
+    }
+    return out;
+}
+
+WordFloat fromFixed(const Fixed& x, std::size_t f) {
+    WordFloat v;
+    v.words = x;
+    v.exponent = -static_cast<std::int64_t>(f);
+    trim(v.words);
+    if (v.words.empty())
+        v.exponent = 0;
+    return v;
+}
+
+Fixed fixedOne(std::size_t f) {
+    Fixed one(f + 1, 0);
+    one[f] = 1;
+    return one;
+}
+
+void multiplyFixed(const Fixed& a, const Fixed& b, Fixed& out, std::size_t f) {
+    const std::size_t na = w::significantWords(a.data(), a.size());
+    const std::size_t nb = w::significantWords(b.data(), b.size());
+    out.assign(f + 1, 0);
+    if (na == 0 || nb == 0)
+        return;
+    w::WordBuffer product(na + nb);
+    // Word i of the product stands at BASE^(i - 2f): the kept ones are those from f on, which the
+    // columns from f - 2 on give to within a carry.
+    const bool square = &a == &b;
+    const bool high = f >= 2 && f - 2 < na + nb;
+    if (square && high && na < w::KARATSUBA_THRESHOLD)
+        w::squareHigh(a.data(), na, f - 2, product.data());
+    else if (!square && high && std::min(na, nb) < w::KARATSUBA_THRESHOLD)
+        w::multiplyHigh(a.data(), na, b.data(), nb, f - 2, product.data());
+    else
+        w::multiply(a.data(), na, b.data(), square ? na : nb, product.data());
+    for (std::size_t i = f; i < na + nb && i - f <= f; ++i)
+        out[i - f] = product[i];
+}
+
+void addMultipleFixed(Fixed& a, const Fixed& b, Word factor) {
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::uint64_t t = a[i] + static_cast<std::uint64_t>(b[i]) * factor + carry;
+        carry = t / w::BASE;
+        a[i] = static_cast<Word>(t - carry * w::BASE);
+    }
+}
+
+void subtractFixed(Fixed& a, const Fixed& b) {
+    Word borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const Word t = b[i] + borrow;
+        borrow = a[i] < t;
+        a[i] = borrow ? a[i] + w::BASE - t : a[i] - t;
+    }
+}
+
+void subtractFromFixed(Fixed& a, const Fixed& b) {
+    Word borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const Word t = a[i] + borrow;
+        borrow = b[i] < t;
+        a[i] = borrow ? b[i] + w::BASE - t : b[i] - t;
+    }
+}
+
+void subtractFromMultipleFixed(Fixed& a, const Fixed& b, Word factor) {
+    // Each word's difference and the carry below it, divided by BASE rounding down: the carry
+    // into the next word may be negative.
+    std::int64_t carry = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::int64_t t =
+            static_cast<std::int64_t>(static_cast<std::uint64_t>(b[i]) * factor) -
+            static_cast<std::int64_t>(a[i]) + carry;
+        std::int64_t q = t / static_cast<std::int64_t>(w::BASE);
+        std::int64_t r = t - q * static_cast<std::int64_t>(w::BASE);
+        if (r < 0) {
+            r += w::BASE;
+            --q;
+        }
+        a[i] = static_cast<Word>(r);
+        carry = q;
+    }
+}
+
+void multiplyBySmallFixed(Fixed& a, Word factor) {
+    if (factor != 1)
+        w::multiplyBySmall(a.data(), a.size(), factor);
+}
+
+void divideBySmallFixed(Fixed& a, Word divisor) {
+    w::divideBySmallByReciprocal(a.data(), a.size(), divisor);
+}
+
+} // namespace decimal
+
+} // namespace baseconv
