@@ -156,8 +156,43 @@ void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word
     limbs::toWords(product, la + lb, out, na + nb);
 }
 
+namespace {
+
+// High products of operands longer than a short product, and short enough for the limbs' column
+// sums, go on limbs: a quarter of the partial products. The limb columns start a limb below the
+// word `fromWord`'s own, so that every word column they leave out lies below fromWord - 1 and the
+// bound of the word columns holds; the words below fromWord are then cleared.
+bool highProductOnLimbs(std::size_t na, std::size_t nb) {
+    const std::size_t shorter = std::min(na, nb);
+    return shorter > SHORT_PRODUCT && limbs::limbsForWords(shorter) < limbs::SCHOOLBOOK_THRESHOLD;
+}
+
+void multiplyHighOnLimbs(const Word* a, std::size_t na, const Word* b, std::size_t nb,
+                         std::size_t fromWord, Word* out) {
+    const bool square = a == b && na == nb;
+    const std::size_t la = limbs::limbsForWords(na);
+    const std::size_t lb = limbs::limbsForWords(nb);
+    limbs::LimbBuffer buffer(la + (square ? 0 : lb) + la + lb);
+    limbs::Limb* limbA = buffer.data();
+    limbs::Limb* limbB = square ? limbA : limbA + la;
+    limbs::Limb* product = limbB + (square ? la : lb);
+    limbs::fromWords(a, na, limbA);
+    if (!square)
+        limbs::fromWords(b, nb, limbB);
+    const std::size_t fromLimb = fromWord >= 2 ? fromWord / 2 - 1 : 0;
+    limbs::multiplyHigh(limbA, la, limbB, lb, fromLimb, product);
+    limbs::toWords(product, la + lb, out, na + nb);
+    std::fill(out, out + fromWord, Word{0});
+}
+
+} // namespace
+
 void multiplyHigh(const Word* a, std::size_t na, const Word* b, std::size_t nb,
                   std::size_t fromWord, Word* out) {
+    if (highProductOnLimbs(na, nb)) {
+        multiplyHighOnLimbs(a, na, b, nb, fromWord, out);
+        return;
+    }
     if (na < nb) {
         std::swap(a, b);
         std::swap(na, nb);
@@ -166,6 +201,10 @@ void multiplyHigh(const Word* a, std::size_t na, const Word* b, std::size_t nb,
 }
 
 void squareHigh(const Word* a, std::size_t n, std::size_t fromWord, Word* out) {
+    if (highProductOnLimbs(n, n)) {
+        multiplyHighOnLimbs(a, n, a, n, fromWord, out);
+        return;
+    }
     std::fill(out, out + fromWord, Word{0});
     std::uint64_t carry = 0;
     for (std::size_t k = fromWord; k + 1 < 2 * n; ++k) {
