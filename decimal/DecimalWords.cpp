@@ -127,6 +127,25 @@ BASECONV_SCALAR_LOOPS void multiplySchoolbook(const Word* a, std::size_t na, con
     out[na + nb - 1] = static_cast<Word>(carry);
 }
 
+// out (na + nb words) = what `product` makes of a and b as limbs, written back as words. A square
+// (b == a) converts its operand once.
+template <typename LimbProduct>
+void productOnLimbs(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out,
+                    LimbProduct product) {
+    const bool square = a == b && na == nb;
+    const std::size_t la = limbs::limbsForWords(na);
+    const std::size_t lb = limbs::limbsForWords(nb);
+    limbs::LimbBuffer buffer(la + (square ? 0 : lb) + la + lb);
+    limbs::Limb* limbA = buffer.data();
+    limbs::Limb* limbB = square ? limbA : limbA + la;
+    limbs::Limb* result = limbB + (square ? la : lb);
+    limbs::fromWords(a, na, limbA);
+    if (!square)
+        limbs::fromWords(b, nb, limbB);
+    product(limbA, la, limbB, lb, result);
+    limbs::toWords(result, la + lb, out, na + nb);
+}
+
 } // namespace
 
 void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
@@ -142,22 +161,40 @@ void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word
         return;
     }
     // On limbs of two words each: a quarter of the partial products, each one multiplication.
-    const bool square = a == b && na == nb;
-    const std::size_t la = limbs::limbsForWords(na);
-    const std::size_t lb = limbs::limbsForWords(nb);
-    limbs::LimbBuffer buffer(la + (square ? 0 : lb) + la + lb);
-    limbs::Limb* limbA = buffer.data();
-    limbs::Limb* limbB = square ? limbA : limbA + la;
-    limbs::Limb* product = limbB + (square ? la : lb);
-    limbs::fromWords(a, na, limbA);
-    if (!square)
-        limbs::fromWords(b, nb, limbB);
-    limbs::multiply(limbA, la, limbB, lb, product);
-    limbs::toWords(product, la + lb, out, na + nb);
+    productOnLimbs(a, na, b, nb, out,
+                   [](const limbs::Limb* x, std::size_t nx, const limbs::Limb* y, std::size_t ny,
+                      limbs::Limb* product) { limbs::multiply(x, nx, y, ny, product); });
 }
+
+namespace {
+
+// High products of operands longer than a short product, and short enough for the limbs' column
+// sums, go on limbs: a quarter of the partial products. The limb columns start a limb below the
+// word `fromWord`'s own, so that every word column they leave out lies below fromWord - 1 and the
+// bound of the word columns holds; the words below fromWord are then cleared.
+bool highProductOnLimbs(std::size_t na, std::size_t nb) {
+    const std::size_t shorter = std::min(na, nb);
+    return shorter > SHORT_PRODUCT && limbs::limbsForWords(shorter) < limbs::SCHOOLBOOK_THRESHOLD;
+}
+
+void multiplyHighOnLimbs(const Word* a, std::size_t na, const Word* b, std::size_t nb,
+                         std::size_t fromWord, Word* out) {
+    const std::size_t fromLimb = fromWord >= 2 ? fromWord / 2 - 1 : 0;
+    productOnLimbs(
+        a, na, b, nb, out,
+        [fromLimb](const limbs::Limb* x, std::size_t nx, const limbs::Limb* y, std::size_t ny,
+                   limbs::Limb* product) { limbs::multiplyHigh(x, nx, y, ny, fromLimb, product); });
+    std::fill(out, out + fromWord, Word{0});
+}
+
+} // namespace
 
 void multiplyHigh(const Word* a, std::size_t na, const Word* b, std::size_t nb,
                   std::size_t fromWord, Word* out) {
+    if (highProductOnLimbs(na, nb)) {
+        multiplyHighOnLimbs(a, na, b, nb, fromWord, out);
+        return;
+    }
     if (na < nb) {
         std::swap(a, b);
         std::swap(na, nb);
@@ -166,6 +203,10 @@ void multiplyHigh(const Word* a, std::size_t na, const Word* b, std::size_t nb,
 }
 
 void squareHigh(const Word* a, std::size_t n, std::size_t fromWord, Word* out) {
+    if (highProductOnLimbs(n, n)) {
+        multiplyHighOnLimbs(a, n, a, n, fromWord, out);
+        return;
+    }
     std::fill(out, out + fromWord, Word{0});
     std::uint64_t carry = 0;
     for (std::size_t k = fromWord; k + 1 < 2 * n; ++k) {

@@ -198,8 +198,9 @@ inline constexpr std::size_t SHORT_PRODUCT = 16;
 void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
 
 // The words of a * b from word `fromWord` on, computed from the partial products of those columns
-// alone: the column sums below `fromWord` are left out, which leaves the words from fromWord + 2
-// on short of the exact product's by at most a carry. The words below fromWord are set to 0.
+// alone (on limbs when both operands are longer than a short product): the column sums below
+// `fromWord` are left out, which leaves the words from fromWord + 2 on short of the exact
+// product's by at most a carry. The words below fromWord are set to 0.
 // Precondition: 0 < nb, 0 < na, min(na, nb) < KARATSUBA_THRESHOLD, fromWord < na + nb.
 void multiplyHigh(const Word* a, std::size_t na, const Word* b, std::size_t nb,
                   std::size_t fromWord, Word* out);

@@ -564,8 +564,10 @@ std::size_t significant(const Word* a, std::size_t size) {
     return size;
 }
 
-// floor(sqrt(u)) from the root to two words below the point, which is within one of it; a square
-// decides.
+// floor(sqrt(u)) from the root to two words below the point, whose error is a few units of its
+// last word. Unless its first fraction word is 0 or BASE - 1, the root is that far from any
+// integer and its whole part is the floor. Otherwise one square decides: with r = u - y^2, y is
+// the floor when 0 <= r <= 2y.
 Words rootByNewton(const Word* u, std::size_t m) {
     WordFloat value;
     value.words.assign(u, u + m);
@@ -573,24 +575,40 @@ Words rootByNewton(const Word* u, std::size_t m) {
     Words y(static_cast<std::size_t>(std::max<std::int64_t>(root.top(), 0)), 0);
     copyWindow(root, 0, y.data());
     trim(y);
+    const std::int64_t firstFraction = -1 - root.exponent;
+    if (firstFraction >= 0 && firstFraction < static_cast<std::int64_t>(root.words.size())) {
+        const Word word = root.words[static_cast<std::size_t>(firstFraction)];
+        if (word != 0 && word != w::BASE - 1)
+            return y;
+    }
     const auto squareOf = [](const Words& v) {
         w::WordBuffer product(2 * v.size());
         w::multiply(v.data(), v.size(), v.data(), v.size(), product.data());
         return Words(product.data(), product.data() + significant(product.data(), product.size()));
     };
-    for (Words squared = squareOf(y); compareRuns(squared.data(), squared.size(), u, m) > 0;
-         squared = squareOf(y)) {
+    const Words radicand(u, u + m);
+    Words squared = squareOf(y);
+    while (compareIntegers(squared, radicand) > 0) {
+        // y^2 > u: y - 1, and (y - 1)^2 = y^2 - 2y + 1.
+        Words twice = y;
+        addIntegerInPlace(twice, y);
+        addIntegerInPlace(squared, Words{1});
+        subtractIntegerInPlace(squared, twice);
         decrement(y.data(), y.size());
         trim(y);
     }
-    for (;;) {
-        Words next = y;
-        addIntegerInPlace(next, Words{1});
-        const Words square = squareOf(next);
-        if (compareRuns(square.data(), square.size(), u, m) > 0)
-            return y;
-        y = next;
+    Words remainder = radicand;
+    subtractIntegerInPlace(remainder, squared);
+    Words twice = y;
+    addIntegerInPlace(twice, y);
+    while (compareIntegers(remainder, twice) > 0) {
+        // (y + 1)^2 = y^2 + 2y + 1 <= u: r becomes r - 2y - 1.
+        subtractIntegerInPlace(remainder, twice);
+        subtractIntegerInPlace(remainder, Words{1});
+        addIntegerInPlace(y, Words{1});
+        addIntegerInPlace(twice, Words{2});
     }
+    return y;
 }
 
 // Newton's iteration from above, started from the root of the top half (Zimmermann, "Karatsuba

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -106,6 +107,58 @@ TEST(WordKernels, ProductsMatchTheSchoolbookProduct) {
             const Words a = operand(random, na, shape);
             ASSERT_EQ(kernelSquare(a), schoolbookProduct(a, a))
                 << na << " words squared, shape " << static_cast<int>(shape);
+        }
+    }
+}
+
+// exact - approximation, word by word. Precondition: approximation <= exact.
+Words shortfall(const Words& exact, const Words& approximation) {
+    Words difference(exact.size());
+    std::int64_t borrow = 0;
+    for (std::size_t i = 0; i < exact.size(); ++i) {
+        std::int64_t t = std::int64_t{exact[i]} - approximation[i] - borrow;
+        borrow = t < 0;
+        difference[i] = static_cast<w::Word>(t + (borrow ? w::BASE : 0));
+    }
+    EXPECT_EQ(borrow, 0) << "the high product exceeds the exact one";
+    return difference;
+}
+
+// The high products leave out the columns below `fromWord`: zeros below it, and a result short of
+// the exact product by less than a unit of word fromWord + 2, on the words' and on the limbs' path
+// alike; a square's high product is the high product of the number by itself.
+TEST(WordKernels, HighProductsFallShortByLessThanTwoWordsAboveTheirStart) {
+    std::mt19937_64 random(2025);
+    for (Shape shape : {Shape::Random, Shape::AllNines, Shape::TopHeavy}) {
+        for (std::size_t na : {1, 2, 9, 16, 17, 18, 33, 61, 62, 63, 64, 99}) {
+            for (std::size_t nb : {na, na / 2 + 1, std::size_t{1}, std::size_t{17}}) {
+                const Words a = operand(random, na, shape);
+                const Words b = operand(random, nb, shape);
+                const Words exact = schoolbookProduct(a, b);
+                for (std::size_t from : {std::size_t{0}, std::size_t{1}, std::size_t{2},
+                                         std::size_t{3}, (na + nb) / 2, na + nb - 2, na + nb - 1}) {
+                    if (std::min(na, nb) >= w::KARATSUBA_THRESHOLD || from >= na + nb)
+                        continue;
+                    Words high(na + nb, 1);
+                    w::multiplyHigh(a.data(), na, b.data(), nb, from, high.data());
+                    const auto where = testing::Message()
+                                       << na << " x " << nb << " words from " << from;
+                    ASSERT_TRUE(std::all_of(high.begin(), high.begin() + from, [](w::Word word) {
+                        return word == 0;
+                    })) << where;
+                    const Words missing = shortfall(exact, high);
+                    ASSERT_TRUE(std::all_of(missing.begin() + std::min(from + 2, missing.size()),
+                                            missing.end(), [](w::Word word) { return word == 0; }))
+                        << where;
+                    if (nb != na)
+                        continue;
+                    Words square(2 * na, 1);
+                    Words highOfSelf(2 * na, 1);
+                    w::squareHigh(a.data(), na, from, square.data());
+                    w::multiplyHigh(a.data(), na, a.data(), na, from, highOfSelf.data());
+                    ASSERT_EQ(square, highOfSelf) << where;
+                }
+            }
         }
     }
 }
