@@ -4,6 +4,7 @@
 
 #include "functions/FixedPoint.h"
 #include "functions/PowerSeries.h"
+#include "functions/TaperedSeries.h"
 
 #include <cmath>
 #include <utility>
@@ -72,7 +73,7 @@ WordFloat sine(const WordFloat& t, std::size_t n) {
     multiplyFixed(v, v, u, f);
     const CoefficientSteps steps{nullptr, sineStep};
     const std::size_t terms = termsFor(2 * log10Magnitude(x), f, steps);
-    const Fixed sum = powerSeries(u, true, terms, steps, f);
+    const Fixed sum = taperedSeries(u, true, terms, steps, f);
     WordFloat s;
     if (triplings == 0) {
         // No reduction: the product keeps the precision relative to a small angle.
@@ -121,7 +122,7 @@ WordFloat cosine(const WordFloat& t, std::size_t n) {
     multiplyFixed(v, v, half, f);
     const CoefficientSteps steps{nullptr, cosineStep};
     const std::size_t terms = termsFor(2 * log10Magnitude(x), f, steps);
-    const Fixed sum = powerSeries(half, true, terms, steps, f);
+    const Fixed sum = taperedSeries(half, true, terms, steps, f);
     divideBySmallFixed(half, 2);
     Fixed c;
     multiplyFixed(half, sum, c, f);
