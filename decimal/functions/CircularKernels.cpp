@@ -50,6 +50,39 @@ WordFloat arctangentSeries(const WordFloat& z, std::size_t n) {
     return sum;
 }
 
+Word secondOddAbove(std::uint64_t k) {
+    return static_cast<Word>(2 * k + 3);
+}
+
+// atan w for a w far below 1: w - w^3 (1/3 - w^2/5 + w^4/7 - ...), the part after w lying
+// |w|^2 below it, so that it needs that many words fewer.
+WordFloat arctangentOfSmall(const WordFloat& w, std::size_t n) {
+    if (w.isZero())
+        return w;
+    const std::size_t working = n + 1;
+    const double log10W = log10Magnitude(w);
+    const auto below = static_cast<std::size_t>(std::max(0.0, std::floor(-2 * log10W / 8)));
+    WordFloat sum = w;
+    if (below + 1 < working) {
+        const std::size_t m = working - below; // the words of the rest that reach w's last
+        const WordFloat u = square(w, m + 1);
+        // 1/3 - w^2/5 + ... = (1/3) sum of 3/(2k + 3) (-w^2)^k.
+        const CoefficientSteps steps{oddAbove, secondOddAbove};
+        const std::size_t terms = termsFor(log10Magnitude(u), m + 1, steps);
+        WordFloat rest =
+            multiply(multiply(w, u, m + 1), powerSeries(negated(u), terms, steps, m + 1), m + 1);
+        divideBySmall(rest, 3, m + 1);
+        sum = subtract(sum, rest, working);
+    }
+    truncate(sum, n);
+    return sum;
+}
+
+// The precision of the first estimate of atan z in Newton's step is a sixth of the whole, and
+// the step's correction atan w the few terms of its series that that leaves: the estimates, each
+// a sine and a square root, then cost a small part of the last one's.
+constexpr std::size_t ESTIMATE_DIVISOR = 6;
+
 } // namespace
 
 WordFloat sine(const WordFloat& t, std::size_t n) {
@@ -153,16 +186,16 @@ WordFloat arctangent(const WordFloat& z, std::size_t n) {
         return arctangentSeries(z, n);
     if (n <= 2)
         return fromDouble(std::atan(approximateValue(z)));
-    // Newton's iteration on the tangent: with y = atan z to half the words and two more,
-    // atan z = y + atan((z - tan y) / (1 + z tan y)), and that arctangent is its argument to
-    // the whole precision.
-    const WordFloat y = arctangent(z, n <= 4 ? 2 : n / 2 + 2);
+    // Newton's iteration on the tangent: with y = atan z to a part of the words and two more,
+    // atan z = y + atan((z - tan y) / (1 + z tan y)), that arctangent by the first terms of its
+    // series.
+    const WordFloat y = arctangent(z, n / ESTIMATE_DIVISOR + 2);
     const std::size_t working = n + 1;
     const WordFloat s = sine(y, working);
     const WordFloat c = squareRoot(subtract(fromWord(1), square(s, working), working), working);
     const WordFloat numerator = subtract(multiply(z, c, working), s, working);
     const WordFloat denominator = add(c, multiply(z, s, working), working);
-    return add(y, divide(numerator, denominator, working), n);
+    return add(y, arctangentOfSmall(divide(numerator, denominator, working), working), n);
 }
 
 } // namespace decimal
