@@ -54,9 +54,18 @@ Word secondOddAbove(std::uint64_t k) {
     return static_cast<Word>(2 * k + 3);
 }
 
-// atan w for a w far below 1: w - w^3 (1/3 - w^2/5 + w^4/7 - ...), the part after w lying
-// |w|^2 below it, so that it needs that many words fewer.
-WordFloat arctangentOfSmall(const WordFloat& w, std::size_t n) {
+Word oddAboveSquared(std::uint64_t k) {
+    return static_cast<Word>((2 * k + 1) * (2 * k + 1));
+}
+
+Word evenTimesOddAbove(std::uint64_t k) {
+    return static_cast<Word>((2 * k + 2) * (2 * k + 3));
+}
+
+// An odd series w + sign w^3 S(sign w^2) / divisor for a w far below 1, the part after w lying
+// |w|^2 below it, so that it needs that many words fewer: S's coefficients step by `steps`.
+WordFloat oddSeriesOfSmall(const WordFloat& w, std::size_t n, CoefficientSteps steps, Word divisor,
+                           bool alternating) {
     if (w.isZero())
         return w;
     const std::size_t working = n + 1;
@@ -66,21 +75,32 @@ WordFloat arctangentOfSmall(const WordFloat& w, std::size_t n) {
     if (below + 1 < working) {
         const std::size_t m = working - below; // the words of the rest that reach w's last
         const WordFloat u = square(w, m + 1);
-        // 1/3 - w^2/5 + ... = (1/3) sum of 3/(2k + 3) (-w^2)^k.
-        const CoefficientSteps steps{oddAbove, secondOddAbove};
         const std::size_t terms = termsFor(log10Magnitude(u), m + 1, steps);
         WordFloat rest =
-            multiply(multiply(w, u, m + 1), powerSeries(negated(u), terms, steps, m + 1), m + 1);
-        divideBySmall(rest, 3, m + 1);
-        sum = subtract(sum, rest, working);
+            multiply(multiply(w, u, m + 1),
+                     powerSeries(alternating ? negated(u) : u, terms, steps, m + 1), m + 1);
+        divideBySmall(rest, divisor, m + 1);
+        sum = alternating ? subtract(sum, rest, working) : add(sum, rest, working);
     }
     truncate(sum, n);
     return sum;
 }
 
-// The precision of the first estimate of atan z in Newton's step is a sixth of the whole, and
-// the step's correction atan w the few terms of its series that that leaves: the estimates, each
-// a sine and a square root, then cost a small part of the last one's.
+// atan w = w - w^3 (1/3 - w^2/5 + w^4/7 - ...), the sum in parentheses (1/3) times the sum of
+// 3/(2k + 3) (-w^2)^k.
+WordFloat arctangentOfSmall(const WordFloat& w, std::size_t n) {
+    return oddSeriesOfSmall(w, n, CoefficientSteps{oddAbove, secondOddAbove}, 3, true);
+}
+
+// asin w = w + w^3 (1/6 + 3 w^2/40 + ...), the coefficient of w^(2k + 3) being 1/6 times the
+// product of (2i + 1)^2 / ((2i + 2)(2i + 3)) for i from 1 to k.
+WordFloat arcsineOfSmall(const WordFloat& w, std::size_t n) {
+    return oddSeriesOfSmall(w, n, CoefficientSteps{oddAboveSquared, evenTimesOddAbove}, 6, false);
+}
+
+// The precision of the first estimate in the Newton steps of the arctangent and the arcsine is a
+// sixth of the whole, and the step's correction the few terms of its series that that leaves:
+// the estimates, each a sine and a square root, then cost a small part of the last one's.
 constexpr std::size_t ESTIMATE_DIVISOR = 6;
 
 } // namespace
@@ -196,6 +216,29 @@ WordFloat arctangent(const WordFloat& z, std::size_t n) {
     const WordFloat numerator = subtract(multiply(z, c, working), s, working);
     const WordFloat denominator = add(c, multiply(z, s, working), working);
     return add(y, arctangentOfSmall(divide(numerator, denominator, working), working), n);
+}
+
+WordFloat arcsine(const WordFloat& x, const WordFloat& r, std::size_t n) {
+    if (x.isZero())
+        return x;
+    if (2 * log10Magnitude(x) < -8.0 * static_cast<double>(n + 1)) {
+        WordFloat copy = x; // asin x = x (1 + x^2/6 + ...): the rest lies below the last word
+        truncate(copy, n);
+        return copy;
+    }
+    if (n <= 2)
+        return fromDouble(std::asin(approximateValue(x)));
+    // Newton's iteration on the sine: with y = asin x to a part of the words and two more,
+    // asin x = y + asin(x cos y - sqrt(1 - x^2) sin y), that arcsine by the first terms of its
+    // series. The difference cancels to about the error of y, but each of its products keeps
+    // its precision relative to x, and so the sum its precision relative to asin x.
+    const WordFloat y = arcsine(x, r, n / ESTIMATE_DIVISOR + 2);
+    const std::size_t working = n + 1;
+    const WordFloat s = sine(y, working);
+    const WordFloat c = squareRoot(subtract(fromWord(1), square(s, working), working), working);
+    const WordFloat difference =
+        subtract(multiply(x, c, working), multiply(r, s, working), working);
+    return add(y, arcsineOfSmall(difference, working), n);
 }
 
 } // namespace decimal

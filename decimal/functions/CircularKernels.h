@@ -19,6 +19,8 @@ WordFloat sine(const WordFloat& t, std::size_t n);
 WordFloat cosine(const WordFloat& t, std::size_t n);
 // atan z for 0 <= z <= 1.001.
 WordFloat arctangent(const WordFloat& z, std::size_t n);
+// asin x for 0 <= x <= 0.7072, given r = sqrt(1 - x^2) to n words.
+WordFloat arcsine(const WordFloat& x, const WordFloat& r, std::size_t n);
 
 } // namespace decimal
 
