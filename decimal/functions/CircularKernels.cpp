@@ -98,10 +98,41 @@ WordFloat arcsineOfSmall(const WordFloat& w, std::size_t n) {
     return oddSeriesOfSmall(w, n, CoefficientSteps{oddAboveSquared, evenTimesOddAbove}, 6, false);
 }
 
+// From this many words on, sin t and cos t together come from 1 - cos t, whose halvings cost a
+// square each where the sine's triplings cost a square and a product: measured, about as fast at
+// 125 words, 5 to 8 percent faster at 375 and 1250.
+constexpr std::size_t VERSINE_WORDS = 200;
+
 // The precision of the first estimate in the Newton steps of the arctangent and the arcsine is a
 // sixth of the whole, and the step's correction the few terms of its series that that leaves:
 // the estimates, each a sine and a square root, then cost a small part of the last one's.
 constexpr std::size_t ESTIMATE_DIVISOR = 6;
+
+// 1 - cos t in fixed point to f fraction words, by `halvings` halvings of t:
+// 1 - cos x = (x^2 / 2) (1 - x^2/(3 4) + x^4/(3 4 5 6) - ...), which keeps its relative
+// precision through 1 - cos 2x = 4 (1 - cos x) - 2 (1 - cos x)^2. Precondition: t != 0.
+Fixed oneMinusCosine(const WordFloat& t, int halvings, std::size_t f) {
+    WordFloat x = magnitude(t);
+    truncate(x, f + 1);
+    divideByPowerOfTwo(x, halvings, f + 1);
+    const Fixed v = toFixed(x, f);
+    Fixed half;
+    multiplyFixed(v, v, half, f);
+    const CoefficientSteps steps{nullptr, cosineStep};
+    const std::size_t terms = termsFor(2 * log10Magnitude(x), f, steps);
+    const Fixed sum = taperedSeries(half, true, terms, steps, f);
+    divideBySmallFixed(half, 2);
+    Fixed c;
+    multiplyFixed(half, sum, c, f);
+    Fixed squared;
+    for (int i = 0; i < halvings; ++i) {
+        multiplyFixed(c, c, squared, f);
+        multiplyBySmallFixed(squared, 2);
+        multiplyBySmallFixed(c, 4);
+        subtractFixed(c, squared);
+    }
+    return c;
+}
 
 } // namespace
 
@@ -165,31 +196,38 @@ WordFloat cosine(const WordFloat& t, std::size_t n) {
     const std::size_t smallness =
         halvings > 0 ? static_cast<std::size_t>(std::ceil(std::max(0.0, -2 * log10X - 3) / 8)) : 0;
     const std::size_t f = n + 1 + smallness;
-    WordFloat x = magnitude(t);
-    truncate(x, f + 1);
-    divideByPowerOfTwo(x, halvings, f + 1);
-    // 1 - cos x = (x^2 / 2) (1 - x^2/(3 4) + x^4/(3 4 5 6) - ...), which keeps its relative
-    // precision through 1 - cos 2x = 4 (1 - cos x) - 2 (1 - cos x)^2; all in fixed point.
-    const Fixed v = toFixed(x, f);
-    Fixed half;
-    multiplyFixed(v, v, half, f);
-    const CoefficientSteps steps{nullptr, cosineStep};
-    const std::size_t terms = termsFor(2 * log10Magnitude(x), f, steps);
-    const Fixed sum = taperedSeries(half, true, terms, steps, f);
-    divideBySmallFixed(half, 2);
-    Fixed c;
-    multiplyFixed(half, sum, c, f);
-    Fixed squared;
-    for (int i = 0; i < halvings; ++i) {
-        multiplyFixed(c, c, squared, f);
-        multiplyBySmallFixed(squared, 2);
-        multiplyBySmallFixed(c, 4);
-        subtractFixed(c, squared);
-    }
     Fixed value = fixedOne(f);
-    subtractFixed(value, c);
+    subtractFixed(value, oneMinusCosine(t, halvings, f));
     WordFloat result = fromFixed(value, f);
     truncate(result, n);
+    return result;
+}
+
+SineAndCosine sineAndCosine(const WordFloat& t, std::size_t n) {
+    const double log10T = t.isZero() ? 0 : log10Magnitude(t);
+    if (t.isZero() || log10T < -2 || n < VERSINE_WORDS) {
+        // A small angle would put the words of its smallness in front of 1 - cos t; and below
+        // the bound, the sine's fewer reductions cost no more than the halvings.
+        const WordFloat s = sine(t, n);
+        return {s, squareRoot(subtract(fromWord(1), square(s, n + 1), n + 1), n)};
+    }
+    const int halvings = reductionsFor(log10T, n, 2);
+    // 1 - cos t to n + 1 words relative to itself, and sin t from sin^2 t = (1 - cos t)(1 + cos t)
+    // to as many: both the root and the cosine then keep that precision.
+    const double log10X = log10T - halvings * std::log10(2.0);
+    const auto smallness = static_cast<std::size_t>(std::ceil(std::max(0.0, -2 * log10X) / 8));
+    const std::size_t f = n + 1 + smallness;
+    const Fixed c = oneMinusCosine(t, halvings, f);
+    Fixed cosine = fixedOne(f);
+    subtractFixed(cosine, c);
+    Fixed twoLess = fixedOne(f);
+    multiplyBySmallFixed(twoLess, 2);
+    subtractFixed(twoLess, c);
+    Fixed squared;
+    multiplyFixed(c, twoLess, squared, f);
+    SineAndCosine result{squareRoot(fromFixed(squared, f), n), fromFixed(cosine, f)};
+    truncate(result.cosine, n);
+    result.sine.negative = t.negative && !result.sine.isZero();
     return result;
 }
 
@@ -211,8 +249,7 @@ WordFloat arctangent(const WordFloat& z, std::size_t n) {
     // series.
     const WordFloat y = arctangent(z, n / ESTIMATE_DIVISOR + 2);
     const std::size_t working = n + 1;
-    const WordFloat s = sine(y, working);
-    const WordFloat c = squareRoot(subtract(fromWord(1), square(s, working), working), working);
+    const auto [s, c] = sineAndCosine(y, working);
     const WordFloat numerator = subtract(multiply(z, c, working), s, working);
     const WordFloat denominator = add(c, multiply(z, s, working), working);
     return add(y, arctangentOfSmall(divide(numerator, denominator, working), working), n);
@@ -234,8 +271,7 @@ WordFloat arcsine(const WordFloat& x, const WordFloat& r, std::size_t n) {
     // its precision relative to x, and so the sum its precision relative to asin x.
     const WordFloat y = arcsine(x, r, n / ESTIMATE_DIVISOR + 2);
     const std::size_t working = n + 1;
-    const WordFloat s = sine(y, working);
-    const WordFloat c = squareRoot(subtract(fromWord(1), square(s, working), working), working);
+    const auto [s, c] = sineAndCosine(y, working);
     const WordFloat difference =
         subtract(multiply(x, c, working), multiply(r, s, working), working);
     return add(y, arcsineOfSmall(difference, working), n);

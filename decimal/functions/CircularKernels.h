@@ -17,6 +17,13 @@ namespace decimal {
 WordFloat sine(const WordFloat& t, std::size_t n);
 // cos t for |t| <= pi/2.
 WordFloat cosine(const WordFloat& t, std::size_t n);
+// Both for |t| <= pi/2, cheaper than the two apart: the cosine's halvings, and the sine from
+// its square 1 - cos^2 t by one root.
+struct SineAndCosine {
+    WordFloat sine;
+    WordFloat cosine;
+};
+SineAndCosine sineAndCosine(const WordFloat& t, std::size_t n);
 // atan z for 0 <= z <= 1.001.
 WordFloat arctangent(const WordFloat& z, std::size_t n);
 // asin x for 0 <= x <= 0.7072, given r = sqrt(1 - x^2) to n words.
