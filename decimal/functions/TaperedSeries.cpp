@@ -22,13 +22,19 @@ Word numeratorOf(CoefficientSteps steps, std::uint64_t k) {
 }
 
 // g nested steps tmp <- tmp n(k)/d(k) + P for k = top, top - 1, ..., top - g + 1 over one common
-// denominator, as powerSeries takes them: A0 = n(top) ... n(top - g + 1) and
-// Aq = d(top) ... d(top - q + 1) n(top - q) ... n(top - g + 1), every factor below BASE.
+// denominator D = d(top) ... d(top - g + 1), as powerSeries takes them: A0 = n(top) ...
+// n(top - g + 1) and Aq = d(top) ... d(top - q + 1) n(top - q) ... n(top - g + 1). The longest
+// group whose factors stay below 2^32 and sum, with D, to less than 2^34 (see takeGroup): wider
+// than the words allow, so that the series of the sine, whose steps pass 10^4 early, still takes
+// two at a time.
 struct Group {
     std::size_t size = 0;
     std::uint64_t denominator = 1;
     std::uint64_t factors[16] = {};
 };
+
+constexpr std::uint64_t FACTOR_BOUND = std::uint64_t{1} << 32;
+constexpr std::uint64_t SUM_BOUND = std::uint64_t{1} << 34;
 
 Group groupAt(CoefficientSteps steps, std::uint64_t top, std::size_t most) {
     Group group;
@@ -39,19 +45,46 @@ Group groupAt(CoefficientSteps steps, std::uint64_t top, std::size_t most) {
         const std::uint64_t k = top - group.size;
         const std::uint64_t numerator = numeratorOf(steps, k);
         const std::uint64_t denominator = steps.denominator(k);
-        bool fits =
-            group.denominator * denominator < w::BASE && group.denominator * numerator < w::BASE;
-        for (std::size_t q = 0; q < group.size && fits; ++q)
-            fits = group.factors[q] * numerator < w::BASE;
-        if (!fits)
+        const std::uint64_t grownDenominator = group.denominator * denominator;
+        std::uint64_t sum = grownDenominator + group.denominator * numerator;
+        bool fits = grownDenominator < FACTOR_BOUND && group.denominator * numerator < FACTOR_BOUND;
+        for (std::size_t q = 0; q < group.size && fits; ++q) {
+            fits = group.factors[q] * numerator < FACTOR_BOUND;
+            sum += group.factors[q] * numerator;
+        }
+        if (!fits || sum >= SUM_BOUND)
             break;
         for (std::size_t q = 0; q < group.size; ++q)
             group.factors[q] *= numerator;
         group.factors[group.size] = group.denominator * numerator;
-        group.denominator *= denominator;
+        group.denominator = grownDenominator;
         ++group.size;
     }
     return group;
+}
+
+// u (n words) and a word `top` above them divided by d < 2^32, in place. Precondition: top < d.
+// Each quotient word from the remainder and the next word (below 2^32 BASE < 2^59) times d's
+// reciprocal in double precision: at most one off, which one step corrects, and the chain of
+// remainders waits for no hardware division.
+void divideBelow(Word* u, std::size_t n, std::uint64_t top, std::uint64_t d) {
+    const double inverse = 1.0 / static_cast<double>(d);
+    const auto divisor = static_cast<std::int64_t>(d);
+    std::uint64_t remainder = top;
+    for (std::size_t i = n; i-- > 0;) {
+        const std::uint64_t current = remainder * w::BASE + u[i];
+        auto q = static_cast<std::int64_t>(static_cast<double>(current) * inverse);
+        std::int64_t r = static_cast<std::int64_t>(current) - q * divisor;
+        if (r < 0) {
+            --q;
+            r += divisor;
+        } else if (r >= divisor) {
+            ++q;
+            r -= divisor;
+        }
+        u[i] = static_cast<Word>(q);
+        remainder = static_cast<std::uint64_t>(r);
+    }
 }
 
 // log10 v for 0 < v < 1 in f fraction words, from its top two words.
@@ -124,21 +157,24 @@ void takeGroup(Fixed& tmp, const std::vector<Fixed>& cut, std::size_t i, const G
         for (std::size_t w = 0; w < size; ++w)
             column[w] += f * static_cast<std::int64_t>(p[w]);
     }
-    // Each column and the carry into it, at most 17 products below BASE^2 and a carry below
-    // 2^31 either way, shifted by a multiple of BASE above that, so that the carry's floor comes
-    // from an unsigned division by the constant.
-    constexpr std::uint64_t BIAS = std::uint64_t{w::BASE} << 31;
+    // Each column and the carry into it, below 2^34 BASE and 2^35 either way, shifted by a
+    // multiple of BASE above that, so that the carry's floor comes from an unsigned division by
+    // the constant.
+    constexpr std::uint64_t BIAS = std::uint64_t{w::BASE} << 35;
     std::int64_t carry = 0;
     for (std::size_t w = 0; w < size; ++w) {
         const auto t = static_cast<std::uint64_t>(column[w] + carry) + BIAS;
         const std::uint64_t q = t / w::BASE;
         tmp[w] = static_cast<Word>(t - q * w::BASE);
-        carry = static_cast<std::int64_t>(q) - (std::int64_t{1} << 31);
+        carry = static_cast<std::int64_t>(q) - (std::int64_t{1} << 35);
     }
-    // N lies in [0, D]: below 0 only by the cuts of a nested value that the precision leaves 0.
-    if (carry < 0)
+    // N lies in [0, D] and its integer part may pass BASE: the carry out is its word above.
+    // Below 0 only by the cuts of a nested value that the precision leaves 0.
+    if (carry < 0) {
         std::fill(tmp.begin(), tmp.end(), 0);
-    divideBySmallFixed(tmp, static_cast<Word>(group.denominator));
+        return;
+    }
+    divideBelow(tmp.data(), size, static_cast<std::uint64_t>(carry), group.denominator);
 }
 
 } // namespace
