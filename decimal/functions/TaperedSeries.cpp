@@ -185,8 +185,12 @@ Fixed taperedSeries(const Fixed& v, bool alternating, std::size_t terms, Coeffic
         return Fixed(f + 1, 0);
     if (w::significantWords(v.data(), v.size()) == 0)
         return fixedOne(f);
-    const auto j =
-        static_cast<std::size_t>(std::max(1.0, std::round(std::sqrt(static_cast<double>(terms)))));
+    // Blocks at falling precisions cost about 0.4 of a product each on average where a product
+    // costs more than its linear steps, so that fewer powers balance them: j about
+    // sqrt(0.4 terms), measured a few percent faster at 125 and 1250 words (and slower at 15).
+    const double share = f >= 32 ? 0.4 : 1.0;
+    const auto j = static_cast<std::size_t>(
+        std::max(1.0, std::round(std::sqrt(share * static_cast<double>(terms)))));
     std::vector<Fixed> powers(j + 1);
     powers[0] = fixedOne(f);
     powers[1] = v;
