@@ -3,6 +3,7 @@
 #include "functions/CircularKernels.h"
 
 #include "functions/FixedPoint.h"
+#include "functions/HighProducts.h"
 #include "functions/PowerSeries.h"
 #include "functions/TaperedSeries.h"
 
@@ -117,16 +118,16 @@ Fixed oneMinusCosine(const WordFloat& t, int halvings, std::size_t f) {
     divideByPowerOfTwo(x, halvings, f + 1);
     const Fixed v = toFixed(x, f);
     Fixed half;
-    multiplyFixed(v, v, half, f);
+    multiplyFixedHigh(v, v, half, f);
     const CoefficientSteps steps{nullptr, cosineStep};
     const std::size_t terms = termsFor(2 * log10Magnitude(x), f, steps);
     const Fixed sum = taperedSeries(half, true, terms, steps, f);
     divideBySmallFixed(half, 2);
     Fixed c;
-    multiplyFixed(half, sum, c, f);
+    multiplyFixedHigh(half, sum, c, f);
     Fixed squared;
     for (int i = 0; i < halvings; ++i) {
-        multiplyFixed(c, c, squared, f);
+        multiplyFixedHigh(c, c, squared, f);
         multiplyBySmallFixed(squared, 2);
         multiplyBySmallFixed(c, 4);
         subtractFixed(c, squared);
@@ -154,7 +155,7 @@ WordFloat sine(const WordFloat& t, std::size_t n) {
     // sin x = x (1 - x^2/3! + x^4/5! - ...), the sum in fixed point.
     const Fixed v = toFixed(x, f);
     Fixed u;
-    multiplyFixed(v, v, u, f);
+    multiplyFixedHigh(v, v, u, f);
     const CoefficientSteps steps{nullptr, sineStep};
     const std::size_t terms = termsFor(2 * log10Magnitude(x), f, steps);
     const Fixed sum = taperedSeries(u, true, terms, steps, f);
@@ -166,17 +167,17 @@ WordFloat sine(const WordFloat& t, std::size_t n) {
         // sin 3x = sin x (3 - 4 sin^2 x) keeps the relative error for 3x up to pi/2, where
         // 3 - 4 sin^2 x lies in [2, 3].
         Fixed value;
-        multiplyFixed(v, sum, value, f);
+        multiplyFixedHigh(v, sum, value, f);
         Fixed squared;
         Fixed factor;
         Fixed next;
         for (int i = 0; i < triplings; ++i) {
-            multiplyFixed(value, value, squared, f);
+            multiplyFixedHigh(value, value, squared, f);
             multiplyBySmallFixed(squared, 4);
             factor = fixedOne(f);
             multiplyBySmallFixed(factor, 3);
             subtractFixed(factor, squared);
-            multiplyFixed(value, factor, next, f);
+            multiplyFixedHigh(value, factor, next, f);
             std::swap(value, next);
         }
         s = fromFixed(value, f);
@@ -224,7 +225,7 @@ SineAndCosine sineAndCosine(const WordFloat& t, std::size_t n) {
     multiplyBySmallFixed(twoLess, 2);
     subtractFixed(twoLess, c);
     Fixed squared;
-    multiplyFixed(c, twoLess, squared, f);
+    multiplyFixedHigh(c, twoLess, squared, f);
     SineAndCosine result{squareRoot(fromFixed(squared, f), n), fromFixed(cosine, f)};
     truncate(result.cosine, n);
     result.sine.negative = t.negative && !result.sine.isZero();

@@ -4,6 +4,8 @@
 // BASE^-(drop + 1).
 #include "functions/TaperedSeries.h"
 
+#include "functions/HighProducts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -196,9 +198,9 @@ Fixed taperedSeries(const Fixed& v, bool alternating, std::size_t terms, Coeffic
     powers[1] = v;
     for (std::size_t i = 2; i <= j; ++i) {
         if (i % 2 == 0)
-            multiplyFixed(powers[i / 2], powers[i / 2], powers[i], f);
+            multiplyFixedHigh(powers[i / 2], powers[i / 2], powers[i], f);
         else
-            multiplyFixed(powers[i - 1], powers[1], powers[i], f);
+            multiplyFixedHigh(powers[i - 1], powers[1], powers[i], f);
     }
 
     const std::size_t blocks = (terms + j - 1) / j;
@@ -220,7 +222,7 @@ Fixed taperedSeries(const Fixed& v, bool alternating, std::size_t terms, Coeffic
         } else {
             i = j;
             acc.insertFront(dropped[b + 1] - drop, 0);
-            multiplyFixed(acc, cut[j], tmp, fb);
+            multiplyFixedHigh(acc, cut[j], tmp, fb);
         }
         while (i >= 1) {
             const Group group = groupAt(steps, first + i, i);
