@@ -1,5 +1,6 @@
-// The sine by tripling and its series, the cosine by doubling and the series of 1 - cos, the
-// arctangent by Newton's iteration on the sine.
+// The sine by tripling and its series, the cosine by doubling and the series of 1 - cos, both
+// together from 1 - cos at high precision; the arctangent and the arcsine by Newton's iteration on
+// the sine and cosine, from estimates to a part of the words.
 #include "functions/CircularKernels.h"
 
 #include "functions/FixedPoint.h"

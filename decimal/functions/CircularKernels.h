@@ -17,8 +17,8 @@ namespace decimal {
 WordFloat sine(const WordFloat& t, std::size_t n);
 // cos t for |t| <= pi/2.
 WordFloat cosine(const WordFloat& t, std::size_t n);
-// Both for |t| <= pi/2, cheaper than the two apart: the cosine's halvings, and the sine from
-// its square 1 - cos^2 t by one root.
+// Both for |t| <= pi/2, the second by one root from the first: the cosine from the sine below
+// 200 words, above them the sine from 1 - cos t, whose halvings cost less than the triplings.
 struct SineAndCosine {
     WordFloat sine;
     WordFloat cosine;
