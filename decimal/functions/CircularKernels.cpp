@@ -102,8 +102,8 @@ WordFloat arcsineOfSmall(const WordFloat& w, std::size_t n) {
 
 // From this many words on, sin t and cos t together come from 1 - cos t, whose halvings cost a
 // square each where the sine's triplings cost a square and a product: measured, about as fast at
-// 125 words, 5 to 8 percent faster at 375 and 1250.
-constexpr std::size_t VERSINE_WORDS = 200;
+// 50 words, 3 to 4 percent faster at 90 and 125, 5 to 8 percent at 375 and 1250.
+constexpr std::size_t VERSINE_WORDS = 100;
 
 // The precision of the first estimate in the Newton steps of the arctangent and the arcsine is a
 // sixth of the whole, and the step's correction the few terms of its series that that leaves:

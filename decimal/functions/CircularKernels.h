@@ -18,7 +18,7 @@ WordFloat sine(const WordFloat& t, std::size_t n);
 // cos t for |t| <= pi/2.
 WordFloat cosine(const WordFloat& t, std::size_t n);
 // Both for |t| <= pi/2, the second by one root from the first: the cosine from the sine below
-// 200 words, above them the sine from 1 - cos t, whose halvings cost less than the triplings.
+// 100 words, above them the sine from 1 - cos t, whose halvings cost less than the triplings.
 struct SineAndCosine {
     WordFloat sine;
     WordFloat cosine;
