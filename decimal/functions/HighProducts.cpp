@@ -1,5 +1,7 @@
 #include "functions/HighProducts.h"
 
+#include "Limbs.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -13,6 +15,8 @@ namespace w = words;
 
 // The longest fraction for which the split's low halves stay short enough for w::multiplyHigh.
 constexpr std::size_t LONGEST = 2 * (w::KARATSUBA_THRESHOLD - 1);
+// The longest low half whose high products go on limbs rather than word by word.
+constexpr std::size_t LOW_ON_LIMBS = 2 * (limbs::SCHOOLBOOK_THRESHOLD - 1);
 
 // sum += part BASE^offset, sum long enough for the carry.
 void addAt(w::WordBuffer& sum, const w::WordBuffer& part, std::size_t offset) {
@@ -35,7 +39,7 @@ void addAt(w::WordBuffer& sum, const w::WordBuffer& part, std::size_t offset) {
 void multiplyFixedHigh(const Fixed& a, const Fixed& b, Fixed& out, std::size_t f) {
     const std::size_t na = w::significantWords(a.data(), a.size());
     const std::size_t nb = w::significantWords(b.data(), b.size());
-    const std::size_t h = f / 2 - 1;
+    const std::size_t h = std::min(f / 2 - 1, LOW_ON_LIMBS);
     if (f > LONGEST || std::min(na, nb) < w::KARATSUBA_THRESHOLD || na <= h || nb <= h) {
         multiplyFixed(a, b, out, f);
         return;
