@@ -35,34 +35,42 @@ Fixed fixedOne(std::size_t f) {
     return one;
 }
 
-void multiplyFixed(const Fixed& a, const Fixed& b, Fixed& out, std::size_t f) {
-    const std::size_t na = w::significantWords(a.data(), a.size());
-    const std::size_t nb = w::significantWords(b.data(), b.size());
+void multiplyFixed(const Word* a, const Word* b, Fixed& out, std::size_t f) {
+    const std::size_t na = w::significantWords(a, f + 1);
+    const std::size_t nb = w::significantWords(b, f + 1);
     out.assign(f + 1, 0);
     if (na == 0 || nb == 0)
         return;
     w::WordBuffer product(na + nb);
     // Word i of the product stands at BASE^(i - 2f): the kept ones are those from f on, which the
     // columns from f - 2 on give to within a carry.
-    const bool square = &a == &b;
+    const bool square = a == b;
     const bool high = f >= 2 && f - 2 < na + nb;
     if (square && high && na < w::KARATSUBA_THRESHOLD)
-        w::squareHigh(a.data(), na, f - 2, product.data());
+        w::squareHigh(a, na, f - 2, product.data());
     else if (!square && high && std::min(na, nb) < w::KARATSUBA_THRESHOLD)
-        w::multiplyHigh(a.data(), na, b.data(), nb, f - 2, product.data());
+        w::multiplyHigh(a, na, b, nb, f - 2, product.data());
     else
-        w::multiply(a.data(), na, b.data(), square ? na : nb, product.data());
+        w::multiply(a, na, b, square ? na : nb, product.data());
     for (std::size_t i = f; i < na + nb && i - f <= f; ++i)
         out[i - f] = product[i];
 }
 
-void addMultipleFixed(Fixed& a, const Fixed& b, Word factor) {
+void multiplyFixed(const Fixed& a, const Fixed& b, Fixed& out, std::size_t f) {
+    multiplyFixed(a.data(), &a == &b ? a.data() : b.data(), out, f);
+}
+
+void addMultipleFixed(Fixed& a, const Word* b, Word factor) {
     std::uint64_t carry = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const std::uint64_t t = a[i] + static_cast<std::uint64_t>(b[i]) * factor + carry;
         carry = t / w::BASE;
         a[i] = static_cast<Word>(t - carry * w::BASE);
     }
+}
+
+void addMultipleFixed(Fixed& a, const Fixed& b, Word factor) {
+    addMultipleFixed(a, b.data(), factor);
 }
 
 void subtractFixed(Fixed& a, const Fixed& b) {
@@ -74,7 +82,7 @@ void subtractFixed(Fixed& a, const Fixed& b) {
     }
 }
 
-void subtractFromFixed(Fixed& a, const Fixed& b) {
+void subtractFromFixed(Fixed& a, const Word* b) {
     Word borrow = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const Word t = a[i] + borrow;
@@ -83,7 +91,11 @@ void subtractFromFixed(Fixed& a, const Fixed& b) {
     }
 }
 
-void subtractFromMultipleFixed(Fixed& a, const Fixed& b, Word factor) {
+void subtractFromFixed(Fixed& a, const Fixed& b) {
+    subtractFromFixed(a, b.data());
+}
+
+void subtractFromMultipleFixed(Fixed& a, const Word* b, Word factor) {
     // Each word's difference and the carry below it, divided by BASE rounding down: the carry
     // into the next word may be negative.
     std::int64_t carry = 0;
@@ -100,6 +112,10 @@ void subtractFromMultipleFixed(Fixed& a, const Fixed& b, Word factor) {
         a[i] = static_cast<Word>(r);
         carry = q;
     }
+}
+
+void subtractFromMultipleFixed(Fixed& a, const Fixed& b, Word factor) {
+    subtractFromMultipleFixed(a, b.data(), factor);
 }
 
 void multiplyBySmallFixed(Fixed& a, Word factor) {

@@ -31,6 +31,14 @@ void subtractFixed(Fixed& a, const Fixed& b);
 void subtractFromFixed(Fixed& a, const Fixed& b);
 // a = b factor - a. Precondition: b factor >= a.
 void subtractFromMultipleFixed(Fixed& a, const Fixed& b, Word factor);
+
+// The same on the top words of longer values: a value of f fraction words read from its word
+// `low` on is one of f - low fraction words, cut. Each b below points at the f + 1 words of such
+// a value, a has them all.
+void multiplyFixed(const Word* a, const Word* b, Fixed& out, std::size_t f);
+void addMultipleFixed(Fixed& a, const Word* b, Word factor);
+void subtractFromFixed(Fixed& a, const Word* b);
+void subtractFromMultipleFixed(Fixed& a, const Word* b, Word factor);
 void multiplyBySmallFixed(Fixed& a, Word factor);
 void divideBySmallFixed(Fixed& a, Word divisor);
 
