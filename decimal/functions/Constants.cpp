@@ -5,9 +5,13 @@
 #include "functions/Constants.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <utility>
 
 namespace baseconv {
 
@@ -127,15 +131,23 @@ struct InverseHyperbolicTangent {
     SignedInteger a(std::uint64_t) const { return {{1}, false}; }
     Words b(std::uint64_t j) const { return wordsOf(2 * j + 1); }
     SignedInteger p(std::uint64_t) const { return {{1}, false}; }
-    Words q(std::uint64_t i) const { return i == 0 ? Words{1} : wordsOf(k * k); }
+    Words q(std::uint64_t i) const {
+        if (i == 0)
+            return {1};
+        return k < (std::uint64_t{1} << 32) ? wordsOf(k * k)
+                                            : multiplyIntegers(wordsOf(k), wordsOf(k));
+    }
 };
 
 WordFloat atanhOfReciprocal(std::uint64_t k, std::size_t n) {
     const double digitsPerTerm = 2 * std::log10(static_cast<double>(k));
     const auto terms = static_cast<std::uint64_t>(8.0 * static_cast<double>(n) / digitsPerTerm) + 2;
     WordFloat sum = sumOf(split(InverseHyperbolicTangent{k}, 0, terms), n);
-    divideBySmall(sum, static_cast<Word>(k), n);
-    return sum;
+    if (k < words::BASE) {
+        divideBySmall(sum, static_cast<Word>(k), n);
+        return sum;
+    }
+    return divide(sum, fromInteger(k), n);
 }
 
 // ln 10 = 46 atanh(1/31) + 34 atanh(1/49) + 20 atanh(1/161).
@@ -151,9 +163,20 @@ WordFloat computeLnTen(std::size_t n) {
     return sum;
 }
 
+// ln((k + 1) / (k - 1)) = 2 atanh(1/k): ln(1 + 10^-i) for k = 2 10^i + 1, -ln(1 - 10^-i) for
+// k = 2 10^i - 1.
+WordFloat computeLogarithmOfRatio(std::uint64_t k, std::size_t n) {
+    const std::size_t working = n + 1;
+    WordFloat value = atanhOfReciprocal(k, working);
+    multiplyBySmall(value, 2, working);
+    truncate(value, n);
+    return value;
+}
+
 class ConstantCache {
 public:
-    explicit ConstantCache(WordFloat (*compute)(std::size_t)) : compute_(compute) {}
+    explicit ConstantCache(std::function<WordFloat(std::size_t)> compute)
+        : compute_(std::move(compute)) {}
 
     WordFloat get(std::size_t n) {
         {
@@ -181,7 +204,7 @@ public:
     }
 
 private:
-    WordFloat (*compute_)(std::size_t);
+    std::function<WordFloat(std::size_t)> compute_;
     std::mutex mutex_;
     WordFloat value_;
     std::size_t words_ = 0;
@@ -197,6 +220,35 @@ WordFloat pi(std::size_t n) {
 WordFloat lnTen(std::size_t n) {
     static ConstantCache cache(computeLnTen);
     return cache.get(n);
+}
+
+namespace {
+
+// The caches of one sign of the steps, by i - 1.
+using StepCaches = std::array<std::unique_ptr<ConstantCache>, LOGARITHM_STEPS>;
+
+StepCaches stepCaches(bool plus) {
+    StepCaches caches;
+    std::uint64_t power = 1;
+    for (auto& cache : caches) {
+        power *= 10;
+        const std::uint64_t k = plus ? 2 * power + 1 : 2 * power - 1;
+        cache = std::make_unique<ConstantCache>(
+            [k](std::size_t n) { return computeLogarithmOfRatio(k, n); });
+    }
+    return caches;
+}
+
+} // namespace
+
+WordFloat logOfOnePlusTenToMinus(int i, std::size_t n) {
+    static const StepCaches caches = stepCaches(true);
+    return caches[static_cast<std::size_t>(i - 1)]->get(n);
+}
+
+WordFloat minusLogOfOneMinusTenToMinus(int i, std::size_t n) {
+    static const StepCaches caches = stepCaches(false);
+    return caches[static_cast<std::size_t>(i - 1)]->get(n);
 }
 
 } // namespace decimal

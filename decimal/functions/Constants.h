@@ -1,5 +1,5 @@
-// The constants of the elementary functions to any precision: pi and ln 10 on word floats. Not
-// part of the public interface.
+// The constants of the elementary functions to any precision: pi, ln 10 and the logarithms the
+// exponential reduces its argument by, on word floats. Not part of the public interface.
 #pragma once
 
 #include "functions/WordFloat.h"
@@ -15,6 +15,13 @@ namespace decimal {
 // grown when a longer one is needed, cut for shorter requests. Safe to call from any thread.
 WordFloat pi(std::size_t n);
 WordFloat lnTen(std::size_t n);
+
+// The steps of the exponential's reduction: ln(1 + 10^-i) and -ln(1 - 10^-i), each the logarithm
+// of a factor (10^i + 1) / 10^i or 10^i / (10^i - 1) that multiplies exactly.
+inline constexpr int LOGARITHM_STEPS = 18;
+// Precondition: 1 <= i <= LOGARITHM_STEPS.
+WordFloat logOfOnePlusTenToMinus(int i, std::size_t n);
+WordFloat minusLogOfOneMinusTenToMinus(int i, std::size_t n);
 
 } // namespace decimal
 

@@ -39,6 +39,9 @@ int halvingsFor(double log10X, std::size_t n) {
     return std::max(0, static_cast<int>(std::ceil((log10X + target) / std::log10(2.0))));
 }
 
+// Below this many words the exponential reduces by halvings alone.
+constexpr std::size_t STEP_WORDS = 20;
+
 std::size_t wordsOfInteger(std::uint64_t v) {
     std::size_t count = 0;
     for (; v != 0; v /= words::BASE)
@@ -87,35 +90,58 @@ WordFloat logarithmOfReduced(const WordFloat& m, std::size_t n) {
     return y;
 }
 
-} // namespace
+// The number of the argument's first digits that the steps of Constants.h take away before the
+// halvings: each costs a pass or two over the words where it saves three or four squares. Short
+// values keep to the halvings, which cost about as little there as the steps' constants, and so
+// do arguments beyond the reduced range, which would take the first step too many times.
+int stepDigitsFor(double log10X, std::size_t n) {
+    if (n < STEP_WORDS || log10X < -LOGARITHM_STEPS || log10X > 1)
+        return 0;
+    // Measured: about the digits the halvings would aim at, and more, for a shorter series.
+    const double digits = 0.45 * std::sqrt(8.0 * static_cast<double>(n));
+    return std::clamp(static_cast<int>(std::ceil(digits)), 0, LOGARITHM_STEPS);
+}
 
-WordFloat exponentialMinusOne(const WordFloat& x, std::size_t n) {
-    if (x.isZero())
-        return x;
-    const double log10X = log10Magnitude(x);
-    const int halvings = halvingsFor(log10X, n);
-    // e^t - 1 = t (1 + t/2! + t^2/3! + ...) keeps its precision relative to itself.
-    const CoefficientSteps steps{nullptr, nextIndex};
-    if (halvings == 0) {
-        const std::size_t working = n + 1;
-        const std::size_t terms = termsFor(log10X, working, steps);
-        WordFloat e = multiply(x, powerSeries(x, terms, steps, working), working);
-        truncate(e, n);
-        return e;
+// |x| less whole multiples of ln(1 + 10^-i) (for x < 0 of -ln(1 - 10^-i)) for i = 1 to `digits`,
+// each as often as it fits: e^x = e^(+-rest) factor 10^-shift, factor the product of the
+// (10^i +- 1) taken, an exact integer.
+struct StepReduction {
+    WordFloat rest;
+    WordFloat factor;
+    std::int64_t shift = 0;
+};
+
+// With the steps to n words and the subtractions exact, rest keeps x's words and theirs.
+StepReduction reduceBySteps(const WordFloat& x, int digits, std::size_t n) {
+    StepReduction r{magnitude(x), fromWord(1), 0};
+    for (int i = 1; i <= digits && !r.rest.isZero(); ++i) {
+        const WordFloat step =
+            x.negative ? minusLogOfOneMinusTenToMinus(i, n) : logOfOnePlusTenToMinus(i, n);
+        // The multiple from the doubles' quotient, one fewer for their error, then one at a time.
+        const double estimate = approximateValue(r.rest) / approximateValue(step);
+        auto times = static_cast<Word>(std::max(0.0, std::floor(estimate) - 1));
+        if (times > 0) {
+            WordFloat multiple = step;
+            multiplyBySmall(multiple, times, WORDS_EXACT);
+            r.rest = subtract(r.rest, multiple, WORDS_EXACT);
+        }
+        for (; compareMagnitudes(r.rest, step) >= 0; ++times)
+            r.rest = subtract(r.rest, step, WORDS_EXACT);
+        for (Word k = 0; k < times; ++k) {
+            const WordFloat shifted = timesPowerOfTen(r.factor, i);
+            r.factor = x.negative ? subtract(shifted, r.factor, WORDS_EXACT)
+                                  : add(shifted, r.factor, WORDS_EXACT);
+        }
+        r.shift += static_cast<std::int64_t>(i) * times;
     }
-    // Squared back as e^t itself, one square a halving, in fixed point: e^t lies below 10. The 1
-    // in front of a small e^x - 1 costs the words of its smallness, the fraction words in front
-    // of its first digit (|e^x - 1| >= 0.63 |x| for |x| <= 1, a fifth of a digit below x), and
-    // each square doubles the relative error: log10(2) digits a halving, of which a few the
-    // callers' guard words take.
-    const std::size_t smallness =
-        log10X < 0 ? static_cast<std::size_t>(std::floor((-log10X + 0.5) / 8)) : 0;
-    const auto doubled =
-        static_cast<std::size_t>(std::ceil(std::max(0.0, halvings * std::log10(2.0) - 3) / 8));
-    const std::size_t f = n + smallness + doubled;
-    WordFloat t = x;
-    truncate(t, f + 1);
-    divideByPowerOfTwo(t, halvings, f + 1);
+    r.rest.negative = x.negative && !r.rest.isZero();
+    return r;
+}
+
+// e^t in fixed point with f fraction words, t already divided by 2^halvings: the series of
+// e^t - 1, then a square a halving.
+Fixed exponentialOfSmall(const WordFloat& t, int halvings, std::size_t f) {
+    const CoefficientSteps steps{nullptr, nextIndex};
     const std::size_t terms = termsFor(log10Magnitude(t), f, steps);
     const Fixed v = toFixed(t, f);
     Fixed tail;
@@ -130,7 +156,49 @@ WordFloat exponentialMinusOne(const WordFloat& x, std::size_t n) {
         multiplyFixed(power, power, squared, f);
         std::swap(power, squared);
     }
-    return subtract(fromFixed(power, f), fromWord(1), n);
+    return power;
+}
+
+} // namespace
+
+WordFloat exponentialMinusOne(const WordFloat& x, std::size_t n) {
+    if (x.isZero())
+        return x;
+    const double log10X = log10Magnitude(x);
+    // e^t - 1 = t (1 + t/2! + t^2/3! + ...) keeps its precision relative to itself.
+    const CoefficientSteps steps{nullptr, nextIndex};
+    if (halvingsFor(log10X, n) == 0) {
+        const std::size_t working = n + 1;
+        const std::size_t terms = termsFor(log10X, working, steps);
+        WordFloat e = multiply(x, powerSeries(x, terms, steps, working), working);
+        truncate(e, n);
+        return e;
+    }
+    // The steps take the digits down to about 10^-digits away, and the halvings go on from there.
+    const int digits = stepDigitsFor(log10X, n);
+    const int halvings = halvingsFor(std::min(log10X, -static_cast<double>(digits)), n);
+    // Squared back as e^t itself, one square a halving, in fixed point: e^t lies below 10. The 1
+    // in front of a small e^x - 1 costs the words of its smallness, the fraction words in front
+    // of its first digit (|e^x - 1| >= 0.63 |x| for |x| <= 1, a fifth of a digit below x), and
+    // each square doubles the relative error: log10(2) digits a halving, of which a few the
+    // callers' guard words take.
+    const std::size_t smallness =
+        log10X < 0 ? static_cast<std::size_t>(std::floor((-log10X + 0.5) / 8)) : 0;
+    const auto doubled =
+        static_cast<std::size_t>(std::ceil(std::max(0.0, halvings * std::log10(2.0) - 3) / 8));
+    const std::size_t f = n + smallness + doubled;
+    WordFloat t = x;
+    truncate(t, f + 1);
+    const StepReduction reduction = reduceBySteps(t, digits, f + 1);
+    t = reduction.rest;
+    WordFloat power = fromWord(1);
+    if (!t.isZero()) {
+        divideByPowerOfTwo(t, halvings, f + 1);
+        power = fromFixed(exponentialOfSmall(t, halvings, f), f);
+    }
+    if (reduction.shift > 0)
+        power = timesPowerOfTen(multiply(power, reduction.factor, f + 1), -reduction.shift);
+    return subtract(power, fromWord(1), n);
 }
 
 WordFloat exponential(const WordFloat& x, std::size_t n) {
