@@ -127,27 +127,24 @@ WordFloat computePi(std::size_t n) {
 
 // atanh(1/k) = sum over j of 1 / ((2j + 1) k^(2j + 1)).
 struct InverseHyperbolicTangent {
-    std::uint64_t k;
+    Words kSquared;
     SignedInteger a(std::uint64_t) const { return {{1}, false}; }
     Words b(std::uint64_t j) const { return wordsOf(2 * j + 1); }
     SignedInteger p(std::uint64_t) const { return {{1}, false}; }
-    Words q(std::uint64_t i) const {
-        if (i == 0)
-            return {1};
-        return k < (std::uint64_t{1} << 32) ? wordsOf(k * k)
-                                            : multiplyIntegers(wordsOf(k), wordsOf(k));
-    }
+    Words q(std::uint64_t i) const { return i == 0 ? Words{1} : kSquared; }
 };
 
-WordFloat atanhOfReciprocal(std::uint64_t k, std::size_t n) {
-    const double digitsPerTerm = 2 * std::log10(static_cast<double>(k));
+WordFloat atanhOfReciprocal(const Words& k, std::size_t n) {
+    WordFloat divisor;
+    divisor.words = k;
+    const double digitsPerTerm = 2 * log10Magnitude(divisor);
     const auto terms = static_cast<std::uint64_t>(8.0 * static_cast<double>(n) / digitsPerTerm) + 2;
-    WordFloat sum = sumOf(split(InverseHyperbolicTangent{k}, 0, terms), n);
-    if (k < words::BASE) {
-        divideBySmall(sum, static_cast<Word>(k), n);
+    WordFloat sum = sumOf(split(InverseHyperbolicTangent{multiplyIntegers(k, k)}, 0, terms), n);
+    if (k.size() == 1) {
+        divideBySmall(sum, k[0], n);
         return sum;
     }
-    return divide(sum, fromInteger(k), n);
+    return divide(sum, divisor, n);
 }
 
 // ln 10 = 46 atanh(1/31) + 34 atanh(1/49) + 20 atanh(1/161).
@@ -155,7 +152,7 @@ WordFloat computeLnTen(std::size_t n) {
     const std::size_t working = n + 2;
     WordFloat sum;
     for (const auto& [k, factor] : {std::pair<std::uint64_t, Word>{31, 46}, {49, 34}, {161, 20}}) {
-        WordFloat term = atanhOfReciprocal(k, working);
+        WordFloat term = atanhOfReciprocal(wordsOf(k), working);
         multiplyBySmall(term, factor, working);
         sum = add(sum, term, working);
     }
@@ -165,7 +162,7 @@ WordFloat computeLnTen(std::size_t n) {
 
 // ln((k + 1) / (k - 1)) = 2 atanh(1/k): ln(1 + 10^-i) for k = 2 10^i + 1, -ln(1 - 10^-i) for
 // k = 2 10^i - 1.
-WordFloat computeLogarithmOfRatio(std::uint64_t k, std::size_t n) {
+WordFloat computeLogarithmOfRatio(const Words& k, std::size_t n) {
     const std::size_t working = n + 1;
     WordFloat value = atanhOfReciprocal(k, working);
     multiplyBySmall(value, 2, working);
@@ -227,13 +224,24 @@ namespace {
 // The caches of one sign of the steps, by i - 1.
 using StepCaches = std::array<std::unique_ptr<ConstantCache>, LOGARITHM_STEPS>;
 
+// 2 10^i + 1 or 2 10^i - 1.
+Words stepDivisor(int i, bool plus) {
+    const WordFloat twice = timesPowerOfTen(fromWord(2), i);
+    Words k(static_cast<std::size_t>(twice.exponent), 0);
+    for (const Word w : twice.words)
+        k.push_back(w);
+    if (plus)
+        addIntegerInPlace(k, Words{1});
+    else
+        subtractIntegerInPlace(k, Words{1});
+    return k;
+}
+
 StepCaches stepCaches(bool plus) {
     StepCaches caches;
-    std::uint64_t power = 1;
-    for (auto& cache : caches) {
-        power *= 10;
-        const std::uint64_t k = plus ? 2 * power + 1 : 2 * power - 1;
-        cache = std::make_unique<ConstantCache>(
+    for (std::size_t i = 0; i < caches.size(); ++i) {
+        const Words k = stepDivisor(static_cast<int>(i) + 1, plus);
+        caches[i] = std::make_unique<ConstantCache>(
             [k](std::size_t n) { return computeLogarithmOfRatio(k, n); });
     }
     return caches;

@@ -18,7 +18,7 @@ WordFloat lnTen(std::size_t n);
 
 // The steps of the exponential's reduction: ln(1 + 10^-i) and -ln(1 - 10^-i), each the logarithm
 // of a factor (10^i + 1) / 10^i or 10^i / (10^i - 1) that multiplies exactly.
-inline constexpr int LOGARITHM_STEPS = 18;
+inline constexpr int LOGARITHM_STEPS = 40;
 // Precondition: 1 <= i <= LOGARITHM_STEPS.
 WordFloat logOfOnePlusTenToMinus(int i, std::size_t n);
 WordFloat minusLogOfOneMinusTenToMinus(int i, std::size_t n);
