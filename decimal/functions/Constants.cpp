@@ -82,13 +82,13 @@ template <typename Series> Split split(const Series& s, std::uint64_t l, std::ui
     return whole;
 }
 
-// T / (B Q) to n words.
-WordFloat sumOf(const Split& s, std::size_t n) {
+// T / (B Q d) to n words, d an integer that divides the sum besides.
+WordFloat sumOf(const Split& s, std::size_t n, const Words& divisor = Words{1}) {
     WordFloat t;
     t.words = s.t.magnitude;
     t.negative = s.t.negative;
     WordFloat bq;
-    bq.words = multiplyIntegers(s.b, s.q);
+    bq.words = multiplyIntegers(multiplyIntegers(s.b, s.q), divisor);
     return divide(t, bq, n);
 }
 
@@ -139,12 +139,12 @@ WordFloat atanhOfReciprocal(const Words& k, std::size_t n) {
     divisor.words = k;
     const double digitsPerTerm = 2 * log10Magnitude(divisor);
     const auto terms = static_cast<std::uint64_t>(8.0 * static_cast<double>(n) / digitsPerTerm) + 2;
-    WordFloat sum = sumOf(split(InverseHyperbolicTangent{multiplyIntegers(k, k)}, 0, terms), n);
-    if (k.size() == 1) {
-        divideBySmall(sum, k[0], n);
-        return sum;
-    }
-    return divide(sum, divisor, n);
+    const Split s = split(InverseHyperbolicTangent{multiplyIntegers(k, k)}, 0, terms);
+    if (k.size() > 1)
+        return sumOf(s, n, k); // a long k costs no division of its own
+    WordFloat sum = sumOf(s, n);
+    divideBySmall(sum, k[0], n);
+    return sum;
 }
 
 // ln 10 = 46 atanh(1/31) + 34 atanh(1/49) + 20 atanh(1/161).
