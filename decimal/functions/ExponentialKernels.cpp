@@ -17,6 +17,8 @@ namespace decimal {
 
 namespace {
 
+namespace w = words;
+
 Word nextIndex(std::uint64_t k) {
     return static_cast<Word>(k + 1);
 }
@@ -59,35 +61,6 @@ WordFloat logarithmNearOne(const WordFloat& d, std::size_t n) {
     WordFloat sum = multiply(z, powerSeries(u, terms, steps, working), working);
     multiplyBySmall(sum, 2, n);
     return sum;
-}
-
-// ln m for m in about [0.3, 3.2].
-WordFloat logarithmOfReduced(const WordFloat& m, std::size_t n) {
-    const WordFloat d = subtract(m, fromWord(1), WORDS_EXACT);
-    if (d.isZero())
-        return d;
-    if (decimalOrder(d) <= -3)
-        return logarithmNearOne(d, n);
-    // Halley's iteration y <- y + 2 (m - e^y) / (m + e^y), which triples the correct words, from
-    // the double's logarithm: each step at the precision its result needs, the last at n + 1,
-    // from a value of a third of its words and two more, so that the steps' own errors do not
-    // grow threefold from step to step. With e^y = 1 + E, m - e^y is d - E, whose parts keep their
-    // precision as y shrinks.
-    std::vector<std::size_t> precisions;
-    for (std::size_t t = n + 1; t > 3; t = t / 3 + 2)
-        precisions.push_back(t);
-    WordFloat y = fromDouble(std::log(approximateValue(m)));
-    for (std::size_t i = precisions.size(); i-- > 0;) {
-        const std::size_t t = precisions[i];
-        const WordFloat e = exponentialMinusOne(y, t);
-        const WordFloat numerator = subtract(d, e, t);
-        WordFloat denominator = add(add(fromWord(2), d, t), e, t);
-        WordFloat step = divide(numerator, denominator, t);
-        multiplyBySmall(step, 2, t);
-        y = add(y, step, t);
-    }
-    truncate(y, n);
-    return y;
 }
 
 // The number of the argument's first digits that the steps of Constants.h take away before the
@@ -157,6 +130,112 @@ Fixed exponentialOfSmall(const WordFloat& t, int halvings, std::size_t f) {
         std::swap(power, squared);
     }
     return power;
+}
+
+// |m - 1| to a double's precision, for m of f fraction words on the side of 1 `above` says,
+// from its first three significant words: below 1, 1 - m is the complement of its words, and a
+// unit of the last word, which a double does not see.
+double distanceFromOne(const Fixed& m, std::size_t f, bool above) {
+    double value = 0;
+    double unit = 1;
+    int taken = 0;
+    if (above && m[f] > 1) {
+        value = m[f] - 1;
+        taken = 1;
+    }
+    for (std::size_t j = f; j-- > 0 && taken < 3;) {
+        unit /= words::BASE;
+        const Word word = above ? m[j] : words::BASE - 1 - m[j];
+        if (taken > 0 || word != 0) {
+            value += word * unit;
+            ++taken;
+        }
+    }
+    return value;
+}
+
+bool onSide(const Fixed& m, std::size_t f, bool above) {
+    if (above)
+        return m[f] >= 1;
+    return m[f] == 0 || w::significantWords(m.data(), f) == 0;
+}
+
+// ln m for m in about [0.3, 3.2], away from 1, by the steps of the exponential: m times
+// (1 - 10^-i) for m > 1, or (1 + 10^-i) for m < 1, as often as it stays on its side of 1, for i = 1
+// to `digits`, each product a shift and a subtraction or addition in place. ln m is then the
+// logarithm of the m' left, within 10^-digits of 1 and so a short series, and the steps'
+// logarithms. How often a step fits comes from the doubles' logarithms, which decide it but within
+// a few units of 10^-15 of a whole number of steps; there a trial step decides.
+WordFloat logarithmBySteps(const WordFloat& m, int digits, std::size_t n) {
+    // Some hundred products, an error below a unit of BASE^-(n + 2) each: far below the unit of
+    // the result's last word, which is at least 10^-3 by its caller.
+    const std::size_t f = n + 2;
+    const bool above = compareMagnitudes(m, fromWord(1)) > 0;
+    Fixed reduced = toFixed(m, f);
+    const auto step = [above](Fixed& a, int i) {
+        if (above)
+            subtractShiftedFixed(a, i);
+        else
+            addShiftedFixed(a, i);
+    };
+    WordFloat steps;
+    for (int i = 1; i <= digits; ++i) {
+        const double d = distanceFromOne(reduced, f, above);
+        const double logarithm = above ? std::log1p(d) : -std::log1p(-d);
+        const double tenth = std::pow(10.0, -i);
+        const double estimate = logarithm / (above ? -std::log1p(-tenth) : std::log1p(tenth));
+        auto times = static_cast<Word>(std::max(0.0, std::floor(estimate - 1e-9)));
+        for (Word k = 0; k < times; ++k)
+            step(reduced, i);
+        if (estimate - times > 1 - 2e-9) {
+            Fixed trial = reduced;
+            step(trial, i);
+            if (onSide(trial, f, above)) {
+                reduced = std::move(trial);
+                ++times;
+            }
+        }
+        if (times == 0)
+            continue;
+        WordFloat logarithmOfStep =
+            above ? minusLogOfOneMinusTenToMinus(i, f) : logOfOnePlusTenToMinus(i, f);
+        multiplyBySmall(logarithmOfStep, times, f);
+        steps = add(steps, logarithmOfStep, f);
+    }
+    const WordFloat d = subtract(fromFixed(reduced, f), fromWord(1), WORDS_EXACT);
+    const WordFloat rest = d.isZero() ? d : logarithmNearOne(d, n + 1);
+    return above ? add(rest, steps, n) : subtract(rest, steps, n);
+}
+
+// ln m for m in about [0.3, 3.2].
+WordFloat logarithmOfReduced(const WordFloat& m, std::size_t n) {
+    const WordFloat d = subtract(m, fromWord(1), WORDS_EXACT);
+    if (d.isZero())
+        return d;
+    if (decimalOrder(d) <= -3)
+        return logarithmNearOne(d, n);
+    if (const int digits = stepDigitsFor(0, n); digits > 0)
+        return logarithmBySteps(m, digits, n);
+    // Halley's iteration y <- y + 2 (m - e^y) / (m + e^y), which triples the correct words, from
+    // the double's logarithm: each step at the precision its result needs, the last at n + 1,
+    // from a value of a third of its words and two more, so that the steps' own errors do not
+    // grow threefold from step to step. With e^y = 1 + E, m - e^y is d - E, whose parts keep their
+    // precision as y shrinks.
+    std::vector<std::size_t> precisions;
+    for (std::size_t t = n + 1; t > 3; t = t / 3 + 2)
+        precisions.push_back(t);
+    WordFloat y = fromDouble(std::log(approximateValue(m)));
+    for (std::size_t i = precisions.size(); i-- > 0;) {
+        const std::size_t t = precisions[i];
+        const WordFloat e = exponentialMinusOne(y, t);
+        const WordFloat numerator = subtract(d, e, t);
+        WordFloat denominator = add(add(fromWord(2), d, t), e, t);
+        WordFloat step = divide(numerator, denominator, t);
+        multiplyBySmall(step, 2, t);
+        y = add(y, step, t);
+    }
+    truncate(y, n);
+    return y;
 }
 
 } // namespace

@@ -118,6 +118,58 @@ void subtractFromMultipleFixed(Fixed& a, const Fixed& b, Word factor) {
     subtractFromMultipleFixed(a, b.data(), factor);
 }
 
+namespace {
+
+// a +- a 10^-i: a 10^-i = a f BASE^-s with f = 10^(8s - i) below BASE, s >= 1 words. The product's
+// words run s ahead of those they change, and so read a's words before they change. Each word of
+// the product is the low half of one word's product and the high half of the one below, which
+// depend on no carry: the only chain is that of the sum, a comparison a word. The carries of the
+// product's words that fall away below a are left out, a unit of its last word at most.
+template <bool Add> void addOrSubtractShifted(Fixed& a, int i) {
+    const auto s = static_cast<std::size_t>((i + 7) / 8);
+    const std::uint64_t f = w::POWERS_OF_TEN[8 * s - static_cast<std::size_t>(i)];
+    const std::size_t size = a.size();
+    std::uint64_t below = s <= size ? a[s - 1] * f / w::BASE : 0; // high half of the word below
+    std::uint64_t change = 0;
+    std::int64_t borrow = 0;
+    for (std::size_t j = 0; j < size; ++j) {
+        std::uint64_t word = below;
+        below = 0;
+        if (j + s < size) {
+            const std::uint64_t product = a[j + s] * f;
+            below = product / w::BASE;
+            word += product - below * w::BASE;
+        }
+        // The sum's carry and the difference's borrow (0 to 2) from sign bits, without a branch
+        // that the data would make unpredictable.
+        if constexpr (Add) {
+            const auto sum = static_cast<std::int64_t>(a[j] + word + change);
+            const std::uint64_t belowOnce = static_cast<std::uint64_t>(sum - w::BASE) >> 63;
+            const std::uint64_t belowTwice = static_cast<std::uint64_t>(sum - 2 * w::BASE) >> 63;
+            change = 2 - belowOnce - belowTwice;
+            a[j] = static_cast<Word>(sum - static_cast<std::int64_t>(change * w::BASE));
+        } else {
+            const auto difference =
+                static_cast<std::int64_t>(a[j]) - static_cast<std::int64_t>(word) - borrow;
+            const std::uint64_t negative = static_cast<std::uint64_t>(difference) >> 63;
+            const std::uint64_t belowMinusBase =
+                static_cast<std::uint64_t>(difference + w::BASE) >> 63;
+            borrow = static_cast<std::int64_t>(negative + belowMinusBase);
+            a[j] = static_cast<Word>(difference + borrow * w::BASE);
+        }
+    }
+}
+
+} // namespace
+
+void subtractShiftedFixed(Fixed& a, int i) {
+    addOrSubtractShifted<false>(a, i);
+}
+
+void addShiftedFixed(Fixed& a, int i) {
+    addOrSubtractShifted<true>(a, i);
+}
+
 void multiplyBySmallFixed(Fixed& a, Word factor) {
     if (factor != 1)
         w::multiplyBySmall(a.data(), a.size(), factor);

@@ -40,6 +40,9 @@ void addMultipleFixed(Fixed& a, const Word* b, Word factor);
 void subtractFromFixed(Fixed& a, const Word* b);
 void subtractFromMultipleFixed(Fixed& a, const Word* b, Word factor);
 void multiplyBySmallFixed(Fixed& a, Word factor);
+// a -= a 10^-i or a += a 10^-i, in place, cut to a's words. Precondition: i >= 1.
+void subtractShiftedFixed(Fixed& a, int i);
+void addShiftedFixed(Fixed& a, int i);
 void divideBySmallFixed(Fixed& a, Word divisor);
 
 } // namespace decimal
