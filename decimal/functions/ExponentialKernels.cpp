@@ -1,5 +1,8 @@
-// The exponential by halving and the series of e^x - 1, the logarithm by Newton's iteration on the
-// exponential; both reduce by powers of ten, which are free in decimal.
+// The exponential and the logarithm by the steps ln(1 + 10^-i), whose factors multiply exactly,
+// and short series: the exponential takes its argument's first digits away by the steps, halves
+// what is left a few times and squares the series of e^t back; the logarithm multiplies its
+// argument toward 1 by the steps' factors, a shift and an addition each. Both reduce by powers of
+// ten first, which are free in decimal.
 #include "functions/ExponentialKernels.h"
 
 #include "functions/Constants.h"
@@ -9,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 namespace baseconv {
 
@@ -63,16 +65,21 @@ WordFloat logarithmNearOne(const WordFloat& d, std::size_t n) {
     return sum;
 }
 
-// The number of the argument's first digits that the steps of Constants.h take away before the
-// halvings: each costs a pass or two over the words where it saves three or four squares. Short
-// values keep to the halvings, which cost about as little there as the steps' constants, and so
-// do arguments beyond the reduced range, which would take the first step too many times.
-int stepDigitsFor(double log10X, std::size_t n) {
+// The number of first digits the steps take away: each costs a pass or two over the words, where
+// it saves three or four squares of the exponential or a share of the logarithm's series.
+// Measured: a little over half the digits per term the halvings aimed at, up to the constants kept.
+int stepDigitsFor(std::size_t n) {
+    const double digits = 0.45 * std::sqrt(8.0 * static_cast<double>(n));
+    return std::clamp(static_cast<int>(std::ceil(digits)), 1, LOGARITHM_STEPS);
+}
+
+// The exponential's steps: none for short values, where the halvings cost about as little as the
+// steps' constants, nor for arguments beyond the reduced range, which would take the first step
+// too many times.
+int exponentialStepDigitsFor(double log10X, std::size_t n) {
     if (n < STEP_WORDS || log10X < -LOGARITHM_STEPS || log10X > 1)
         return 0;
-    // Measured: about the digits the halvings would aim at, and more, for a shorter series.
-    const double digits = 0.45 * std::sqrt(8.0 * static_cast<double>(n));
-    return std::clamp(static_cast<int>(std::ceil(digits)), 0, LOGARITHM_STEPS);
+    return stepDigitsFor(n);
 }
 
 // |x| less whole multiples of ln(1 + 10^-i) (for x < 0 of -ln(1 - 10^-i)) for i = 1 to `digits`,
@@ -214,28 +221,7 @@ WordFloat logarithmOfReduced(const WordFloat& m, std::size_t n) {
         return d;
     if (decimalOrder(d) <= -3)
         return logarithmNearOne(d, n);
-    if (const int digits = stepDigitsFor(0, n); digits > 0)
-        return logarithmBySteps(m, digits, n);
-    // Halley's iteration y <- y + 2 (m - e^y) / (m + e^y), which triples the correct words, from
-    // the double's logarithm: each step at the precision its result needs, the last at n + 1,
-    // from a value of a third of its words and two more, so that the steps' own errors do not
-    // grow threefold from step to step. With e^y = 1 + E, m - e^y is d - E, whose parts keep their
-    // precision as y shrinks.
-    std::vector<std::size_t> precisions;
-    for (std::size_t t = n + 1; t > 3; t = t / 3 + 2)
-        precisions.push_back(t);
-    WordFloat y = fromDouble(std::log(approximateValue(m)));
-    for (std::size_t i = precisions.size(); i-- > 0;) {
-        const std::size_t t = precisions[i];
-        const WordFloat e = exponentialMinusOne(y, t);
-        const WordFloat numerator = subtract(d, e, t);
-        WordFloat denominator = add(add(fromWord(2), d, t), e, t);
-        WordFloat step = divide(numerator, denominator, t);
-        multiplyBySmall(step, 2, t);
-        y = add(y, step, t);
-    }
-    truncate(y, n);
-    return y;
+    return logarithmBySteps(m, stepDigitsFor(n), n);
 }
 
 } // namespace
@@ -254,7 +240,7 @@ WordFloat exponentialMinusOne(const WordFloat& x, std::size_t n) {
         return e;
     }
     // The steps take the digits down to about 10^-digits away, and the halvings go on from there.
-    const int digits = stepDigitsFor(log10X, n);
+    const int digits = exponentialStepDigitsFor(log10X, n);
     const int halvings = halvingsFor(std::min(log10X, -static_cast<double>(digits)), n);
     // Squared back as e^t itself, one square a halving, in fixed point: e^t lies below 10. The 1
     // in front of a small e^x - 1 costs the words of its smallness, the fraction words in front
