@@ -97,10 +97,13 @@ StepReduction reduceBySteps(const WordFloat& x, int digits, std::size_t n) {
     for (int i = 1; i <= digits && !r.rest.isZero(); ++i) {
         const WordFloat step =
             x.negative ? minusLogOfOneMinusTenToMinus(i, n) : logOfOnePlusTenToMinus(i, n);
-        // The multiple from the doubles' quotient, one fewer for their error, then one at a time.
+        // The multiple from the doubles' quotient, which decides it but within a few units of
+        // 10^-15 of a whole number; there one more step at a time.
         const double estimate = approximateValue(r.rest) / approximateValue(step);
-        auto times = static_cast<Word>(std::max(0.0, std::floor(estimate) - 1));
-        if (times > 0) {
+        auto times = static_cast<Word>(std::max(0.0, std::floor(estimate - 1e-9)));
+        if (times == 1) {
+            r.rest = subtract(r.rest, step, WORDS_EXACT);
+        } else if (times > 1) {
             WordFloat multiple = step;
             multiplyBySmall(multiple, times, WORDS_EXACT);
             r.rest = subtract(r.rest, multiple, WORDS_EXACT);
