@@ -177,8 +177,9 @@ bool onSide(const Fixed& m, std::size_t f, bool above) {
 // logarithms. How often a step fits comes from the doubles' logarithms, which decide it but within
 // a few units of 10^-15 of a whole number of steps; there a trial step decides.
 WordFloat logarithmBySteps(const WordFloat& m, int digits, std::size_t n) {
-    // Some hundred products, an error below a unit of BASE^-(n + 2) each: far below the unit of
-    // the result's last word, which is at least 10^-3 by its caller.
+    // At most a few hundred products, each cut with an error below two units of BASE^-(n + 2):
+    // far below the unit of the result's last word, the result being at least 10^-3 by its
+    // caller.
     const std::size_t f = n + 2;
     const bool above = compareMagnitudes(m, fromWord(1)) > 0;
     Fixed reduced = toFixed(m, f);
