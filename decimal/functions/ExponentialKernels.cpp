@@ -258,8 +258,11 @@ WordFloat exponentialMinusOne(const WordFloat& x, std::size_t n) {
     const std::size_t f = n + smallness + doubled;
     WordFloat t = x;
     truncate(t, f + 1);
-    const StepReduction reduction = reduceBySteps(t, digits, f + 1);
-    t = reduction.rest;
+    StepReduction reduction;
+    if (digits > 0) {
+        reduction = reduceBySteps(t, digits, f + 1);
+        t = reduction.rest;
+    }
     WordFloat power = fromWord(1);
     if (!t.isZero()) {
         divideByPowerOfTwo(t, halvings, f + 1);

@@ -81,8 +81,7 @@ constexpr std::size_t SHORT_SERIES_WORDS = 24;
 std::vector<std::size_t> blockPrecisions(double log10V, bool alternating, std::size_t blocks,
                                          std::size_t j, CoefficientSteps steps, std::size_t f) {
     std::vector<std::size_t> precision(blocks, f);
-    // Short values gain too little for the logarithms this takes.
-    if (f < SHORT_SERIES_WORDS || !std::isfinite(log10V))
+    if (!std::isfinite(log10V))
         return precision;
     const double signWords = alternating ? std::ceil(-static_cast<double>(j) * log10V / 8) + 1 : 0;
     double log10Factor = 0; // log10 |c_k u^k| at the block's first term
@@ -125,13 +124,20 @@ Fixed powerSeries(const Fixed& v, bool alternating, std::size_t terms, Coefficie
     // value at depth i is (-1)^i W with W <- v^(i-1) - r(k) W, which stays positive while the
     // terms decrease.
     const std::size_t blocks = (terms + j - 1) / j;
+    // Short values gain too little for the logarithms and the table this takes: all their blocks
+    // keep every word.
     const std::vector<std::size_t> precision =
-        blockPrecisions(log10Fixed(v, f), alternating, blocks, j, steps, f);
+        f < SHORT_SERIES_WORDS
+            ? std::vector<std::size_t>()
+            : blockPrecisions(log10Fixed(v, f), alternating, blocks, j, steps, f);
+    const auto precisionOf = [&precision, f](std::size_t b) {
+        return precision.empty() ? f : precision[b];
+    };
     Fixed acc;
     Fixed tmp;
     for (std::size_t b = blocks; b-- > 0;) {
         // The block's values on the top precision[b] + 1 words of every array.
-        const std::size_t fb = precision[b];
+        const std::size_t fb = precisionOf(b);
         const std::size_t low = f - fb;
         const auto power = [&powers, low](std::size_t i) { return powers[i].data() + low; };
         const std::size_t first = b * j;
@@ -141,7 +147,8 @@ Fixed powerSeries(const Fixed& v, bool alternating, std::size_t terms, Coefficie
             tmp.assign(power(i), powers[i].end());
         } else {
             i = j;
-            acc.insertFront(fb - precision[b + 1], 0);
+            if (fb > precisionOf(b + 1))
+                acc.insertFront(fb - precisionOf(b + 1), 0);
             multiplyFixed(acc.data(), power(j), tmp, fb);
         }
         while (i >= 1) {
