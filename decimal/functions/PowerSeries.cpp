@@ -60,6 +60,44 @@ Group groupAt(CoefficientSteps steps, std::uint64_t top, std::size_t most) {
     return group;
 }
 
+// log10 v for a fixed value v of f fraction words; -HUGE_VAL for a zero.
+double log10Fixed(const Fixed& v, std::size_t f) {
+    const std::size_t top = w::significantWords(v.data(), v.size());
+    if (top == 0)
+        return -HUGE_VAL;
+    double m = v[top - 1];
+    if (top >= 2)
+        m += v[top - 2] / static_cast<double>(w::BASE);
+    return std::log10(m) + 8.0 * (static_cast<double>(top) - 1 - static_cast<double>(f));
+}
+
+constexpr std::size_t SHORT_SERIES_WORDS = 24;
+
+// The fraction words each block's values keep. Block b's nested values reach the sum multiplied
+// by c_(bj) u^(bj), so that their words below BASE^-f / (c_(bj) |u|^(bj)) are below the sum's
+// last and may be left out, a word of them kept as a guard: the far blocks, the most of them,
+// cost a fraction of the first. An alternating series keeps the words of u^j besides, which
+// its nested values reach down to, so that the cuts never turn one of them negative.
+std::vector<std::size_t> blockPrecisions(double log10V, bool alternating, std::size_t blocks,
+                                         std::size_t j, CoefficientSteps steps, std::size_t f) {
+    std::vector<std::size_t> precision(blocks, f);
+    if (!std::isfinite(log10V))
+        return precision;
+    const double signWords = alternating ? std::ceil(-static_cast<double>(j) * log10V / 8) + 1 : 0;
+    double log10Factor = 0; // log10 |c_k u^k| at the block's first term
+    std::uint64_t k = 0;
+    for (std::size_t b = 1; b < blocks; ++b) {
+        for (; k < b * j; ++k)
+            log10Factor += std::log10(static_cast<double>(numeratorOf(steps, k + 1)) /
+                                      steps.denominator(k + 1)) +
+                           log10V;
+        const double dropped =
+            std::clamp(std::floor(-log10Factor / 8) - 1 - signWords, 0.0, static_cast<double>(f));
+        precision[b] = std::min(f - static_cast<std::size_t>(dropped), precision[b - 1]);
+    }
+    return precision;
+}
+
 } // namespace
 
 Fixed powerSeries(const Fixed& v, bool alternating, std::size_t terms, CoefficientSteps steps,
@@ -86,17 +124,32 @@ Fixed powerSeries(const Fixed& v, bool alternating, std::size_t terms, Coefficie
     // value at depth i is (-1)^i W with W <- v^(i-1) - r(k) W, which stays positive while the
     // terms decrease.
     const std::size_t blocks = (terms + j - 1) / j;
+    // Short values gain too little for the logarithms and the table this takes: all their blocks
+    // keep every word.
+    const std::vector<std::size_t> precision =
+        f < SHORT_SERIES_WORDS
+            ? std::vector<std::size_t>()
+            : blockPrecisions(log10Fixed(v, f), alternating, blocks, j, steps, f);
+    const auto precisionOf = [&precision, f](std::size_t b) {
+        return precision.empty() ? f : precision[b];
+    };
     Fixed acc;
     Fixed tmp;
     for (std::size_t b = blocks; b-- > 0;) {
+        // The block's values on the top precision[b] + 1 words of every array.
+        const std::size_t fb = precisionOf(b);
+        const std::size_t low = f - fb;
+        const auto power = [&powers, low](std::size_t i) { return powers[i].data() + low; };
         const std::size_t first = b * j;
         std::size_t i = 0;
         if (b + 1 == blocks) {
             i = terms - first - 1;
-            tmp = powers[i];
+            tmp.assign(power(i), powers[i].end());
         } else {
             i = j;
-            multiplyFixed(acc, powers[j], tmp, f);
+            if (fb > precisionOf(b + 1))
+                acc.insertFront(fb - precisionOf(b + 1), 0);
+            multiplyFixed(acc.data(), power(j), tmp, fb);
         }
         while (i >= 1) {
             const Group group = groupAt(steps, first + i, i);
@@ -105,18 +158,18 @@ Fixed powerSeries(const Fixed& v, bool alternating, std::size_t terms, Coefficie
                 // The signs of the group's parts alternate, the last one largest: from the
                 // smallest on, each part less what the smaller ones left stays positive.
                 for (std::size_t q = 1; q < group.size; ++q)
-                    subtractFromMultipleFixed(tmp, powers[i - q],
+                    subtractFromMultipleFixed(tmp, power(i - q),
                                               static_cast<Word>(group.factors[q]));
                 divideBySmallFixed(tmp, static_cast<Word>(group.denominator));
                 i -= group.size;
-                subtractFromFixed(tmp, powers[i]);
+                subtractFromFixed(tmp, power(i));
                 continue;
             }
             for (std::size_t q = 1; q < group.size; ++q)
-                addMultipleFixed(tmp, powers[i - q], static_cast<Word>(group.factors[q]));
+                addMultipleFixed(tmp, power(i - q), static_cast<Word>(group.factors[q]));
             divideBySmallFixed(tmp, static_cast<Word>(group.denominator));
             i -= group.size;
-            addMultipleFixed(tmp, powers[i], 1);
+            addMultipleFixed(tmp, power(i), 1);
         }
         acc = std::move(tmp);
     }
