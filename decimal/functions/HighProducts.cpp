@@ -40,7 +40,10 @@ void multiplyFixedHigh(const Fixed& a, const Fixed& b, Fixed& out, std::size_t f
     const std::size_t na = w::significantWords(a.data(), a.size());
     const std::size_t nb = w::significantWords(b.data(), b.size());
     const std::size_t h = std::min(f / 2 - 1, LOW_ON_LIMBS);
-    if (f > LONGEST || std::min(na, nb) < w::KARATSUBA_THRESHOLD || na <= h || nb <= h) {
+    // The cross products' kept columns start at f - 2 - h: a factor shorter than that (a small
+    // value, its top words zero) reaches none of them, and takes the whole product.
+    if (f > LONGEST || std::min(na, nb) < w::KARATSUBA_THRESHOLD || na <= h || nb <= h ||
+        f - 2 - h >= std::min(na, nb)) {
         multiplyFixed(a, b, out, f);
         return;
     }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <random>
 
 using namespace baseconv;
@@ -68,6 +70,27 @@ TEST(FixedPointKernels, HighProductsFallShortOfTheCutProductByAFewUnits) {
             multiplyFixed(a, b, exact, f);
             multiplyFixedHigh(a, b, high, f);
             ASSERT_EQ(high.size(), f + 1);
+            expectAtMost(shortfall(exact, high), 4, f);
+            multiplyFixed(a, a, exact, f);
+            multiplyFixedHigh(a, a, high, f);
+            expectAtMost(shortfall(exact, high), 4, f);
+        }
+    }
+}
+
+// Small factors, whose top words are zero: the product's kept columns may start above every
+// column of a cross product.
+TEST(FixedPointKernels, HighProductsOfSmallFactors) {
+    std::mt19937_64 random(20261226);
+    for (std::size_t f : {150, 197, 198}) {
+        for (std::size_t zeros : {f - 110, f - 100, f / 2}) {
+            Fixed a = randomFixed(random, f, 3);
+            std::fill(a.end() - static_cast<std::ptrdiff_t>(zeros), a.end(), Word{0});
+            const Fixed b = randomFixed(random, f, 3);
+            Fixed exact;
+            Fixed high;
+            multiplyFixed(a, b, exact, f);
+            multiplyFixedHigh(a, b, high, f);
             expectAtMost(shortfall(exact, high), 4, f);
             multiplyFixed(a, a, exact, f);
             multiplyFixedHigh(a, a, high, f);
