@@ -35,7 +35,9 @@ Fixed fixedOne(std::size_t f) {
     return one;
 }
 
-void multiplyFixed(const Word* a, const Word* b, Fixed& out, std::size_t f) {
+void multiplyFixed(const Fixed& x, const Fixed& y, Fixed& out, std::size_t f) {
+    const Word* a = x.data();
+    const Word* b = &x == &y ? a : y.data();
     const std::size_t na = w::significantWords(a, f + 1);
     const std::size_t nb = w::significantWords(b, f + 1);
     out.assign(f + 1, 0);
@@ -56,21 +58,13 @@ void multiplyFixed(const Word* a, const Word* b, Fixed& out, std::size_t f) {
         out[i - f] = product[i];
 }
 
-void multiplyFixed(const Fixed& a, const Fixed& b, Fixed& out, std::size_t f) {
-    multiplyFixed(a.data(), &a == &b ? a.data() : b.data(), out, f);
-}
-
-void addMultipleFixed(Fixed& a, const Word* b, Word factor) {
+void addMultipleFixed(Fixed& a, const Fixed& b, Word factor) {
     std::uint64_t carry = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const std::uint64_t t = a[i] + static_cast<std::uint64_t>(b[i]) * factor + carry;
         carry = t / w::BASE;
         a[i] = static_cast<Word>(t - carry * w::BASE);
     }
-}
-
-void addMultipleFixed(Fixed& a, const Fixed& b, Word factor) {
-    addMultipleFixed(a, b.data(), factor);
 }
 
 void subtractFixed(Fixed& a, const Fixed& b) {
@@ -80,42 +74,6 @@ void subtractFixed(Fixed& a, const Fixed& b) {
         borrow = a[i] < t;
         a[i] = borrow ? a[i] + w::BASE - t : a[i] - t;
     }
-}
-
-void subtractFromFixed(Fixed& a, const Word* b) {
-    Word borrow = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const Word t = a[i] + borrow;
-        borrow = b[i] < t;
-        a[i] = borrow ? b[i] + w::BASE - t : b[i] - t;
-    }
-}
-
-void subtractFromFixed(Fixed& a, const Fixed& b) {
-    subtractFromFixed(a, b.data());
-}
-
-void subtractFromMultipleFixed(Fixed& a, const Word* b, Word factor) {
-    // Each word's difference and the carry below it, divided by BASE rounding down: the carry
-    // into the next word may be negative.
-    std::int64_t carry = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const std::int64_t t =
-            static_cast<std::int64_t>(static_cast<std::uint64_t>(b[i]) * factor) -
-            static_cast<std::int64_t>(a[i]) + carry;
-        std::int64_t q = t / static_cast<std::int64_t>(w::BASE);
-        std::int64_t r = t - q * static_cast<std::int64_t>(w::BASE);
-        if (r < 0) {
-            r += w::BASE;
-            --q;
-        }
-        a[i] = static_cast<Word>(r);
-        carry = q;
-    }
-}
-
-void subtractFromMultipleFixed(Fixed& a, const Fixed& b, Word factor) {
-    subtractFromMultipleFixed(a, b.data(), factor);
 }
 
 namespace {

@@ -27,18 +27,6 @@ void multiplyFixed(const Fixed& a, const Fixed& b, Fixed& out, std::size_t f);
 void addMultipleFixed(Fixed& a, const Fixed& b, Word factor);
 // a -= b. Precondition: a >= b.
 void subtractFixed(Fixed& a, const Fixed& b);
-// a = b - a. Precondition: b >= a.
-void subtractFromFixed(Fixed& a, const Fixed& b);
-// a = b factor - a. Precondition: b factor >= a.
-void subtractFromMultipleFixed(Fixed& a, const Fixed& b, Word factor);
-
-// The same with b, and for the product a too, at a pointer to as many words as a has (f + 1 for
-// the product): the top words of a longer value are a value of fewer fraction words, cut, on
-// which a series' far blocks work.
-void multiplyFixed(const Word* a, const Word* b, Fixed& out, std::size_t f);
-void addMultipleFixed(Fixed& a, const Word* b, Word factor);
-void subtractFromFixed(Fixed& a, const Word* b);
-void subtractFromMultipleFixed(Fixed& a, const Word* b, Word factor);
 
 void multiplyBySmallFixed(Fixed& a, Word factor);
 // a -= a 10^-i or a += a 10^-i, in place, cut to a's words. Precondition: i >= 1.

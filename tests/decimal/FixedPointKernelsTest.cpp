@@ -1,8 +1,9 @@
-// The fixed-point kernels of the circular functions against the plain ones they stand for: the
-// high-half products against whole products cut, at the lengths they take (100 to 198 fraction
-// words) and beyond them, squares included; and the tapered series against the series summed at
-// the whole precision, for the sine's and the cosine's coefficients, alternating or not. A wrong
-// split or a block cut by a word too many would differ by a whole word or more.
+// The fixed-point kernels of the functions against the plain ones they stand for: the high-half
+// products against whole products cut, at the lengths they take (100 to 198 fraction words) and
+// beyond them, squares and small factors included; and the tapered series against the series
+// summed term by term, for the coefficients of the sine, the cosine, the exponential and the
+// logarithm, alternating or not. A wrong split or a block cut by a word too many would differ by
+// a whole word or more.
 #include "functions/FixedPoint.h"
 #include "functions/HighProducts.h"
 #include "functions/PowerSeries.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 #include <random>
+#include <utility>
 
 using namespace baseconv;
 using namespace baseconv::decimal;
@@ -57,6 +59,19 @@ Word cosineStep(std::uint64_t k) {
     return static_cast<Word>((2 * k + 1) * (2 * k + 2));
 }
 
+// e^x - 1 over x, and atanh z over z: the exponential's and the logarithm's series.
+Word nextIndex(std::uint64_t k) {
+    return static_cast<Word>(k + 1);
+}
+
+Word oddBelow(std::uint64_t k) {
+    return static_cast<Word>(2 * k - 1);
+}
+
+Word oddAbove(std::uint64_t k) {
+    return static_cast<Word>(2 * k + 1);
+}
+
 } // namespace
 
 TEST(FixedPointKernels, HighProductsFallShortOfTheCutProductByAFewUnits) {
@@ -99,11 +114,33 @@ TEST(FixedPointKernels, HighProductsOfSmallFactors) {
     }
 }
 
-TEST(FixedPointKernels, TaperedSeriesAgreeWithTheWholeSeries) {
+// The series term by term: each term from the one before by a product and a division, added or
+// subtracted as it comes; slow and plainly right, within a few units of the last word per term.
+Fixed seriesTermByTerm(const Fixed& v, bool alternating, std::size_t terms, CoefficientSteps steps,
+                       std::size_t f) {
+    Fixed sum = fixedOne(f);
+    Fixed term = fixedOne(f);
+    Fixed next;
+    for (std::size_t k = 1; k < terms; ++k) {
+        multiplyFixed(term, v, next, f);
+        std::swap(term, next);
+        if (steps.numerator != nullptr)
+            multiplyBySmallFixed(term, steps.numerator(k));
+        divideBySmallFixed(term, steps.denominator(k));
+        if (alternating && k % 2 == 1)
+            subtractFixed(sum, term);
+        else
+            addMultipleFixed(sum, term, 1);
+    }
+    return sum;
+}
+
+TEST(FixedPointKernels, TaperedSeriesAgreeWithTheTermByTermSum) {
     std::mt19937_64 random(31);
     for (std::size_t f : {2, 5, 20, 40, 130, 400}) {
         for (const CoefficientSteps steps :
-             {CoefficientSteps{nullptr, sineStep}, CoefficientSteps{nullptr, cosineStep}}) {
+             {CoefficientSteps{nullptr, sineStep}, CoefficientSteps{nullptr, cosineStep},
+              CoefficientSteps{nullptr, nextIndex}, CoefficientSteps{oddBelow, oddAbove}}) {
             for (const bool alternating : {true, false}) {
                 // v below 10^-2 and 10^-6: the terms fall by two and by six digits a step, and
                 // more as the coefficients fall.
@@ -112,14 +149,13 @@ TEST(FixedPointKernels, TaperedSeriesAgreeWithTheWholeSeries) {
                     divideBySmallFixed(v, scale);
                     const double log10V = std::log10(scale == 100 ? 1e-2 : 1e-6);
                     const std::size_t terms = termsFor(log10V, f, steps);
-                    const Fixed whole = powerSeries(v, alternating, terms, steps, f);
+                    const Fixed plain = seriesTermByTerm(v, alternating, terms, steps, f);
                     const Fixed tapered = taperedSeries(v, alternating, terms, steps, f);
-                    // Both within a few units of the last word per term of the true sum.
                     const auto bound = static_cast<Word>(8 * terms);
-                    const bool wholeAbove =
-                        compareIntegers(Words(whole.begin(), whole.end()),
+                    const bool plainAbove =
+                        compareIntegers(Words(plain.begin(), plain.end()),
                                         Words(tapered.begin(), tapered.end())) >= 0;
-                    expectAtMost(wholeAbove ? shortfall(whole, tapered) : shortfall(tapered, whole),
+                    expectAtMost(plainAbove ? shortfall(plain, tapered) : shortfall(tapered, plain),
                                  bound, f);
                 }
             }
