@@ -5,9 +5,13 @@
 #include "functions/Constants.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <utility>
 
 namespace baseconv {
 
@@ -78,13 +82,13 @@ template <typename Series> Split split(const Series& s, std::uint64_t l, std::ui
     return whole;
 }
 
-// T / (B Q) to n words.
-WordFloat sumOf(const Split& s, std::size_t n) {
+// T / (B Q d) to n words, d an integer that divides the sum besides.
+WordFloat sumOf(const Split& s, std::size_t n, const Words& divisor = Words{1}) {
     WordFloat t;
     t.words = s.t.magnitude;
     t.negative = s.t.negative;
     WordFloat bq;
-    bq.words = multiplyIntegers(s.b, s.q);
+    bq.words = multiplyIntegers(multiplyIntegers(s.b, s.q), divisor);
     return divide(t, bq, n);
 }
 
@@ -123,18 +127,23 @@ WordFloat computePi(std::size_t n) {
 
 // atanh(1/k) = sum over j of 1 / ((2j + 1) k^(2j + 1)).
 struct InverseHyperbolicTangent {
-    std::uint64_t k;
+    Words kSquared;
     SignedInteger a(std::uint64_t) const { return {{1}, false}; }
     Words b(std::uint64_t j) const { return wordsOf(2 * j + 1); }
     SignedInteger p(std::uint64_t) const { return {{1}, false}; }
-    Words q(std::uint64_t i) const { return i == 0 ? Words{1} : wordsOf(k * k); }
+    Words q(std::uint64_t i) const { return i == 0 ? Words{1} : kSquared; }
 };
 
-WordFloat atanhOfReciprocal(std::uint64_t k, std::size_t n) {
-    const double digitsPerTerm = 2 * std::log10(static_cast<double>(k));
+WordFloat atanhOfReciprocal(const Words& k, std::size_t n) {
+    WordFloat divisor;
+    divisor.words = k;
+    const double digitsPerTerm = 2 * log10Magnitude(divisor);
     const auto terms = static_cast<std::uint64_t>(8.0 * static_cast<double>(n) / digitsPerTerm) + 2;
-    WordFloat sum = sumOf(split(InverseHyperbolicTangent{k}, 0, terms), n);
-    divideBySmall(sum, static_cast<Word>(k), n);
+    const Split s = split(InverseHyperbolicTangent{multiplyIntegers(k, k)}, 0, terms);
+    if (k.size() > 1)
+        return sumOf(s, n, k); // a long k costs no division of its own
+    WordFloat sum = sumOf(s, n);
+    divideBySmall(sum, k[0], n);
     return sum;
 }
 
@@ -143,7 +152,7 @@ WordFloat computeLnTen(std::size_t n) {
     const std::size_t working = n + 2;
     WordFloat sum;
     for (const auto& [k, factor] : {std::pair<std::uint64_t, Word>{31, 46}, {49, 34}, {161, 20}}) {
-        WordFloat term = atanhOfReciprocal(k, working);
+        WordFloat term = atanhOfReciprocal(wordsOf(k), working);
         multiplyBySmall(term, factor, working);
         sum = add(sum, term, working);
     }
@@ -151,9 +160,20 @@ WordFloat computeLnTen(std::size_t n) {
     return sum;
 }
 
+// ln((k + 1) / (k - 1)) = 2 atanh(1/k): ln(1 + 10^-i) for k = 2 10^i + 1, -ln(1 - 10^-i) for
+// k = 2 10^i - 1.
+WordFloat computeLogarithmOfRatio(const Words& k, std::size_t n) {
+    const std::size_t working = n + 1;
+    WordFloat value = atanhOfReciprocal(k, working);
+    multiplyBySmall(value, 2, working);
+    truncate(value, n);
+    return value;
+}
+
 class ConstantCache {
 public:
-    explicit ConstantCache(WordFloat (*compute)(std::size_t)) : compute_(compute) {}
+    explicit ConstantCache(std::function<WordFloat(std::size_t)> compute)
+        : compute_(std::move(compute)) {}
 
     WordFloat get(std::size_t n) {
         {
@@ -181,7 +201,7 @@ public:
     }
 
 private:
-    WordFloat (*compute_)(std::size_t);
+    std::function<WordFloat(std::size_t)> compute_;
     std::mutex mutex_;
     WordFloat value_;
     std::size_t words_ = 0;
@@ -197,6 +217,46 @@ WordFloat pi(std::size_t n) {
 WordFloat lnTen(std::size_t n) {
     static ConstantCache cache(computeLnTen);
     return cache.get(n);
+}
+
+namespace {
+
+// The caches of one sign of the steps, by i - 1.
+using StepCaches = std::array<std::unique_ptr<ConstantCache>, LOGARITHM_STEPS>;
+
+// 2 10^i + 1 or 2 10^i - 1.
+Words stepDivisor(int i, bool plus) {
+    const WordFloat twice = timesPowerOfTen(fromWord(2), i);
+    Words k(static_cast<std::size_t>(twice.exponent), 0);
+    for (const Word w : twice.words)
+        k.push_back(w);
+    if (plus)
+        addIntegerInPlace(k, Words{1});
+    else
+        subtractIntegerInPlace(k, Words{1});
+    return k;
+}
+
+StepCaches stepCaches(bool plus) {
+    StepCaches caches;
+    for (std::size_t i = 0; i < caches.size(); ++i) {
+        const Words k = stepDivisor(static_cast<int>(i) + 1, plus);
+        caches[i] = std::make_unique<ConstantCache>(
+            [k](std::size_t n) { return computeLogarithmOfRatio(k, n); });
+    }
+    return caches;
+}
+
+} // namespace
+
+WordFloat logOfOnePlusTenToMinus(int i, std::size_t n) {
+    static const StepCaches caches = stepCaches(true);
+    return caches[static_cast<std::size_t>(i - 1)]->get(n);
+}
+
+WordFloat minusLogOfOneMinusTenToMinus(int i, std::size_t n) {
+    static const StepCaches caches = stepCaches(false);
+    return caches[static_cast<std::size_t>(i - 1)]->get(n);
 }
 
 } // namespace decimal

@@ -35,23 +35,25 @@ Fixed fixedOne(std::size_t f) {
     return one;
 }
 
-void multiplyFixed(const Fixed& a, const Fixed& b, Fixed& out, std::size_t f) {
-    const std::size_t na = w::significantWords(a.data(), a.size());
-    const std::size_t nb = w::significantWords(b.data(), b.size());
+void multiplyFixed(const Fixed& x, const Fixed& y, Fixed& out, std::size_t f) {
+    const Word* a = x.data();
+    const Word* b = &x == &y ? a : y.data();
+    const std::size_t na = w::significantWords(a, f + 1);
+    const std::size_t nb = w::significantWords(b, f + 1);
     out.assign(f + 1, 0);
     if (na == 0 || nb == 0)
         return;
     w::WordBuffer product(na + nb);
     // Word i of the product stands at BASE^(i - 2f): the kept ones are those from f on, which the
     // columns from f - 2 on give to within a carry.
-    const bool square = &a == &b;
+    const bool square = a == b;
     const bool high = f >= 2 && f - 2 < na + nb;
     if (square && high && na < w::KARATSUBA_THRESHOLD)
-        w::squareHigh(a.data(), na, f - 2, product.data());
+        w::squareHigh(a, na, f - 2, product.data());
     else if (!square && high && std::min(na, nb) < w::KARATSUBA_THRESHOLD)
-        w::multiplyHigh(a.data(), na, b.data(), nb, f - 2, product.data());
+        w::multiplyHigh(a, na, b, nb, f - 2, product.data());
     else
-        w::multiply(a.data(), na, b.data(), square ? na : nb, product.data());
+        w::multiply(a, na, b, square ? na : nb, product.data());
     for (std::size_t i = f; i < na + nb && i - f <= f; ++i)
         out[i - f] = product[i];
 }
@@ -74,32 +76,56 @@ void subtractFixed(Fixed& a, const Fixed& b) {
     }
 }
 
-void subtractFromFixed(Fixed& a, const Fixed& b) {
-    Word borrow = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const Word t = a[i] + borrow;
-        borrow = b[i] < t;
-        a[i] = borrow ? b[i] + w::BASE - t : b[i] - t;
+namespace {
+
+// a +- a 10^-i: a 10^-i = a f BASE^-s with f = 10^(8s - i) below BASE, s >= 1 words. The product's
+// words run s ahead of those they change, and so read a's words before they change. Each word of
+// the product is the low half of one word's product and the high half of the one below, which
+// depend on no carry: the only chain is that of the sum, a comparison a word. The carries of the
+// product's words that fall away below a are left out, a unit of its last word at most.
+template <bool Add> void addOrSubtractShifted(Fixed& a, int i) {
+    const auto s = static_cast<std::size_t>((i + 7) / 8);
+    const std::uint64_t f = w::POWERS_OF_TEN[8 * s - static_cast<std::size_t>(i)];
+    const std::size_t size = a.size();
+    std::uint64_t below = s <= size ? a[s - 1] * f / w::BASE : 0; // high half of the word below
+    std::uint64_t change = 0;
+    std::int64_t borrow = 0;
+    for (std::size_t j = 0; j < size; ++j) {
+        std::uint64_t word = below;
+        below = 0;
+        if (j + s < size) {
+            const std::uint64_t product = a[j + s] * f;
+            below = product / w::BASE;
+            word += product - below * w::BASE;
+        }
+        // The sum's carry and the difference's borrow (0 to 2) from sign bits, without a branch
+        // that the data would make unpredictable.
+        if constexpr (Add) {
+            const auto sum = static_cast<std::int64_t>(a[j] + word + change);
+            const std::uint64_t belowOnce = static_cast<std::uint64_t>(sum - w::BASE) >> 63;
+            const std::uint64_t belowTwice = static_cast<std::uint64_t>(sum - 2 * w::BASE) >> 63;
+            change = 2 - belowOnce - belowTwice;
+            a[j] = static_cast<Word>(sum - static_cast<std::int64_t>(change * w::BASE));
+        } else {
+            const auto difference =
+                static_cast<std::int64_t>(a[j]) - static_cast<std::int64_t>(word) - borrow;
+            const std::uint64_t negative = static_cast<std::uint64_t>(difference) >> 63;
+            const std::uint64_t belowMinusBase =
+                static_cast<std::uint64_t>(difference + w::BASE) >> 63;
+            borrow = static_cast<std::int64_t>(negative + belowMinusBase);
+            a[j] = static_cast<Word>(difference + borrow * w::BASE);
+        }
     }
 }
 
-void subtractFromMultipleFixed(Fixed& a, const Fixed& b, Word factor) {
-    // Each word's difference and the carry below it, divided by BASE rounding down: the carry
-    // into the next word may be negative.
-    std::int64_t carry = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const std::int64_t t =
-            static_cast<std::int64_t>(static_cast<std::uint64_t>(b[i]) * factor) -
-            static_cast<std::int64_t>(a[i]) + carry;
-        std::int64_t q = t / static_cast<std::int64_t>(w::BASE);
-        std::int64_t r = t - q * static_cast<std::int64_t>(w::BASE);
-        if (r < 0) {
-            r += w::BASE;
-            --q;
-        }
-        a[i] = static_cast<Word>(r);
-        carry = q;
-    }
+} // namespace
+
+void subtractShiftedFixed(Fixed& a, int i) {
+    addOrSubtractShifted<false>(a, i);
+}
+
+void addShiftedFixed(Fixed& a, int i) {
+    addOrSubtractShifted<true>(a, i);
 }
 
 void multiplyBySmallFixed(Fixed& a, Word factor) {

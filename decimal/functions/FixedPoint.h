@@ -27,11 +27,11 @@ void multiplyFixed(const Fixed& a, const Fixed& b, Fixed& out, std::size_t f);
 void addMultipleFixed(Fixed& a, const Fixed& b, Word factor);
 // a -= b. Precondition: a >= b.
 void subtractFixed(Fixed& a, const Fixed& b);
-// a = b - a. Precondition: b >= a.
-void subtractFromFixed(Fixed& a, const Fixed& b);
-// a = b factor - a. Precondition: b factor >= a.
-void subtractFromMultipleFixed(Fixed& a, const Fixed& b, Word factor);
+
 void multiplyBySmallFixed(Fixed& a, Word factor);
+// a -= a 10^-i or a += a 10^-i, in place, cut to a's words. Precondition: i >= 1.
+void subtractShiftedFixed(Fixed& a, int i);
+void addShiftedFixed(Fixed& a, int i);
 void divideBySmallFixed(Fixed& a, Word divisor);
 
 } // namespace decimal

@@ -1,6 +1,7 @@
 // Arcsine, arccosine and arctangent in degrees: the argument's magnitude folded onto its complement
 // above about 45 degrees, as the reductions of the series fold it, the angle in radians from the
-// arctangent of the folded value, and its degrees written as the quotient 180 r / pi.
+// arcsine or the arctangent of the folded value, and its degrees written as the quotient
+// 180 r / pi.
 #include "Magnitude.h"
 #include "functions/Arguments.h"
 #include "functions/CircularKernels.h"
@@ -49,8 +50,8 @@ BigDecimal inDegrees(const d::WordFloat& r, bool folded, bool negative) {
 } // namespace
 
 // Defined for magnitudes up to 1; beyond, and for markers, the result is the error value. The
-// angle is atan(a / sqrt(1 - a^2)), or for a folded argument atan(sqrt(1 - a^2) / a), with
-// 1 - a^2 = (1 - a)(1 + a) exact before it is cut.
+// angle is asin a, or for a folded argument asin sqrt(1 - a^2), with 1 - a^2 = (1 - a)(1 + a)
+// exact before it is cut.
 BigDecimal BigDecimal::asinDegrees() const {
     if (hasMarker() || magnitudeAboveOne(*this))
         return errorValue();
@@ -66,7 +67,7 @@ BigDecimal BigDecimal::asinDegrees() const {
     d::WordFloat r;
     if (folded ? !complement.isZero() : !x.isZero()) {
         const d::WordFloat root = d::squareRoot(complement, n);
-        r = d::arctangent(folded ? d::divide(root, x, n) : d::divide(x, root, n), n);
+        r = folded ? d::arcsine(root, x, n) : d::arcsine(x, root, n);
     }
     return inDegrees(r, folded, negative);
 }

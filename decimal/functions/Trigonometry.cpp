@@ -127,13 +127,11 @@ BigDecimal BigDecimal::tanDegrees() const {
         return BigDecimal(0);
     const std::int64_t p = d::workingPrecision();
     const std::size_t n = d::wordsForSignificant(p + 4);
-    // The sine of the smaller of the angle and its complement, and the cosine from it, which lies
-    // above 0.7 there: both keep their precision relative to themselves.
+    // The sine and the cosine of the smaller of the angle and its complement, where the cosine
+    // lies above 0.7: both keep their precision relative to themselves.
     const bool complement = d::compareMagnitudes(b, BigDecimal(45)) > 0;
     const BigDecimal angle = complement ? BigDecimal(90) - b.abs() : b;
-    const d::WordFloat small = d::sine(inRadians(angle, n + 1), n + 1);
-    const d::WordFloat large =
-        d::squareRoot(d::subtract(d::fromWord(1), d::square(small, n + 1), n + 1), n + 1);
+    const auto [small, large] = d::sineAndCosine(inRadians(angle, n + 1), n + 1);
     d::WordFloat sine = complement ? large : small;
     const d::WordFloat& cosine = complement ? small : large;
     sine.negative = b.isNegative();
