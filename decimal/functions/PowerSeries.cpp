@@ -14,16 +14,6 @@ namespace baseconv {
 
 namespace decimal {
 
-namespace {
-
-namespace w = words;
-
-Word numeratorOf(CoefficientSteps steps, std::uint64_t k) {
-    return steps.numerator != nullptr ? steps.numerator(k) : 1;
-}
-
-} // namespace
-
 Fixed powerSeries(const Fixed& v, bool alternating, std::size_t terms, CoefficientSteps steps,
                   std::size_t f) {
     return taperedSeries(v, alternating, terms, steps, f);

@@ -19,6 +19,10 @@ struct CoefficientSteps {
     Word (*denominator)(std::uint64_t k);
 };
 
+inline Word numeratorOf(CoefficientSteps steps, std::uint64_t k) {
+    return steps.numerator != nullptr ? steps.numerator(k) : 1;
+}
+
 // c_0 + c_1 u + ... + c_(terms-1) u^(terms-1), each operation cut to n words.
 //
 // Paterson and Stockmeyer's splitting ("On the number of nonscalar multiplications necessary to

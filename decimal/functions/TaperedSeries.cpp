@@ -19,10 +19,6 @@ namespace {
 
 namespace w = words;
 
-Word numeratorOf(CoefficientSteps steps, std::uint64_t k) {
-    return steps.numerator != nullptr ? steps.numerator(k) : 1;
-}
-
 // g nested steps tmp <- tmp n(k)/d(k) + P for k = top, top - 1, ..., top - g + 1 over one common
 // denominator D = d(top) ... d(top - g + 1), as powerSeries takes them: A0 = n(top) ...
 // n(top - g + 1) and Aq = d(top) ... d(top - q + 1) n(top - q) ... n(top - g + 1). The longest
