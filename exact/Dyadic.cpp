@@ -1,0 +1,52 @@
+#include "Dyadic.h"
+
+#include "BigIntOps.h"
+#include "LowestTerms.h"
+
+namespace baseconv::exact::detail {
+
+ExactNumber dyadic(bool negative, const BigInt& magnitude, std::int64_t exponent) {
+    ExactNumber x;
+    if (magnitude == 0)
+        return x;
+    x.negative = negative;
+    if (exponent >= 0) {
+        x.numerator = magnitude << static_cast<std::uint64_t>(exponent);
+        return x;
+    }
+    // Only twos can cancel against the denominator 2^-exponent.
+    const std::uint64_t down = static_cast<std::uint64_t>(-exponent);
+    const std::uint64_t cancelled = std::min(trailingZeroBits(magnitude), down);
+    x.numerator = magnitude >> cancelled;
+    x.denominator = 1;
+    x.denominator <<= down - cancelled;
+    return x;
+}
+
+ExactNumber difference(const ExactNumber& a, const ExactNumber& b) {
+    // a - b = (sa na db - sb nb da) / (da db), the signs sa and sb applied.
+    BigInt left = a.numerator * b.denominator;
+    BigInt right = b.numerator * a.denominator;
+    if (a.negative)
+        left = -left;
+    if (!b.negative)
+        right = -right;
+    BigInt numerator = left + right;
+    ExactNumber x;
+    x.negative = numerator < 0;
+    x.numerator = x.negative ? BigInt(-numerator) : numerator;
+    x.denominator = a.denominator * b.denominator;
+    reduce(x);
+    return x;
+}
+
+std::int64_t binaryExponent(const ExactNumber& x) {
+    // 2^(ln - 1) <= n < 2^ln and likewise for d: the quotient lies in 2^(ln - ld) times [1/2, 2).
+    auto e = static_cast<std::int64_t>(bitLength(x.numerator)) -
+             static_cast<std::int64_t>(bitLength(x.denominator));
+    const bool below = e >= 0 ? x.numerator < (x.denominator << static_cast<std::uint64_t>(e))
+                              : (x.numerator << static_cast<std::uint64_t>(-e)) < x.denominator;
+    return below ? e - 1 : e;
+}
+
+} // namespace baseconv::exact::detail
