@@ -22,6 +22,13 @@ Converted convertText(std::string_view text, const Options& options);
 Converted convertExact(std::string_view text, const Options& options);
 Converted convertClassic(std::string_view text, const Options& options);
 
+// The exact engine's machine formats (options.formats): a value read from `text` through the
+// format, or, when the options decode, the text read as a pattern and its value written.
+bool decodesPatterns(const Options& options);
+Converted convertThroughFormat(std::string_view text, const exact::ExactNumber& value,
+                               const Options& options);
+Converted convertPattern(std::string_view text, const Options& options);
+
 // Follows a text that arrives in pieces (a long line of a stream) without keeping it, to tell as
 // early as its bytes allow that the engine will reject it: the rest can then be passed over.
 class LineCheck {
@@ -36,6 +43,7 @@ public:
 std::unique_ptr<LineCheck> lineCheck(const Options& options);
 std::unique_ptr<LineCheck> exactLineCheck(const Options& options);
 std::unique_ptr<LineCheck> classicLineCheck(const Options& options);
+std::unique_ptr<LineCheck> patternLineCheck(const Options& options);
 
 // A character for a message: itself when printable, else \xHH.
 std::string printable(char c);
