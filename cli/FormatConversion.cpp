@@ -65,6 +65,11 @@ std::string powerOfTwo(std::int64_t k, int base) {
            shown(BigInt(static_cast<unsigned long>(k < 0 ? -k : k)), base);
 }
 
+std::string negated(std::string bound) {
+    bound.insert(0, 1, '-');
+    return bound;
+}
+
 // Both ends in the input base when they are short and exact there, else as powers of two.
 std::string bounds(const ExactNumber& lowest, const ExactNumber& highest, std::string lowPower,
                    std::string highPower, int base) {
@@ -89,7 +94,7 @@ std::string rangeOf(const exact::IntegerFormat& f, int base) {
         return name + bounds(exact::lowestValue(f), exact::highestValue(f), "0",
                              powerOfTwo(w, base) + " - 1", base);
     return name + bounds(exact::lowestValue(f), exact::highestValue(f),
-                         "-" + powerOfTwo(w - 1, base), powerOfTwo(w - 1, base) + " - 1", base);
+                         negated(powerOfTwo(w - 1, base)), powerOfTwo(w - 1, base) + " - 1", base);
 }
 
 std::string fixedName(const exact::FixedFormat& f) {
@@ -104,7 +109,7 @@ std::string rangeOf(const exact::FixedFormat& f, int base) {
     const std::string top = f.isUnsigned ? powerOfTwo(m, base) : powerOfTwo(m - 1, base);
     const std::string unit = " - " + powerOfTwo(-n, base);
     return name + bounds(exact::lowestValue(f), exact::highestValue(f),
-                         f.isUnsigned ? "0" : "-" + top, top + unit, base);
+                         f.isUnsigned ? "0" : negated(top), top + unit, base);
 }
 
 // "1FF has more than 8 bits: the 8-bit patterns are 0 to FF".
@@ -268,7 +273,13 @@ void throughFloat(std::string_view text, const ExactNumber& value, const exact::
         a.bits = f.width;
         return;
     }
-    exact::FloatEncoding e = exact::encodeFloat(value, f, rounding, negativeZero);
+    // The error only where it is shown.
+    exact::FloatEncoding e;
+    if (options.indicators)
+        e = exact::encodeFloat(value, f, rounding, negativeZero);
+    else
+        e.stored = std::get<exact::FloatDatum>(
+            exact::decodeFloat(exact::floatPattern(value, f, rounding, negativeZero), f));
     if (options.formats.encode) {
         a.kind = Answer::Kind::Pattern;
         a.pattern = e.stored.pattern;
@@ -304,8 +315,11 @@ Converted convertThroughFormat(std::string_view text, const exact::ExactNumber& 
 std::string describePatternError(const exact::PatternError& error, int base) {
     if (error.column == 0)
         return "a pattern needs a digit";
-    return "'" + printable(error.character) + "' at column " + std::to_string(error.column) +
-           " is not a digit of base " + std::to_string(base) + " (a pattern is digits only)";
+    std::string message = "'";
+    message += printable(error.character);
+    message += "' at column " + std::to_string(error.column) + " is not a digit of base " +
+               std::to_string(base) + " (a pattern is digits only)";
+    return message;
 }
 
 Converted convertPattern(std::string_view text, const Options& options) {
