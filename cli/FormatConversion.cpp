@@ -57,6 +57,30 @@ std::string shown(const BigInt& x, int base) {
     return shown(ExactNumber{false, x, 1}, base);
 }
 
+// The number as the line gives it, for a message: its spaces at both ends dropped, and cut to
+// its first characters when long (never inside a UTF-8 sequence).
+std::string quoted(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    if (text.size() <= SHOWN_LENGTH)
+        return std::string(text);
+    std::size_t cut = SHOWN_LENGTH - 3;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(text.substr(0, cut)) + "...";
+}
+
+// Whether x is one unit of the format beyond one of its ends: the highest value plus 2^-N, or
+// the lowest minus 2^-N.
+bool justOutside(const ExactNumber& x, const exact::FixedFormat& f) {
+    const BigInt units = (x.numerator << f.fractionBits) / x.denominator;
+    const exact::IntegerFormat patterns = f.patterns();
+    if (!x.negative)
+        return units == exact::highestValue(patterns).numerator + 1;
+    return units ==
+           (patterns.isUnsigned ? BigInt(1) : BigInt(exact::lowestValue(patterns).numerator + 1));
+}
+
 // 2^k with k in the input base, as a bound of a range too long to write out.
 std::string powerOfTwo(std::int64_t k, int base) {
     if (k == 0)
@@ -113,11 +137,11 @@ std::string rangeOf(const exact::FixedFormat& f, int base) {
 }
 
 // "1FF has more than 8 bits: the 8-bit patterns are 0 to FF".
-std::string tooWide(const BigInt& pattern, std::uint64_t bits, const std::string& name, int base) {
+std::string tooWide(std::string_view text, std::uint64_t bits, const std::string& name, int base) {
     BigInt top = 1;
     top <<= bits;
     top -= 1;
-    return shown(pattern, base) + " has more than " + std::to_string(bits) + " bits: the " + name +
+    return quoted(text) + " has more than " + std::to_string(bits) + " bits: the " + name +
            " patterns are " +
            bounds(ExactNumber{}, ExactNumber{false, top, 1}, "0",
                   powerOfTwo(static_cast<std::int64_t>(bits), base) + " - 1", base);
@@ -219,11 +243,12 @@ Converted written(const Answer& a, const Options& options) {
 }
 
 // --bits: the value unchanged when it is a whole number in range; or its pattern.
-std::optional<Converted> throughInteger(const ExactNumber& value, const exact::IntegerFormat& f,
-                                        const Options& options, Answer& a) {
+std::optional<Converted> throughInteger(std::string_view text, const ExactNumber& value,
+                                        const exact::IntegerFormat& f, const Options& options,
+                                        Answer& a) {
     const auto encoded = exact::encodeInteger(value, f);
     if (const auto* fault = std::get_if<exact::FormatFault>(&encoded)) {
-        const std::string what = shown(value, options.from);
+        const std::string what = quoted(text);
         return rejected(*fault == exact::FormatFault::NotWhole
                             ? what + " is not a whole number of " + rangeOf(f, options.from)
                             : what + " is outside " + rangeOf(f, options.from));
@@ -239,16 +264,18 @@ std::optional<Converted> throughInteger(const ExactNumber& value, const exact::I
 }
 
 // --fixed: the value rounded to the format's unit, or its pattern; the rounding's error.
-std::optional<Converted> throughFixed(const ExactNumber& value, const exact::FixedFormat& f,
-                                      const Options& options, Answer& a) {
+std::optional<Converted> throughFixed(std::string_view text, const ExactNumber& value,
+                                      const exact::FixedFormat& f, const Options& options,
+                                      Answer& a) {
     exact::FixedEncoding e = exact::encodeFixed(value, f, formatRounding(options));
     if (!e.inRange) {
-        const std::string what = shown(value, options.from);
+        // A value just beyond an end whose rounding went out, not in: named with where it went.
+        const std::string what = quoted(text);
         const std::string range = rangeOf(f, options.from);
-        return rejected(e.error.numerator == 0
-                            ? what + " is outside " + range
-                            : what + " rounds to " + shown(e.stored, options.from) + ", outside " +
-                                  range);
+        return rejected(justOutside(e.stored, f) && e.error.numerator != 0
+                            ? what + " rounds to " + shown(e.stored, options.from) + ", outside " +
+                                  range
+                            : what + " is outside " + range);
     }
     if (options.formats.encode) {
         a.kind = Answer::Kind::Pattern;
@@ -304,9 +331,9 @@ Converted convertThroughFormat(std::string_view text, const exact::ExactNumber& 
     Answer a;
     std::optional<Converted> fault;
     if (const auto* bits = std::get_if<exact::IntegerFormat>(&options.formats.format))
-        fault = throughInteger(value, *bits, options, a);
+        fault = throughInteger(text, value, *bits, options, a);
     else if (const auto* fixed = std::get_if<exact::FixedFormat>(&options.formats.format))
-        fault = throughFixed(value, *fixed, options, a);
+        fault = throughFixed(text, value, *fixed, options, a);
     else
         throughFloat(text, value, std::get<exact::FloatFormat>(options.formats.format), options, a);
     return fault ? *fault : written(a, options);
@@ -333,19 +360,19 @@ Converted convertPattern(std::string_view text, const Options& options) {
         const auto value = exact::decodeInteger(pattern, *bits);
         if (std::holds_alternative<exact::FormatFault>(value))
             return rejected(
-                tooWide(pattern, bits->bits, std::to_string(bits->bits) + "-bit", options.from));
+                tooWide(text, bits->bits, std::to_string(bits->bits) + "-bit", options.from));
         a.number = std::get<ExactNumber>(value);
     } else if (const auto* fixed = std::get_if<exact::FixedFormat>(&formats.format)) {
         const auto value = exact::decodeFixed(pattern, *fixed);
         if (std::holds_alternative<exact::FormatFault>(value))
-            return rejected(tooWide(pattern, fixed->integerBits + fixed->fractionBits,
+            return rejected(tooWide(text, fixed->integerBits + fixed->fractionBits,
                                     fixedName(*fixed), options.from));
         a.number = std::get<ExactNumber>(value);
     } else {
         const auto& f = std::get<exact::FloatFormat>(formats.format);
         auto datum = exact::decodeFloat(pattern, f);
         if (std::holds_alternative<exact::FormatFault>(datum))
-            return rejected(tooWide(pattern, f.width, std::string(f.name), options.from));
+            return rejected(tooWide(text, f.width, std::string(f.name), options.from));
         a.kind = Answer::Kind::Float;
         a.datum = std::move(std::get<exact::FloatDatum>(datum));
         a.floatColumns = &f;
