@@ -69,7 +69,7 @@ mpz_class floatPattern(const mpq_class& q, const FloatFormat& format, bool neare
         if (e < emin) {
             field = mpz_class(chosen / powerOfTwo(emin - p + 1));
         } else {
-            biased = e + format.bias();
+            biased = static_cast<long>(e + format.bias());
             const mpz_class m(chosen / powerOfTwo(e - p + 1));
             field = format.explicitIntegerBit ? m : mpz_class(m - shifted(p - 1));
         }

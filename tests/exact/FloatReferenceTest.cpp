@@ -113,11 +113,11 @@ std::uint32_t bitsOf(float f) {
 }
 
 BigInt parseDouble(const char* text) {
-    return BigInt(bitsOf(std::strtod(text, nullptr)));
+    return bigOf(bitsOf(std::strtod(text, nullptr)));
 }
 
 BigInt parseFloat(const char* text) {
-    return BigInt(bitsOf(std::strtof(text, nullptr)));
+    return bigOf(bitsOf(std::strtof(text, nullptr)));
 }
 
 // Random finite patterns of a 32- or 64-bit format, subnormals and the largest among them.
@@ -193,7 +193,7 @@ TEST(FloatReference, HexadecimalFloatsAsPrintfWritesThem) {
     for (const std::uint64_t bits : doubles) {
         double d;
         std::memcpy(&d, &bits, sizeof d);
-        const auto datum = std::get<exact::FloatDatum>(exact::decodeFloat(BigInt(bits), binary64));
+        const auto datum = std::get<exact::FloatDatum>(exact::decodeFloat(bigOf(bits), binary64));
         ASSERT_EQ(exact::hexFloat(datum, binary64), printed(d)) << bits;
     }
     // printf takes a float as a double, whose subnormals are normal: those read back instead.
@@ -202,7 +202,7 @@ TEST(FloatReference, HexadecimalFloatsAsPrintfWritesThem) {
         float f;
         const auto b = static_cast<std::uint32_t>(bits);
         std::memcpy(&f, &b, sizeof f);
-        const auto datum = std::get<exact::FloatDatum>(exact::decodeFloat(BigInt(b), binary32));
+        const auto datum = std::get<exact::FloatDatum>(exact::decodeFloat(bigOf(b), binary32));
         const std::string text = exact::hexFloat(datum, binary32);
         if (std::fpclassify(f) == FP_SUBNORMAL)
             ASSERT_EQ(bitsOf(std::strtof(text.c_str(), nullptr)), b) << text;
@@ -247,7 +247,7 @@ TEST(FloatReference, Binary16AsTheCompilersFloat16) {
     for (const double v : values)
         ASSERT_EQ(hexOf(exact::floatPattern(exactOf(mpq_class(v)), half, Rounding::Nearest,
                                             std::signbit(v))),
-                  hexOf(BigInt(bitsOf(static_cast<_Float16>(v)))))
+                  hexOf(bigOf(bitsOf(static_cast<_Float16>(v)))))
             << v;
 }
 
@@ -259,7 +259,7 @@ BigInt parseLongDouble(const char* text) {
     const long double x = std::strtold(text, nullptr);
     std::uint64_t words[2] = {0, 0};
     std::memcpy(words, &x, 10);
-    return fromMpz(mpz_class(toMpz(BigInt(words[1])) << 64) + toMpz(BigInt(words[0])));
+    return fromMpz(mpz_class(toMpz(bigOf(words[1])) << 64) + toMpz(bigOf(words[0])));
 }
 
 TEST(FloatReference, X87AsStrtold) {
@@ -278,7 +278,7 @@ BigInt parseFloat128(const char* text) {
     const _Float128 x = strtof128(text, nullptr);
     std::uint64_t words[2];
     std::memcpy(words, &x, sizeof words);
-    return fromMpz(mpz_class(toMpz(BigInt(words[1])) << 64) + toMpz(BigInt(words[0])));
+    return fromMpz(mpz_class(toMpz(bigOf(words[1])) << 64) + toMpz(bigOf(words[0])));
 }
 
 TEST(FloatReference, Binary128AsStrtof128) {

@@ -8,6 +8,7 @@
 
 #include <gmpxx.h>
 
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -30,6 +31,14 @@ inline BigInt fromMpz(const mpz_class& x) {
 #else
     return x;
 #endif
+}
+
+// A 64-bit word as a big integer, also where GMP's words are 32 bits (Windows).
+inline BigInt bigOf(std::uint64_t w) {
+    mpz_class x = static_cast<unsigned long>(w >> 32);
+    x <<= 32;
+    x += static_cast<unsigned long>(w & 0xFFFFFFFF);
+    return fromMpz(x);
 }
 
 inline ExactNumber exactOf(const mpq_class& q) {
