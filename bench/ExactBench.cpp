@@ -2,7 +2,7 @@
 // binary: integers of 10^3 to 10^6 decimal digits in bases 2, 3, 16, 62 and 68 (GMP has no base
 // above 62); the period of fractions with 10^4-digit denominators, of 40-digit primes and of a
 // product of two that resists factoring; baseconv's batch of the 100,000-line mix of
-// convert_bench through the exact engine with -d 16; and baseconv's line handling on short lines
+// classic_bench through the exact engine with -d 16; and baseconv's line handling on short lines
 // of each kind, beside the same lines read and written by GMP alone.
 #include "Batch.h"
 #include "BigIntOps.h"

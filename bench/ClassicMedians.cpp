@@ -1,9 +1,9 @@
-// The single conversions of convert_bench (BM_Convert), timed without Google Benchmark for the
+// The single conversions of classic_bench (BM_Convert), timed without Google Benchmark for the
 // builds that have none (WebAssembly under node). For each case of the mix: batches long enough
 // for the clock, repeated, and the median time of one conversion, printed with the case's index
 // and name as BM_Convert reports them.
 //
-// Usage: convert_medians [REPETITIONS]   (default 15)
+// Usage: classic_medians [REPETITIONS]   (default 15)
 #include "ConversionMix.h"
 #include <baseconv/Converter.h>
 

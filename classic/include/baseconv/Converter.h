@@ -49,13 +49,13 @@ struct BaseOutOfRange {
 // Converts `text` from inBase to outBase; both bases lie in 2 to 68. A text with a point that
 // passes the checks sets g_precision to maxDigits(outBase) + 10 and leaves it there. Never fails
 // otherwise than by a message in `text` (both indicators then empty).
-BASECONV_CONVERT_API ConversionResult convertNumber(std::string text, int inBase, int outBase);
+BASECONV_CLASSIC_API ConversionResult convertNumber(std::string text, int inBase, int outBase);
 
 // Whether the result is one of the converter's messages rather than a number.
-BASECONV_CONVERT_API bool isMessage(const ConversionResult& result);
+BASECONV_CLASSIC_API bool isMessage(const ConversionResult& result);
 
 // The conversion request: checks the bases, then converts.
 using ConversionOutcome = std::variant<BaseOutOfRange, ConversionResult>;
-BASECONV_CONVERT_API ConversionOutcome runConversion(std::string text, int inBase, int outBase);
+BASECONV_CLASSIC_API ConversionOutcome runConversion(std::string text, int inBase, int outBase);
 
 } // namespace baseconv
