@@ -1,19 +1,19 @@
 #include "WideInteger.h"
 
-#include "DecimalWords.h"
-
 #include <algorithm>
 #include <cassert>
 
 namespace baseconv {
 
-namespace w = decimal::words;
-
-static_assert(WideInteger::WORD_BASE == w::BASE &&
-                  WideInteger::DIGITS == WideInteger::WORDS * w::DIGITS_PER_WORD,
-              "WideInteger holds the words of the kernels");
-
 namespace {
+
+constexpr std::size_t DIGITS_PER_WORD = WideInteger::DIGITS / WideInteger::WORDS;
+constexpr WideInteger::Word POWERS_OF_TEN[DIGITS_PER_WORD] = {
+    1, 10, 100, 1000, 10'000, 100'000, 1'000'000, 10'000'000};
+static_assert(std::uint64_t{POWERS_OF_TEN[DIGITS_PER_WORD - 1]} * 10 == WideInteger::WORD_BASE,
+              "a word holds DIGITS_PER_WORD decimal digits");
+
+constexpr std::uint64_t BASE = WideInteger::WORD_BASE;
 
 // The significant words of the first n.
 std::size_t significant(const WideInteger::Word* words, std::size_t n) {
@@ -31,8 +31,27 @@ struct Split {
 
 Split split(WideInteger::Word factor, WideInteger::Word word) {
     const std::uint64_t p = std::uint64_t{factor} * word;
-    const auto high = static_cast<WideInteger::Word>(p / w::BASE);
-    return {static_cast<WideInteger::Word>(p - std::uint64_t{high} * w::BASE), high};
+    const auto high = static_cast<WideInteger::Word>(p / BASE);
+    return {static_cast<WideInteger::Word>(p - high * BASE), high};
+}
+
+// A word sum t below 3 BASE brought below BASE; `carry` becomes what it carries (0 to 2). By
+// comparisons, not by a multiplication, which would lengthen the chain of carries.
+WideInteger::Word reduceSum(std::uint64_t t, std::uint64_t& carry) {
+    const bool once = t >= BASE;
+    const bool twice = t >= 2 * BASE;
+    carry = std::uint64_t{once} + twice;
+    return static_cast<WideInteger::Word>(t - (once ? BASE : 0) - (twice ? BASE : 0));
+}
+
+// A word difference t from -2 BASE on brought to 0 or above; `borrow` becomes what it borrows
+// (0 to 2).
+WideInteger::Word reduceDifference(std::int64_t t, std::int64_t& borrow) {
+    constexpr auto base = static_cast<std::int64_t>(BASE);
+    const bool once = t < 0;
+    const bool twice = t < -base;
+    borrow = std::int64_t{once} + twice;
+    return static_cast<WideInteger::Word>(t + (once ? base : 0) + (twice ? base : 0));
 }
 
 } // namespace
@@ -40,18 +59,19 @@ Split split(WideInteger::Word factor, WideInteger::Word word) {
 // Words above size_ are always 0, so that the loops below may read them as such.
 
 WideInteger::WideInteger(const BigDecimal& value, std::int64_t shift) {
-    const std::size_t zeros = w::countLeadingZeros(value.digits.data(), value.digits.size());
-    const std::uint8_t* digits = value.digits.data() + zeros;
-    const auto count = static_cast<std::int64_t>(value.digits.size() - zeros);
-    const std::int64_t kept = count + std::min<std::int64_t>(shift, 0);
+    const std::uint8_t* const end = value.digits.data() + value.digits.size();
+    const std::uint8_t* const first =
+        std::find_if(value.digits.data(), end, [](std::uint8_t d) { return d != 0; });
+    const std::int64_t kept = (end - first) + std::min<std::int64_t>(shift, 0);
     if (kept <= 0)
         return;
     const std::int64_t appended = std::max<std::int64_t>(shift, 0);
     assert(kept + appended <= static_cast<std::int64_t>(DIGITS));
-    const std::size_t n = w::wordsForDigits(static_cast<std::size_t>(kept + appended));
-    w::fromDigits(digits, static_cast<std::size_t>(kept), static_cast<std::size_t>(appended),
-                  words_.data());
-    size_ = significant(words_.data(), n);
+    // The first `kept` digits, the last of them at the place `appended`.
+    auto place = static_cast<std::size_t>(appended);
+    for (std::size_t i = static_cast<std::size_t>(kept); i-- > 0; ++place)
+        words_[place / DIGITS_PER_WORD] += first[i] * POWERS_OF_TEN[place % DIGITS_PER_WORD];
+    size_ = significant(words_.data(), WORDS);
 }
 
 void WideInteger::addMultiple(const WideInteger& q, Word factor, Word addend) {
@@ -64,12 +84,12 @@ void WideInteger::addMultiple(const WideInteger& q, Word factor, Word addend) {
         const Split p = split(factor, q.words_[i]);
         const std::uint64_t t = std::uint64_t{words_[i]} + p.low + high + carry;
         high = p.high;
-        words_[i] = w::reduceSum(t, carry);
+        words_[i] = reduceSum(t, carry);
     }
     size_ = n;
-    for (std::uint64_t rest = high + carry; rest != 0; rest /= w::BASE) {
+    for (std::uint64_t rest = high + carry; rest != 0; rest /= BASE) {
         assert(size_ < WORDS);
-        words_[size_++] = static_cast<Word>(rest % w::BASE);
+        words_[size_++] = static_cast<Word>(rest % BASE);
     }
     size_ = significant(words_.data(), size_);
 }
@@ -87,7 +107,7 @@ bool WideInteger::subtractMultiple(const WideInteger& q, Word factor, Word adden
         const Split p = split(factor, q.words_[i]);
         const std::int64_t t = std::int64_t{words_[i]} - p.low - high - borrow;
         high = p.high;
-        words_[i] = w::reduceDifference(t, borrow);
+        words_[i] = reduceDifference(t, borrow);
     }
     if (high != 0 || borrow != 0) {
         words_ = before;
@@ -99,22 +119,29 @@ bool WideInteger::subtractMultiple(const WideInteger& q, Word factor, Word adden
 
 WideInteger WideInteger::dividedByPowerOfTen(std::size_t n) const {
     WideInteger result;
-    const std::size_t shift = n / w::DIGITS_PER_WORD;
+    const std::size_t shift = n / DIGITS_PER_WORD;
     if (shift >= size_)
         return result;
     std::copy(words_.begin() + static_cast<std::ptrdiff_t>(shift),
               words_.begin() + static_cast<std::ptrdiff_t>(size_), result.words_.begin());
     result.size_ = size_ - shift;
-    w::divideBySmall(result.words_.data(), result.size_, w::POWERS_OF_TEN[n % w::DIGITS_PER_WORD]);
+    // Short division from the top word down (Knuth, TAOCP Vol. 2, 4.3.1, exercise 16).
+    const Word divisor = POWERS_OF_TEN[n % DIGITS_PER_WORD];
+    std::uint64_t remainder = 0;
+    for (std::size_t i = result.size_; i-- > 0;) {
+        const std::uint64_t t = remainder * BASE + result.words_[i];
+        result.words_[i] = static_cast<Word>(t / divisor);
+        remainder = t % divisor;
+    }
     result.size_ = significant(result.words_.data(), result.size_);
     return result;
 }
 
 std::uint64_t WideInteger::toUint64() const {
     // Below 2^64 the third word is at most 1844.
-    assert(size_ <= 3 && words_[2] <= UINT64_MAX / (std::uint64_t{w::BASE} * w::BASE));
-    const std::uint64_t low = words_[0] + std::uint64_t{words_[1]} * w::BASE;
-    const std::uint64_t high = std::uint64_t{words_[2]} * w::BASE * w::BASE;
+    assert(size_ <= 3 && words_[2] <= UINT64_MAX / (BASE * BASE));
+    const std::uint64_t low = words_[0] + std::uint64_t{words_[1]} * BASE;
+    const std::uint64_t high = std::uint64_t{words_[2]} * BASE * BASE;
     assert(low <= UINT64_MAX - high);
     return low + high;
 }
@@ -127,7 +154,7 @@ double WideInteger::approximate() const {
     const std::size_t low = size_ > 3 ? size_ - 3 : 0;
     double value = 0;
     for (std::size_t i = size_; i-- > low;)
-        value = value * w::BASE + words_[i];
+        value = value * BASE + words_[i];
     return value * POWERS[low];
 }
 

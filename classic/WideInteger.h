@@ -1,13 +1,9 @@
 // WideInteger: a non-negative integer of at most DIGITS decimal digits in fixed-width storage, for
-// fixed-point loops whose values are known to fit (the window's converter runs its fraction loop
-// on it). No operation allocates. Words of base 10^8, least significant first, the form of the
-// word kernels under BigDecimal's arithmetic.
+// fixed-point loops whose values are known to fit (the converter runs its fraction loop on it).
+// No operation allocates. Words of base 10^8, least significant first.
 //
 // Every operation requires that its result fit in DIGITS digits; an assertion checks it. The
 // caller proves the bound once for its whole domain, by a static_assert on DIGITS.
-//
-// Not part of the installed interface: the decimal library exports it for the converter's library
-// alone, and its header stays in the source tree.
 #pragma once
 
 #include <baseconv/BigDecimal.h>
@@ -18,7 +14,7 @@
 
 namespace baseconv {
 
-class BASECONV_DECIMAL_API WideInteger {
+class WideInteger {
 public:
     using Word = std::uint32_t;
     static constexpr std::size_t WORDS = 10;
@@ -48,7 +44,7 @@ public:
     double approximate() const;
 
     // -1, 0 or 1.
-    friend BASECONV_DECIMAL_API int compare(const WideInteger& a, const WideInteger& b);
+    friend int compare(const WideInteger& a, const WideInteger& b);
 
 private:
     std::array<Word, WORDS> words_{};
