@@ -37,7 +37,7 @@ void BM_ExactnessCheck(benchmark::State& state) {
     const std::string_view input = std::string_view(c.text).substr(c.text.rfind('.') + 1);
     const std::string_view shown = std::string_view(shownText).substr(shownText.rfind('.') + 1);
     for (auto _ : state) {
-        bool same = convert_detail::showsFractionExactly(input, c.inBase, shown, c.outBase);
+        bool same = classic::detail::showsFractionExactly(input, c.inBase, shown, c.outBase);
         benchmark::DoNotOptimize(same);
     }
 }

@@ -10,7 +10,7 @@
 
 namespace baseconv {
 
-using namespace convert_detail;
+using namespace classic::detail;
 
 namespace {
 

@@ -6,9 +6,7 @@
 
 #include <cassert>
 
-namespace baseconv {
-
-namespace convert_detail {
+namespace baseconv::classic::detail {
 
 // Every value of the loop fits a WideInteger. A place value's digits, read as an integer, are the
 // places of one quotient: at most precision + 4 = maxOut + 14 of them, and a table's products by
@@ -64,6 +62,4 @@ void appendFixedPointDigits(std::string& text, std::string_view fraction, int in
     }
 }
 
-} // namespace convert_detail
-
-} // namespace baseconv
+} // namespace baseconv::classic::detail

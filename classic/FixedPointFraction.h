@@ -10,9 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace baseconv {
-
-namespace convert_detail {
+namespace baseconv::classic::detail {
 
 // Appends maxDigits(outBase) + 1 raw digits in outBase of the fraction whose digits in inBase are
 // `fraction` (symbols of inBase, at most maxDigits(inBase) of them): the digits that the
@@ -25,6 +23,4 @@ namespace convert_detail {
 // values make a quotient reach the base.
 void appendFixedPointDigits(std::string& text, std::string_view fraction, int inBase, int outBase);
 
-} // namespace convert_detail
-
-} // namespace baseconv
+} // namespace baseconv::classic::detail

@@ -4,9 +4,7 @@
 #include <baseconv/BigDecimal.h>
 #include <baseconv/Digits.h>
 
-namespace baseconv {
-
-namespace convert_detail {
+namespace baseconv::classic::detail {
 
 namespace {
 
@@ -61,6 +59,4 @@ bool roundOverflowingDigit(std::string& text, int outBase) {
     return false;
 }
 
-} // namespace convert_detail
-
-} // namespace baseconv
+} // namespace baseconv::classic::detail

@@ -6,9 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace baseconv {
-
-namespace convert_detail {
+namespace baseconv::classic::detail {
 
 // Appends the point and maxDigits(outBase) + 1 raw fraction digits of `fraction` (symbols of
 // inBase) in outBase. Sets g_precision to maxDigits(outBase) + 10 and leaves it there. A raw
@@ -25,6 +23,4 @@ void dropTrailingZeros(std::string& text);
 // by a digit where needed (an empty integer part becomes "1"); only then the result is true.
 bool roundOverflowingDigit(std::string& text, int outBase);
 
-} // namespace convert_detail
-
-} // namespace baseconv
+} // namespace baseconv::classic::detail

@@ -2,9 +2,7 @@
 
 #include <baseconv/Digits.h>
 
-namespace baseconv {
-
-namespace convert_detail {
+namespace baseconv::classic::detail {
 
 std::int64_t readIntegerValue(std::string_view digits, int base) {
     std::int64_t value = 0;
@@ -34,6 +32,4 @@ bool writeIntegerDigits(std::int64_t value, int base, std::string& text) {
     return true;
 }
 
-} // namespace convert_detail
-
-} // namespace baseconv
+} // namespace baseconv::classic::detail

@@ -6,9 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace baseconv {
-
-namespace convert_detail {
+namespace baseconv::classic::detail {
 
 // The value of `digits`, symbols of `base` and at most maxDigits(base) of them, so that it fits.
 std::int64_t readIntegerValue(std::string_view digits, int base);
@@ -17,6 +15,4 @@ std::int64_t readIntegerValue(std::string_view digits, int base);
 // when the value needs more than maxDigits(base) digits.
 bool writeIntegerDigits(std::int64_t value, int base, std::string& text);
 
-} // namespace convert_detail
-
-} // namespace baseconv
+} // namespace baseconv::classic::detail

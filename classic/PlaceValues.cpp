@@ -6,9 +6,7 @@
 #include <cassert>
 #include <mutex>
 
-namespace baseconv {
-
-namespace convert_detail {
+namespace baseconv::classic::detail {
 
 namespace {
 
@@ -72,6 +70,4 @@ const std::vector<PlaceValue>& placeValues(int base, int maxOut) {
     return table.values;
 }
 
-} // namespace convert_detail
-
-} // namespace baseconv
+} // namespace baseconv::classic::detail

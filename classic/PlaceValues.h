@@ -11,9 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace baseconv {
-
-namespace convert_detail {
+namespace baseconv::classic::detail {
 
 // A place value v with U = maxOut + 13: the product d v cut to U fraction digits (what
 // BigDecimal's multiplication gives) and the exact d v, both in units of 10^-U, are d * units plus
@@ -31,6 +29,4 @@ struct PlaceValue {
 // 10 to 63. Sets g_precision to maxOut + 10.
 const std::vector<PlaceValue>& placeValues(int base, int maxOut);
 
-} // namespace convert_detail
-
-} // namespace baseconv
+} // namespace baseconv::classic::detail

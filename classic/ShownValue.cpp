@@ -8,9 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace baseconv {
-
-namespace convert_detail {
+namespace baseconv::classic::detail {
 
 namespace {
 
@@ -144,6 +142,4 @@ bool showsFractionExactly(std::string_view input, int inBase, std::string_view s
     return readsAs<Uint128>(shown, outBase, x);
 }
 
-} // namespace convert_detail
-
-} // namespace baseconv
+} // namespace baseconv::classic::detail

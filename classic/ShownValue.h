@@ -4,9 +4,7 @@
 
 #include <string_view>
 
-namespace baseconv {
-
-namespace convert_detail {
+namespace baseconv::classic::detail {
 
 // Whether `shown`, the fraction digits of a result in outBase (at most maxDigits(outBase) + 1 of
 // them), has the value of `input`, the fraction digits in inBase (at most maxDigits(inBase) of
@@ -15,6 +13,4 @@ namespace convert_detail {
 // be empty, for a fraction of value zero.
 bool showsFractionExactly(std::string_view input, int inBase, std::string_view shown, int outBase);
 
-} // namespace convert_detail
-
-} // namespace baseconv
+} // namespace baseconv::classic::detail

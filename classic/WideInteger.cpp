@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-namespace baseconv {
+namespace baseconv::classic::detail {
 
 namespace {
 
@@ -167,4 +167,4 @@ int compare(const WideInteger& a, const WideInteger& b) {
     return 0;
 }
 
-} // namespace baseconv
+} // namespace baseconv::classic::detail

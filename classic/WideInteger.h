@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace baseconv {
+namespace baseconv::classic::detail {
 
 class WideInteger {
 public:
@@ -51,4 +51,4 @@ private:
     std::size_t size_ = 0; // significant words
 };
 
-} // namespace baseconv
+} // namespace baseconv::classic::detail

@@ -15,7 +15,7 @@ using namespace baseconv;
 
 namespace {
 
-using convert_detail::appendFixedPointDigits;
+using classic::detail::appendFixedPointDigits;
 
 // The integer part of q read from its digits: the first (digits - scale) of them.
 int integerPart(const BigDecimal& q) {

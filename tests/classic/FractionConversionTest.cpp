@@ -147,7 +147,7 @@ TEST(FractionConversionTest, ShownFractionIsComparedByItsValue) {
         {"1", 3, "", 2, false},
     };
     for (const Comparison& c : comparisons)
-        EXPECT_EQ(convert_detail::showsFractionExactly(c.input, c.inBase, c.shown, c.outBase),
+        EXPECT_EQ(classic::detail::showsFractionExactly(c.input, c.inBase, c.shown, c.outBase),
                   c.same)
             << c.input << " in base " << c.inBase << " against " << c.shown << " in base "
             << c.outBase;
@@ -176,9 +176,9 @@ struct Walk {
 template <std::size_t N> void expectWalks(const Walk (&walks)[N], bool intoInteger) {
     for (const Walk& w : walks) {
         std::string text = w.raw;
-        EXPECT_EQ(convert_detail::roundOverflowingDigit(text, w.base), intoInteger)
+        EXPECT_EQ(classic::detail::roundOverflowingDigit(text, w.base), intoInteger)
             << w.raw << " in base " << w.base;
-        convert_detail::dropTrailingZeros(text);
+        classic::detail::dropTrailingZeros(text);
         EXPECT_EQ(text, w.expected) << w.raw << " in base " << w.base;
     }
 }

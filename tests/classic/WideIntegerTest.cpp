@@ -12,6 +12,7 @@
 #include <string>
 
 using namespace baseconv;
+using baseconv::classic::detail::WideInteger;
 
 namespace {
 
