@@ -112,9 +112,9 @@ void BM_BatchMix(benchmark::State& state) {
     constexpr int totalLines = 100'000;
     const int perCase = totalLines / static_cast<int>(mix().size());
     const std::vector<std::string> inputs = mixBatches(totalLines);
-    std::vector<std::pair<baseconv::Options, std::string>> batches;
+    std::vector<std::pair<conversions::Options, std::string>> batches;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        baseconv::Options options;
+        conversions::Options options;
         options.classic = true; // the window's converter
         options.from = mix()[i].inBase;
         options.to = {mix()[i].outBase};
@@ -125,7 +125,7 @@ void BM_BatchMix(benchmark::State& state) {
             std::istringstream in(input);
             std::ostringstream out;
             std::ostringstream err;
-            baseconv::convertLines(in, options, false, out, err);
+            cli::convertLines(in, options, false, out, err);
             benchmark::DoNotOptimize(out.str().size());
         }
     }

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-namespace baseconv {
+namespace baseconv::conversions {
 
 namespace {
 
@@ -120,4 +120,4 @@ std::unique_ptr<LineCheck> classicLineCheck(const Options& options) {
     return std::make_unique<ClassicLineCheck>(options);
 }
 
-} // namespace baseconv
+} // namespace baseconv::conversions

@@ -1,6 +1,6 @@
 #include "Conversions.h"
 
-namespace baseconv {
+namespace baseconv::conversions {
 
 Converted convertText(std::string_view text, const Options& options) {
     return options.classic ? convertClassic(text, options) : convertExact(text, options);
@@ -18,4 +18,4 @@ std::string printable(char c) {
     return std::string("\\x") + hex[code >> 4] + hex[code & 0xF];
 }
 
-} // namespace baseconv
+} // namespace baseconv::conversions

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace baseconv {
+namespace baseconv::conversions {
 
 struct Converted {
     bool accepted = true;
@@ -40,4 +40,4 @@ std::unique_ptr<LineCheck> classicLineCheck(const Options& options);
 // A character for a message: itself when printable, else \xHH.
 std::string printable(char c);
 
-} // namespace baseconv
+} // namespace baseconv::conversions

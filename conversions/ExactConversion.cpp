@@ -3,7 +3,7 @@
 
 #include <baseconv/NumberWriter.h>
 
-namespace baseconv {
+namespace baseconv::conversions {
 
 namespace {
 
@@ -115,4 +115,4 @@ Converted convertExact(std::string_view text, const Options& options) {
     return converted;
 }
 
-} // namespace baseconv
+} // namespace baseconv::conversions

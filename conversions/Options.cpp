@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace baseconv {
+namespace baseconv::conversions {
 
 const char* const USAGE =
     "usage: baseconv [-f BASE] [-t BASE[,BASE...]] [-i] [-d N] [--round down|nearest] [-g N]\n"
@@ -212,4 +212,4 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     return options;
 }
 
-} // namespace baseconv
+} // namespace baseconv::conversions

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-namespace baseconv {
+namespace baseconv::conversions {
 
 struct Options {
     bool classic = false; // the window's converter instead of the exact one
@@ -43,4 +43,4 @@ Command parseCommandLine(const std::vector<std::string>& arguments);
 extern const char* const USAGE;
 extern const char* const HELP;
 
-} // namespace baseconv
+} // namespace baseconv::conversions
