@@ -78,6 +78,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* exactSymbols() {
 }
 
 int main() {
-    installOutOfMemoryHandler();
+    baseconv::app::installOutOfMemoryHandler();
     return 0;
 }
