@@ -141,6 +141,13 @@ TEST(FractionConversionTest, ShownFractionIsComparedByItsValue) {
         {std::string(20, '0') + "1", 2, "000ADJes28Z", 68, false},
         {"5", 10, "8", 16, true},
         {"5", 10, "7G", 16, false}, // G is 16: 7G reads as 8 but is no number of base 16
+        // A digit equal to the base where the shown length is the right one, in 64-bit words and
+        // in 128-bit ones (2^-4 + 2^-61, sixteen digits of base 16).
+        {"101", 10, "101", 10, true},
+        {"101", 10, "0A1", 10, false}, // A is 10: 0A1 reads as 101
+        {"101", 2, "021", 2, false},   // 021 reads as 101 in base 2
+        {"0001" + std::string(56, '0') + "1", 2, "1" + std::string(14, '0') + "8", 16, true},
+        {"0001" + std::string(56, '0') + "1", 2, "0G" + std::string(13, '0') + "8", 16, false},
         {"", 10, "", 2, true},
         {"000", 10, "", 2, true},
         {"", 10, "1", 2, false},
