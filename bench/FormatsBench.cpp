@@ -3,7 +3,7 @@
 // (--float double --encode -t 16), with -i, and as exact decimal values (-t 10); the library's
 // rounding alone on values already read; and, beside them, C's strtod on the same lines with
 // the pattern written by snprintf, the peer that rounds to binary64 and nothing else.
-#include "Batch.h"
+#include "Batch.h" // internal: baseconv's batch of lines
 
 #include <baseconv/FloatFormats.h>
 
@@ -20,6 +20,8 @@
 #include <vector>
 
 using namespace baseconv;
+using namespace baseconv::cli;
+using namespace baseconv::conversions;
 
 namespace {
 
