@@ -61,6 +61,8 @@ std::string shown(const BigInt& x, int base) {
 // its first characters when long (never inside a UTF-8 sequence).
 std::string quoted(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return "";
     text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
     if (text.size() <= SHOWN_LENGTH)
         return std::string(text);
@@ -94,9 +96,14 @@ std::string negated(std::string bound) {
     return bound;
 }
 
-// Both ends in the input base when they are short and exact there, else as powers of two.
+// Both ends in the input base when they are short and exact there, else as powers of two: always
+// for a format wider than this, whose ends have too many digits for a message.
+constexpr std::uint64_t WRITTEN_BOUND_BITS = 128;
+
 std::string bounds(const ExactNumber& lowest, const ExactNumber& highest, std::string lowPower,
-                   std::string highPower, int base) {
+                   std::string highPower, std::uint64_t bits, int base) {
+    if (bits > WRITTEN_BOUND_BITS)
+        return lowPower + " to " + highPower;
     exact::WriteOptions write;
     write.base = base;
     write.digits = SHOWN_LENGTH;
@@ -116,9 +123,10 @@ std::string rangeOf(const exact::IntegerFormat& f, int base) {
         "the " + std::to_string(f.bits) + "-bit " + (f.isUnsigned ? "unsigned " : "") + "range ";
     if (f.isUnsigned)
         return name + bounds(exact::lowestValue(f), exact::highestValue(f), "0",
-                             powerOfTwo(w, base) + " - 1", base);
+                             powerOfTwo(w, base) + " - 1", f.bits, base);
     return name + bounds(exact::lowestValue(f), exact::highestValue(f),
-                         negated(powerOfTwo(w - 1, base)), powerOfTwo(w - 1, base) + " - 1", base);
+                         negated(powerOfTwo(w - 1, base)), powerOfTwo(w - 1, base) + " - 1", f.bits,
+                         base);
 }
 
 std::string fixedName(const exact::FixedFormat& f) {
@@ -133,7 +141,7 @@ std::string rangeOf(const exact::FixedFormat& f, int base) {
     const std::string top = f.isUnsigned ? powerOfTwo(m, base) : powerOfTwo(m - 1, base);
     const std::string unit = " - " + powerOfTwo(-n, base);
     return name + bounds(exact::lowestValue(f), exact::highestValue(f),
-                         f.isUnsigned ? "0" : negated(top), top + unit, base);
+                         f.isUnsigned ? "0" : negated(top), top + unit, f.patterns().bits, base);
 }
 
 // "1FF has more than 8 bits: the 8-bit patterns are 0 to FF".
@@ -144,7 +152,7 @@ std::string tooWide(std::string_view text, std::uint64_t bits, const std::string
     return quoted(text) + " has more than " + std::to_string(bits) + " bits: the " + name +
            " patterns are " +
            bounds(ExactNumber{}, ExactNumber{false, top, 1}, "0",
-                  powerOfTwo(static_cast<std::int64_t>(bits), base) + " - 1", base);
+                  powerOfTwo(static_cast<std::int64_t>(bits), base) + " - 1", bits, base);
 }
 
 // A zero written with a minus sign ("-0", "-0.00"): the float formats keep its sign, which the
