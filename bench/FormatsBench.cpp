@@ -40,8 +40,10 @@ const std::vector<std::string>& shortDecimals() {
             const unsigned point = generator() % (length + 1);
             std::string line = generator() % 4 == 0 ? "-" : "";
             line += digits.substr(0, point).empty() ? "0" : digits.substr(0, point);
-            if (point < length)
-                line += "." + digits.substr(point);
+            if (point < length) {
+                line += '.';
+                line += digits.substr(point);
+            }
             made.push_back(line);
         }
         return made;
