@@ -3,6 +3,8 @@
 #include "BigIntOps.h"
 #include "LowestTerms.h"
 
+#include <bit>
+
 namespace baseconv::exact::detail {
 
 ExactNumber dyadic(bool negative, const BigInt& magnitude, std::int64_t exponent) {
@@ -20,6 +22,21 @@ ExactNumber dyadic(bool negative, const BigInt& magnitude, std::int64_t exponent
     x.numerator = magnitude >> cancelled;
     x.denominator = 1;
     x.denominator <<= down - cancelled;
+    return x;
+}
+
+ExactNumber dyadic(bool negative, std::uint64_t magnitude, std::int64_t exponent) {
+    if (magnitude == 0 || exponent >= 0)
+        return dyadic(negative, fromWord(magnitude), exponent);
+    const auto down = static_cast<std::uint64_t>(-exponent);
+    const auto cancelled = std::min(static_cast<std::uint64_t>(std::countr_zero(magnitude)), down);
+    ExactNumber x;
+    x.negative = negative;
+    assignWord(x.numerator, magnitude >> cancelled);
+    if (down - cancelled < 64)
+        assignWord(x.denominator, std::uint64_t{1} << (down - cancelled));
+    else
+        x.denominator <<= down - cancelled;
     return x;
 }
 

@@ -11,6 +11,9 @@ namespace baseconv::exact::detail {
 // (negative ? -1 : 1) * magnitude * 2^exponent in lowest terms. Precondition: magnitude >= 0.
 ExactNumber dyadic(bool negative, const BigInt& magnitude, std::int64_t exponent);
 
+// The same for a magnitude of one word.
+ExactNumber dyadic(bool negative, std::uint64_t magnitude, std::int64_t exponent);
+
 // a - b, in lowest terms.
 ExactNumber difference(const ExactNumber& a, const ExactNumber& b);
 

@@ -65,6 +65,36 @@ std::string_view className(FloatClass kind) {
     return "";
 }
 
+namespace {
+
+// The same for a pattern of a format of at most 64 bits, in word arithmetic: the format's
+// numbers, the narrow formats' all, then cost a few words of allocation instead of a dozen.
+void decodeWord(std::uint64_t w, const FloatFormat& format, FloatDatum& d) {
+    const std::uint32_t fractionBits = format.fractionBits();
+    const std::uint64_t significandMask = (std::uint64_t{1} << format.significandBits) - 1;
+    const std::uint64_t fractionMask = (std::uint64_t{1} << fractionBits) - 1;
+    d.negative = (w >> (format.width - 1)) != 0;
+    d.exponent = (w >> format.significandBits) & format.maxBiasedExponent();
+    const std::uint64_t significand = w & significandMask;
+    const std::uint64_t fraction = significand & fractionMask;
+    d.significand = fromWord(significand);
+    const bool integerBit =
+        format.explicitIntegerBit ? (significand >> fractionBits) != 0 : d.exponent != 0;
+    d.kind = classify(d.exponent, integerBit, fraction == 0, format);
+    if (d.isFinite()) {
+        const std::uint64_t magnitude =
+            fraction | (integerBit ? std::uint64_t{1} << fractionBits : 0);
+        const std::int64_t exponent =
+            std::max<std::int64_t>(static_cast<std::int64_t>(d.exponent), 1);
+        d.value = detail::dyadic(d.negative, magnitude, exponent - format.bias() - fractionBits);
+    } else if (d.kind == FloatClass::NaN) {
+        d.quiet = fractionBits != 0 && (fraction >> (fractionBits - 1)) != 0;
+        d.payload = fromWord(fractionBits != 0 ? fraction & (fractionMask >> 1) : 0);
+    }
+}
+
+} // namespace
+
 std::variant<FloatDatum, FormatFault> decodeFloat(const BigInt& pattern,
                                                   const FloatFormat& format) {
     const std::uint64_t bits = bitLength(pattern);
@@ -72,6 +102,10 @@ std::variant<FloatDatum, FormatFault> decodeFloat(const BigInt& pattern,
         return FormatFault::PatternTooWide;
     FloatDatum d;
     d.pattern = pattern;
+    if (format.width <= 64) {
+        decodeWord(lowWord(pattern), format, d);
+        return d;
+    }
     d.negative = bits == format.width;
     d.exponent = lowWord(pattern >> format.significandBits) & format.maxBiasedExponent();
     d.significand = lowBits(pattern, format.significandBits);
