@@ -20,9 +20,18 @@ namespace baseconv::exact::detail {
 // of milliseconds.
 constexpr std::uint64_t FACTORING_EFFORT = std::uint64_t{1} << 24;
 
+// The work one period length may take in all, in the same units: the factoring above, then, where
+// factors resist, the direct search of the period's length up to the digit budget (two products
+// modulo the denominator's part for each square root's worth of the budget). Beyond it the
+// length is unknown. 2^31 is about a second of products of any size: a search of a budget of
+// 20,000 digits modulo a 20,000-digit number takes a tenth of it, one of 2,000,000 digits modulo
+// a 1,000,000-digit number would take ten thousand times as much and is not begun.
+constexpr std::uint64_t PERIOD_EFFORT = std::uint64_t{1} << 31;
+
 class Effort {
 public:
     explicit Effort(std::uint64_t units) : left_(units) {}
+    std::uint64_t left() const { return left_; }
     // Takes `units` from what is left; false, and nothing taken, when fewer are left.
     bool spend(std::uint64_t units) {
         if (units > left_)
