@@ -36,9 +36,10 @@ void writeAll(int fd, const char* text, std::size_t size) {
     }
 }
 
-// Every allocation that fails ends the run with status 1: the finished results are written out
-// first, then "baseconv: line N: out of memory". Nothing here allocates.
-[[noreturn]] void outOfMemory() {
+// A line whose memory runs out is that line's error (convertText, convertLines); memory that runs
+// out elsewhere, between the lines, ends the run with status 1: the finished results are written
+// out first, then "baseconv: line N: out of memory". Nothing here allocates.
+[[noreturn]] void endOutOfMemory() {
     if (g_output != nullptr)
         g_output->flush();
     char message[64] = "baseconv: ";
@@ -63,8 +64,9 @@ void writeAll(int fd, const char* text, std::size_t size) {
 }
 
 #if !defined(BASECONV_BIGINT_BOOST)
-// GMP takes its memory through these, so that running out of it ends the program as every other
-// allocation does, not by GMP's abort.
+// GMP takes its memory through these, so that running out of it is the line's error as for every
+// other allocation, not GMP's abort: std::bad_alloc unwinds through GMP's C code (built with
+// unwind tables), and the numbers it was making are released as the line's own values unwind.
 void* allocate(std::size_t size) {
     return ::operator new(size);
 }
@@ -105,7 +107,12 @@ int run(baseconv::Options options) {
     baseconv::FileLineSink out(STDOUT_FILENO, isatty(STDOUT_FILENO) == 1);
     baseconv::FileLineSink err(STDERR_FILENO, true);
     g_output = &out;
-    const bool accepted = convert(options, out, err);
+    bool accepted = false;
+    try {
+        accepted = convert(options, out, err);
+    } catch (const std::bad_alloc&) {
+        endOutOfMemory(); // while the results made are still there to write out
+    }
     const bool written = out.flush();
     g_output = nullptr;
     if (!written)
@@ -121,8 +128,7 @@ int show(const std::string& text) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    std::set_new_handler(outOfMemory);
+int main(int argc, char** argv) try {
 #if !defined(BASECONV_BIGINT_BOOST)
     mp_set_memory_functions(allocate, reallocate, release);
 #endif
@@ -139,4 +145,6 @@ int main(int argc, char** argv) {
     err.write("baseconv: " + std::get<baseconv::UsageError>(command).problem + "\n" +
               baseconv::USAGE + "Try 'baseconv --help' for more information.\n");
     return EXIT_USAGE;
+} catch (const std::bad_alloc&) {
+    endOutOfMemory();
 }

@@ -16,7 +16,11 @@ struct Converted {
     std::string message; // why the text was rejected, without "baseconv: " and a line number
 };
 
+// Never throws: memory that runs out is the text's error, outOfMemory().
 Converted convertText(std::string_view text, const Options& options);
+
+// The answer to a text that memory could not hold or convert.
+Converted outOfMemory();
 
 // The two engines.
 Converted convertExact(std::string_view text, const Options& options);
