@@ -89,6 +89,15 @@ std::unique_ptr<LineCheck> exactLineCheck(const Options& options) {
     return std::make_unique<ExactLineCheck>(options.from);
 }
 
+std::optional<std::string> exactReadProblem(std::string_view text, int base) {
+    if (text.find_first_not_of(' ') == std::string_view::npos)
+        return std::nullopt;
+    const exact::ReadResult read = exact::readNumber(text, base);
+    if (const auto* error = std::get_if<exact::ReadError>(&read))
+        return describe(*error, base);
+    return std::nullopt;
+}
+
 Converted convertExact(std::string_view text, const Options& options) {
     Converted converted;
     if (text.find_first_not_of(' ') == std::string_view::npos)

@@ -82,33 +82,56 @@ class ExactViewTest(site_case.SiteTest):
         return self.driver.find_element(By.ID, name)
 
     def rows(self):
-        """The results shown: (base, digits, shape) for each row."""
-        return [(row.find_element(By.CLASS_NAME, "result-base").text,
-                 row.find_element(By.CLASS_NAME, "result-digits").get_property("textContent"),
-                 row.find_element(By.CLASS_NAME, "result-shape").text)
-                for row in self.driver.find_elements(By.CSS_SELECTOR, "#results .result")]
+        """The results shown: (base, digits, shape) for each row, (base, message, None) for a
+        row whose base has a message instead."""
+        return [tuple(row) for row in self.driver.execute_script("""
+            return Array.from(document.querySelectorAll('#results .result'), (row) => {
+              const text = (name) => {
+                const element = row.querySelector('.' + name);
+                return element ? element.textContent : null;
+              };
+              const message = text('result-message');
+              return [text('result-base'), message ?? text('result-digits'),
+                      message === null ? text('result-shape') : null];
+            });""")]
 
     def error(self):
         element = self.field("error")
         return element.get_property("textContent") if element.is_displayed() else None
 
     def baseconv(self, state):
-        """baseconv's answer for the state, in the page's form: its rows, or its message."""
+        """baseconv's answer for the state, in the page's form: its rows, or its message. A
+        message of the arguments or of the number stands for all rows; one of the digit budget
+        is each row's own, as baseconv gives it for that base alone."""
         options = dict((key, default) for _, key, default in FIELDS)
         options.update(state)
-        command = [self.arguments.baseconv, "-i", "-f", options["from"], "-t", options["to"],
-                   "-d", options["d"], "--round", options["r"], "-g", options["g"]]
-        if options["lower"]:
-            command.append("--lower")
-        run = subprocess.run(command + ["--", options["n"]], capture_output=True, check=False)
-        if run.returncode != 0:
-            message = run.stderr.decode().strip()
+
+        def run(to, digits):
+            command = [self.arguments.baseconv, "-i", "-f", options["from"], "-t", to,
+                       "-d", digits, "--round", options["r"], "-g", options["g"]]
+            if options["lower"]:
+                command.append("--lower")
+            done = subprocess.run(command + ["--", options["n"]], capture_output=True,
+                                  check=False)
+            if done.returncode == 0:
+                return done.stdout.decode().rstrip("\n").split("\t"), None, False
+            message = done.stderr.decode().strip()
             self.assertTrue(message.startswith("baseconv: "), message)
-            return None, message[len("baseconv: "):].split("\n")[0]
-        fields = run.stdout.decode().rstrip("\n").split("\t")
-        rows = [("Base " + base, fields[4 * i],
-                 "%s, m = %s, L = %s" % tuple(fields[4 * i + 1:4 * i + 4]))
-                for i, base in enumerate(options["to"].split(","))]
+            return None, message[len("baseconv: "):].split("\n")[0], done.returncode == 2
+
+        # A usage error; then, with no fraction digits to hold, a fault of the number.
+        _, message, usage = run(options["to"], options["d"])
+        if usage:
+            return None, message
+        _, message, _ = run(options["to"], "0")
+        if message is not None:
+            return None, message
+        rows = []
+        for base in options["to"].split(","):
+            fields, message, _ = run(base, options["d"])
+            heading = "Base %d" % int(base)
+            rows.append((heading, message, None) if message is not None else
+                        (heading, fields[0], "%s, m = %s, L = %s" % tuple(fields[1:4])))
         return rows, None
 
     def test_results_are_those_of_baseconv(self):
