@@ -6,7 +6,13 @@
 #include <memory>
 #include <new>
 
-namespace baseconv {
+namespace baseconv::cli {
+
+using conversions::Converted;
+using conversions::convertText;
+using conversions::LineCheck;
+using conversions::lineCheck;
+using conversions::Options;
 
 namespace {
 
@@ -131,7 +137,7 @@ private:
 
     bool endLine() {
         const bool ok =
-            finishLine(outOfMemory_          ? outOfMemory()
+            finishLine(outOfMemory_          ? conversions::outOfMemory()
                        : check_ && rejected_ ? check_->rejection()
                                              : convertText(withoutCarriageReturn(line_), options_));
         if (line_.capacity() > 2 * reading_.checkAfter)
@@ -192,4 +198,4 @@ bool convertLines(std::istream& in, const Options& options, bool flushEachLine, 
     return convertLines(source, options, output, errors);
 }
 
-} // namespace baseconv
+} // namespace baseconv::cli

@@ -13,13 +13,15 @@
 #include <string_view>
 #include <vector>
 
+namespace conversions = baseconv::conversions;
+
 namespace {
 
 // The request being answered and the last reply, kept until the next call so that the worker
 // can copy the reply out.
 struct State {
     std::string text;
-    baseconv::ExactRequest request;
+    conversions::ExactRequest request;
     char kind = 'U';
     std::string reply;
 };
@@ -52,13 +54,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* exactPrepare(const std::uint32_t* pi
         arguments.emplace_back(reinterpret_cast<const char*>(pieces[2 * i]), pieces[2 * i + 1]);
     State& s = state();
     s.text.assign(text, length);
-    s.request = baseconv::prepareExactRequest(arguments, s.text);
+    s.request = conversions::prepareExactRequest(arguments, s.text);
     switch (s.request.kind) {
-    case baseconv::ExactRequest::Kind::Usage:
+    case conversions::ExactRequest::Kind::Usage:
         return answer('U', s.request.message);
-    case baseconv::ExactRequest::Kind::Rejected:
+    case conversions::ExactRequest::Kind::Rejected:
         return answer('N', s.request.message);
-    case baseconv::ExactRequest::Kind::Ready:
+    case conversions::ExactRequest::Kind::Ready:
         break;
     }
     // A budget whose digits the worker's memory could never hold is that row's error, as in
@@ -78,10 +80,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* exactConvertTarget(std::size_t targe
     State& s = state();
     s.reply.clear();
     s.reply.shrink_to_fit(); // the last result's memory, before the next is made
-    if (s.request.kind != baseconv::ExactRequest::Kind::Ready ||
+    if (s.request.kind != conversions::ExactRequest::Kind::Ready ||
         target >= s.request.options.to.size())
         return answer('U', "no such target");
-    baseconv::Converted converted = baseconv::convertForTarget(s.text, s.request, target);
+    conversions::Converted converted = conversions::convertForTarget(s.text, s.request, target);
     if (!converted.accepted)
         return answer('N', std::move(converted.message));
     return answer('R', std::move(converted.line)); // moved: a long result is not copied
@@ -108,6 +110,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* exactSymbols() {
 }
 
 int main() {
-    installOutOfMemoryHandler();
+    baseconv::app::installOutOfMemoryHandler();
     return 0;
 }
