@@ -113,6 +113,18 @@ TEST(LimitsTest, TheLargestBudgetTheMemoryCheckAdmitsIsConverted) {
     }
 }
 
+TEST(LimitsTest, SevenHundredMillionBinaryDigitsFitInTwoGigabytes) {
+    if (!LIMITS_MEMORY)
+        GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
+    // Admitted, and made: about 2 bytes a digit, where the check once counted 2.5 and then ran
+    // out at 3.
+    const ProcessRun run = shell("(ulimit -v 2048000; printf '1/1000000000000000000000000000057"
+                                 "\\n0.5\\n' | \"$0\" -t 2 -d 700000000) | tail -c 14");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.substr(run.out.find('\n') - 3), "...\n0.1\n");
+}
+
 TEST(LimitsTest, ALineKnownToBeRejectedIsPassedOverInConstantMemory) {
     if (!LIMITS_MEMORY)
         GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
