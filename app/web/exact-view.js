@@ -197,6 +197,18 @@
     send(next);
   }
 
+  // Ends the work in progress and forgets what waits: nothing is to be shown of either.
+  function giveUp() {
+    clearTimeout(restartTimer);
+    waiting = null;
+    if (running) {
+      worker.terminate();
+      startWorker();
+      running = null;
+    }
+    settle();
+  }
+
   function request(state) {
     const next = {id: ++lastId, args: argumentsOf(state), text: state.n};
     if (!running) {
@@ -453,6 +465,7 @@
     const {state, problems} = stateOfAddress();
     showState(state);
     if (problems.length !== 0) {
+      giveUp();
       showMessage('The address cannot be read: ' + problems.join('; ') + '.');
       return;
     }

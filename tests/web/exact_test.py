@@ -471,6 +471,17 @@ class ExactViewTest(site_case.SiteTest):
             self.assertEqual(self.rows(), [("Base 16", "FF", "terminates, m = 0, L = 0")])
             self.assertEqual(self.driver.execute_script("return window.workers"),
                              {"made": 2, "ended": 1})
+
+            # An address that cannot be read ends the work too: none of its rows comes later.
+            self.driver.execute_script(
+                "location.hash = arguments[0]", "to=2&d=800000000&n=" + self.NEVER_ENDS)
+            WebDriverWait(self.driver, 10).until(lambda driver: driver.execute_script(
+                "return document.getElementById('exact').hasAttribute('data-pending')"))
+            self.follow("n=%ZZ")
+            self.assertEqual(self.driver.execute_script("return window.workers"),
+                             {"made": 3, "ended": 2})
+            self.assertEqual(self.rows(), [])
+            self.assertIn("is not valid percent-encoding", self.error())
         finally:
             self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", script)
 
