@@ -2,6 +2,7 @@
 // running out, lines that are endless or already rejected, a reader that goes away, results and
 // messages in one file.
 #include "Process.h"
+#include <baseconv/Config.h>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,10 @@ TEST(LimitsTest, ALineThatRunsOutOfMemoryIsThatLinesErrorAlone) {
 TEST(LimitsTest, TheLargestBudgetTheMemoryCheckAdmitsIsConverted) {
     if (!LIMITS_MEMORY)
         GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
+#if defined(BASECONV_BIGINT_BOOST)
+    GTEST_SKIP() << "the peaks are GMP's, and cpp_int's long division takes minutes for the "
+                    "tens of millions of digits that fit";
+#endif
     // A period that never ends within the budget, in 150 MB: from 12 bytes a digit down, the
     // budgets grow by a tenth until the check admits one. That one, at most a tenth below the
     // check's own bound, is converted whole, not begun and then run out of memory; and the line
