@@ -75,7 +75,9 @@
     const problems = [];
     const seen = new Set();
     const fragment = location.hash.replace(/^#/, '');
-    for (const pair of fragment === '' ? [] : fragment.split('&')) {
+    for (const pair of fragment.split('&')) {
+      if (pair === '')
+        continue; // an empty part says nothing: "#n=1&", "#&n=1"
       const equals = pair.indexOf('=');
       const key = equals < 0 ? pair : pair.slice(0, equals);
       if (!(key in DEFAULTS)) {

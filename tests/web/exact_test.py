@@ -370,6 +370,10 @@ class ExactViewTest(site_case.SiteTest):
                 self.assertIn(message, self.error())
                 self.assertLessEqual(len(self.error()), 500)
 
+        # An empty part says nothing.
+        self.follow("&n=255&&to=2&")
+        self.assertEqual(self.rows(), [("Base 2", "11111111", "terminates, m = 0, L = 0")])
+
         # The headings name the bases as read; a number of a million digits converts as a short
         # one does, shown by its two ends.
         self.follow("n=255&to=016,2")
