@@ -256,12 +256,21 @@
       running.said = [];
       error.hidden = true;
       error.textContent = '';
-      results.replaceChildren();
+      clearResults();
     } else if (data.kind === 'T') {
       showTarget(running, data.target, data.answer);
     } else {
       showMessage(data.body);
     }
+  }
+
+  // The addresses of the long results' Blobs: each keeps its Blob alive until it is revoked.
+  let blobUrls = [];
+
+  function clearResults() {
+    blobUrls.forEach((url) => URL.revokeObjectURL(url));
+    blobUrls = [];
+    results.replaceChildren();
   }
 
   // A result's shape under -i: terminates or repeats, m digits before the period, a period of L.
@@ -371,6 +380,7 @@
     download.className = 'copy download';
     download.textContent = 'Download';
     download.href = URL.createObjectURL(result.blob);
+    blobUrls.push(download.href);
     download.download = 'base-' + base + '.txt';
     download.setAttribute('aria-label', 'Download the result in base ' + base);
     actions.append(button('Copy all', 'Copy the whole result in base ' + base,
@@ -427,7 +437,7 @@
   function showMessage(text) {
     if (text.length > LONGEST_MESSAGE)
       text = text.slice(0, LONGEST_MESSAGE / 2) + '\u2026' + text.slice(-LONGEST_MESSAGE / 2);
-    results.replaceChildren();
+    clearResults();
     error.textContent = text;
     error.hidden = false;
     announce(text);
