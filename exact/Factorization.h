@@ -29,11 +29,12 @@ constexpr unsigned EFFORT_SHIFT = 0;
 constexpr std::uint64_t FACTORING_EFFORT = std::uint64_t{1} << (24 - EFFORT_SHIFT);
 
 // The work one period length may take in all, in the same units: the factoring above, then, where
-// factors resist, the direct search of the period's length up to the digit budget (two products
-// modulo the denominator's part for each square root's worth of the budget). Beyond it the
-// length is unknown. 2^31 is about a second of products of any size: a search of a budget of
-// 20,000 digits modulo a 20,000-digit number takes a tenth of it, one of 2,000,000 digits modulo
-// a 1,000,000-digit number would take ten thousand times as much and is not begun.
+// factors resist, the direct search of the period's length up to the digit budget (about two
+// products modulo the denominator's part for each square root's worth of the budget). Beyond it
+// the length is unknown. w * w is a product's cost at most, so that 2^31 is at most about a
+// second of products of any size: the search of a budget of 20,000 digits modulo a 20,000-digit
+// number counts 3 10^8, one of 2,000,000 digits modulo a 1,000,000-digit number would count
+// 8 10^12 and is not begun.
 constexpr std::uint64_t PERIOD_EFFORT = std::uint64_t{1} << (31 - EFFORT_SHIFT);
 
 class Effort {
