@@ -357,6 +357,15 @@ std::string describePatternError(const exact::PatternError& error, int base) {
     return message;
 }
 
+std::optional<std::string> patternReadProblem(std::string_view text, int base) {
+    if (text.find_first_not_of(' ') == std::string_view::npos)
+        return std::nullopt;
+    const exact::PatternReadResult read = exact::readPattern(text, base);
+    if (const auto* error = std::get_if<exact::PatternError>(&read))
+        return describePatternError(*error, base);
+    return std::nullopt;
+}
+
 Converted convertPattern(std::string_view text, const Options& options) {
     const exact::PatternReadResult read = exact::readPattern(text, options.from);
     if (const auto* error = std::get_if<exact::PatternError>(&read))

@@ -16,6 +16,7 @@
 
 #include <baseconv/Digits.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,9 @@ using exact::ExactNumber;
 namespace {
 
 constexpr std::size_t HEADER = 5;
+// A kilobyte of input holds patterns of 8,192 bits and numbers of hundreds of digits: longer
+// inputs would reach nothing more, only take longer.
+constexpr std::size_t LONGEST_INPUT = 1024;
 
 [[noreturn]] void fail(const char* what, const std::string& text) {
     std::fprintf(stderr, "format fuzzer: %s (text '%s')\n", what, text.c_str());
@@ -185,6 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int textBase = MIN_BASE + data[1] % (MAX_BASE - MIN_BASE + 1);
     const int patternBase = MIN_BASE + data[2] % (MAX_BASE - MIN_BASE + 1);
     const std::uint64_t grouping = (data[0] >> 4) % 5;
+    size = std::min(size, HEADER + LONGEST_INPUT);
     const std::string text(reinterpret_cast<const char*>(data) + HEADER, size - HEADER);
     const exact::ReadResult read = exact::readNumber(text, textBase);
     const ExactNumber* value = std::get_if<ExactNumber>(&read);
