@@ -3,7 +3,7 @@
 // functions work at from 1,000 digits of precision on). Our operands are base-10^8 word arrays;
 // GMP's are limb arrays of the same number of bits, so that both compute a product of the same
 // size. mpn_mul / mpn_sqr / mpn_tdiv_qr are GMP's kernels under mpz_mul and mpz_tdiv_q.
-#include "DecimalWords.h"
+#include "words/DecimalWords.h"
 
 #include <gmp.h>
 

@@ -1,6 +1,6 @@
 #include "WideInteger.h"
 
-#include "DecimalWords.h"
+#include "words/DecimalWords.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,6 +1,6 @@
 #include "functions/Arguments.h"
 
-#include "Magnitude.h"
+#include "core/Magnitude.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,12 +1,12 @@
 // The exponential, the natural and common logarithms and general powers: the values from the word
 // float kernels, to the places each result's form keeps, written in that form.
-#include "Magnitude.h"
+#include "core/Magnitude.h"
+#include "float/WordFloat.h"
 #include "functions/Arguments.h"
-#include "functions/Constants.h"
-#include "functions/ExponentialKernels.h"
 #include "functions/ResultForms.h"
 #include "functions/WholePowers.h"
-#include "functions/WordFloat.h"
+#include "series/Constants.h"
+#include "series/ExponentialKernels.h"
 #include <baseconv/BigDecimal.h>
 
 #include <cmath>

@@ -2,12 +2,12 @@
 // above about 45 degrees, as the reductions of the series fold it, the angle in radians from the
 // arcsine or the arctangent of the folded value, and its degrees written as the quotient
 // 180 r / pi.
-#include "Magnitude.h"
+#include "core/Magnitude.h"
+#include "float/WordFloat.h"
 #include "functions/Arguments.h"
-#include "functions/CircularKernels.h"
-#include "functions/Constants.h"
 #include "functions/ResultForms.h"
-#include "functions/WordFloat.h"
+#include "series/CircularKernels.h"
+#include "series/Constants.h"
 #include <baseconv/BigDecimal.h>
 
 #include <cstdint>

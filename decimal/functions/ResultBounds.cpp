@@ -1,6 +1,6 @@
 #include "functions/ResultBounds.h"
 
-#include "Magnitude.h"
+#include "core/Magnitude.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "functions/ResultForms.h"
 
-#include "Magnitude.h"
+#include "core/Magnitude.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // Not part of the public interface.
 #pragma once
 
-#include "functions/WordFloat.h"
+#include "float/WordFloat.h"
 #include <baseconv/BigDecimal.h>
 
 #include <cstdint>

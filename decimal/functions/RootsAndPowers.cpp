@@ -2,12 +2,12 @@
 // operators, so that every digit follows from their cuts at g_precision; the root is the exact
 // integer root of the scaled value. Results with more integer digits than the bound are the
 // infinity marker, found from the sizes of the operands before the products are made.
-#include "Magnitude.h"
+#include "core/Magnitude.h"
+#include "float/WordFloat.h"
 #include "functions/Arguments.h"
 #include "functions/ResultBounds.h"
 #include "functions/ResultForms.h"
 #include "functions/WholePowers.h"
-#include "functions/WordFloat.h"
 #include <baseconv/BigDecimal.h>
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 // Sine, cosine and tangent of an angle in degrees: whole and half turns removed, angles above 45
 // degrees handed to the other function through the complement, exactly in decimal; the rest is the
 // sine or cosine of the angle in radians, to the places a series at the precision keeps.
-#include "Magnitude.h"
+#include "core/Magnitude.h"
+#include "float/WordFloat.h"
 #include "functions/Arguments.h"
-#include "functions/CircularKernels.h"
-#include "functions/Constants.h"
 #include "functions/ResultForms.h"
 #include "functions/WholeTurns.h"
-#include "functions/WordFloat.h"
+#include "series/CircularKernels.h"
+#include "series/Constants.h"
 #include <baseconv/BigDecimal.h>
 
 #include <cstdint>

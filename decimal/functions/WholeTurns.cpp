@@ -1,6 +1,6 @@
 #include "functions/WholeTurns.h"
 
-#include "Magnitude.h"
+#include "core/Magnitude.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -4,10 +4,10 @@
 // summed term by term, for the coefficients of the sine, the cosine, the exponential and the
 // logarithm, alternating or not. A wrong split or a block cut by a word too many would differ by
 // a whole word or more.
-#include "functions/FixedPoint.h"
-#include "functions/HighProducts.h"
-#include "functions/PowerSeries.h"
-#include "functions/TaperedSeries.h"
+#include "float/FixedPoint.h"
+#include "float/HighProducts.h"
+#include "series/PowerSeries.h"
+#include "series/TaperedSeries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The exact integer square root under the square roots' digits: floor(sqrt(u)) for random u of
 // lengths on both sides of the change to Newton's iteration, and for the neighbours of squares,
 // where an approximate root lies closest to an integer: y^2 - 1, y^2, y^2 + 2y and (y + 1)^2.
-#include "functions/WordFloat.h"
+#include "float/WordFloat.h"
 
 #include <gtest/gtest.h>
 

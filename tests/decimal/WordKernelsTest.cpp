@@ -5,10 +5,10 @@
 // are checked modulo a few primes instead, with the all-nines products checked digit for digit
 // against their closed form. Quotients by identity: u = a v + c with c < v gives a, by long
 // division and through Newton's reciprocal alike.
-#include "DecimalWords.h"
-#include "LimbDivision.h"
-#include "Limbs.h"
-#include "NumberTheoreticTransform.h"
+#include "words/DecimalWords.h"
+#include "words/LimbDivision.h"
+#include "words/Limbs.h"
+#include "words/NumberTheoreticTransform.h"
 
 #include <gtest/gtest.h>
 
