@@ -1,13 +1,15 @@
 #include "WideInteger.h"
 
 #include "words/DecimalWords.h"
+#include "words/DigitBytes.h"
+#include "words/DigitsAndWords.h"
 
 #include <algorithm>
 #include <cassert>
 
 namespace baseconv {
 
-namespace w = decimal::words;
+namespace w = decimal::detail;
 
 static_assert(WideInteger::WORD_BASE == w::BASE &&
                   WideInteger::DIGITS == WideInteger::WORDS * w::DIGITS_PER_WORD,

@@ -1,17 +1,15 @@
 // Exact addition and subtraction: the two magnitude primitives, aligned at the point and worked
 // from the last digit with a carry or borrow, and the signed operators that choose between them.
 #include "core/Magnitude.h"
-#include "words/DecimalWords.h"
+#include "words/DigitBytes.h"
 #include <baseconv/BigDecimal.h>
 
 #include <algorithm>
 #include <iterator>
 
-namespace baseconv {
+namespace baseconv::decimal::detail {
 
 namespace {
-
-namespace w = decimal::words;
 
 // Adding 0xF6 (256 - 10) to each byte turns a decimal carry into a carry out of the byte; the
 // bytes that did not carry keep the 0xF6 and lose it again afterwards.
@@ -31,13 +29,13 @@ int addRun(std::uint8_t* out, const std::uint8_t* x, const std::uint8_t* y, std:
            int carry) {
     std::size_t i = count;
     for (; i >= 8; i -= 8) {
-        const std::uint64_t t = (HasX ? w::loadDigitBytes(x + i - 8) : 0) +
-                                (HasY ? w::loadDigitBytes(y + i - 8) : 0) +
+        const std::uint64_t t = (HasX ? loadDigitBytes(x + i - 8) : 0) +
+                                (HasY ? loadDigitBytes(y + i - 8) : 0) +
                                 static_cast<unsigned>(carry);
         std::uint64_t r = t + TEN_BELOW_A_BYTE;
         carry = r < t;
         r -= topBits(r) * 0xF6;
-        w::storeDigitBytes(r, out + i - 8);
+        storeDigitBytes(r, out + i - 8);
     }
     for (; i > 0; --i) {
         const int t = (HasX ? x[i - 1] : 0) + (HasY ? y[i - 1] : 0) + carry;
@@ -54,13 +52,13 @@ int subtractRun(std::uint8_t* out, const std::uint8_t* x, const std::uint8_t* y,
                 int borrow) {
     std::size_t i = count;
     for (; i >= 8; i -= 8) {
-        const std::uint64_t a = HasX ? w::loadDigitBytes(x + i - 8) : 0;
-        const std::uint64_t b = HasY ? w::loadDigitBytes(y + i - 8) : 0;
+        const std::uint64_t a = HasX ? loadDigitBytes(x + i - 8) : 0;
+        const std::uint64_t b = HasY ? loadDigitBytes(y + i - 8) : 0;
         const std::uint64_t d = a - b;
         std::uint64_t r = d - static_cast<unsigned>(borrow);
         borrow = (a < b) || (d < static_cast<unsigned>(borrow));
         r -= topBits(r) * 0xF6;
-        w::storeDigitBytes(r, out + i - 8);
+        storeDigitBytes(r, out + i - 8);
     }
     for (; i > 0; --i) {
         const int t = (HasX ? x[i - 1] : 0) - (HasY ? y[i - 1] : 0) - borrow;
@@ -227,9 +225,9 @@ BigDecimal subtractAligned(const BigDecimal& a, const BigDecimal& b, char sign) 
 
 // |x| > |y| by operator>, the way the signed operators order their operands.
 bool absGreater(const BigDecimal& x, const BigDecimal& y) {
-    if (decimal::allDigitsZero(x))
+    if (allDigitsZero(x))
         return false;
-    return decimal::allDigitsZero(y) || decimal::compareByForm(x, y) > 0;
+    return allDigitsZero(y) || compareByForm(x, y) > 0;
 }
 
 char opposite(char sign) {
@@ -247,51 +245,57 @@ BigDecimal sumWithMarkers(const BigDecimal& x, char ySign, const BigDecimal& y) 
 
 } // namespace
 
+} // namespace baseconv::decimal::detail
+
+namespace baseconv {
+
+namespace detail = decimal::detail;
+
 BigDecimal BigDecimal::addMagnitudes(const BigDecimal& a, const BigDecimal& b) {
     if (a.hasMarker() || b.hasMarker())
-        return sumWithMarkers(a.abs(), '+', b);
-    return addAligned(a, b, '+');
+        return detail::sumWithMarkers(a.abs(), '+', b);
+    return detail::addAligned(a, b, '+');
 }
 
 BigDecimal BigDecimal::subtractMagnitudes(const BigDecimal& a, const BigDecimal& b) {
     if (a.hasMarker() || b.hasMarker()) {
         if (a.isInfinite() && b.isInfinite())
             return errorValue();
-        return sumWithMarkers(a.abs(), '-', b);
+        return detail::sumWithMarkers(a.abs(), '-', b);
     }
-    return subtractAligned(a, b, '+');
+    return detail::subtractAligned(a, b, '+');
 }
 
 BigDecimal BigDecimal::operator+(const BigDecimal& other) const {
     if (hasMarker() || other.hasMarker())
-        return sumWithMarkers(*this, other.sign, other);
+        return detail::sumWithMarkers(*this, other.sign, other);
     // Operands of one sign add up to that sign whichever is the larger: the sum of the aligned
     // magnitudes does not depend on their order.
     if (sign == other.sign)
-        return addAligned(*this, other, sign);
+        return detail::addAligned(*this, other, sign);
     // Opposite signs: the smaller magnitude from the larger, with the larger's sign. On equal
     // magnitudes the right operand counts as the larger.
-    const bool leftLarger = absGreater(*this, other);
+    const bool leftLarger = detail::absGreater(*this, other);
     const BigDecimal& larger = leftLarger ? *this : other;
     const BigDecimal& smaller = leftLarger ? other : *this;
-    return subtractAligned(larger, smaller, larger.sign);
+    return detail::subtractAligned(larger, smaller, larger.sign);
 }
 
 BigDecimal BigDecimal::operator-(const BigDecimal& other) const {
     if (hasMarker() || other.hasMarker())
-        return sumWithMarkers(*this, opposite(other.sign), other);
+        return detail::sumWithMarkers(*this, detail::opposite(other.sign), other);
     // Operands of opposite signs (never equal) add up to the magnitudes' sum with the left
     // operand's sign, whichever is the larger.
     if (sign != other.sign)
-        return addAligned(*this, other, sign);
+        return detail::addAligned(*this, other, sign);
     if (*this == other)
         return BigDecimal(0);
     // One sign: the smaller magnitude from the larger. The result takes that sign, flipped when
     // the larger is the subtrahend.
-    const bool leftLarger = absGreater(*this, other);
+    const bool leftLarger = detail::absGreater(*this, other);
     const BigDecimal& larger = leftLarger ? *this : other;
     const BigDecimal& smaller = leftLarger ? other : *this;
-    return subtractAligned(larger, smaller, leftLarger ? sign : opposite(sign));
+    return detail::subtractAligned(larger, smaller, leftLarger ? sign : detail::opposite(sign));
 }
 
 } // namespace baseconv

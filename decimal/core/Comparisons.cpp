@@ -5,6 +5,8 @@
 
 namespace baseconv {
 
+namespace detail = decimal::detail;
+
 bool BigDecimal::operator==(const BigDecimal& other) const {
     return sign == other.sign && scale == other.scale && digits == other.digits;
 }
@@ -20,7 +22,7 @@ bool BigDecimal::operator>(const BigDecimal& other) const {
     if (other.isZero())
         return !negativePair;
 
-    const int order = decimal::compareByForm(*this, other);
+    const int order = detail::compareByForm(*this, other);
     return negativePair ? order < 0 : order > 0;
 }
 
@@ -34,7 +36,7 @@ bool BigDecimal::operator>=(const BigDecimal& other) const {
 
 bool BigDecimal::magnitudeAtLeast(const BigDecimal& other) const {
     // The borrow left by the aligned trial subtraction is exactly "this magnitude is smaller".
-    return *this == other || decimal::compareMagnitudes(*this, other) >= 0;
+    return *this == other || detail::compareMagnitudes(*this, other) >= 0;
 }
 
 } // namespace baseconv

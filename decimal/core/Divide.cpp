@@ -6,23 +6,21 @@
 // digits (padded with zeros) by the divisor: each step brings down one more digit. That quotient is
 // computed here in one go on words; the scale then places it, and the form is tidied.
 #include "core/Magnitude.h"
+#include "core/QuotientForm.h"
 #include "words/DecimalWords.h"
+#include "words/DigitsAndWords.h"
 #include <baseconv/BigDecimal.h>
 
 #include <algorithm>
 #include <cassert>
 
-namespace baseconv {
+namespace baseconv::decimal::detail {
 
 namespace {
-
-using decimal::words::WordBuffer;
 
 char quotientSign(const BigDecimal& x, const BigDecimal& y) {
     return (x.sign == '-') != (y.sign == '-') ? '-' : '+';
 }
-
-namespace w = decimal::words;
 
 // The integer quotient of the first `take` digits of `dividend` (zeros past its end) by
 // `divisor`, into `q`, which holds wordsForDigits(take) words; returns its significant word
@@ -30,32 +28,32 @@ namespace w = decimal::words;
 std::size_t quotientWords(const std::uint8_t* dividend, std::size_t dividendCount, std::size_t take,
                           const std::uint8_t* divisor, std::size_t divisorCount, WordBuffer& q) {
     const std::size_t used = std::min(dividendCount, take);
-    const std::size_t m = w::wordsForDigits(take);
-    const std::size_t n = w::wordsForDigits(divisorCount);
+    const std::size_t m = wordsForDigits(take);
+    const std::size_t n = wordsForDigits(divisorCount);
     // One buffer for the dividend's words and the divisor's.
     WordBuffer operands(m + n);
-    w::Word* u = operands.data();
-    w::Word* v = u + m;
-    w::fromDigits(dividend, used, take - used, u);
-    w::fromDigits(divisor, divisorCount, 0, v);
+    Word* u = operands.data();
+    Word* v = u + m;
+    fromDigits(dividend, used, take - used, u);
+    fromDigits(divisor, divisorCount, 0, v);
     if (n == 1) {
         std::copy(u, u + m, q.data());
-        w::divideBySmall(q.data(), m, v[0]);
-        return w::significantWords(q.data(), m);
+        divideBySmall(q.data(), m, v[0]);
+        return significantWords(q.data(), m);
     }
     // The dividend has at least three digits more than the divisor (four or more places).
     assert(m >= n);
-    w::divide(u, m, v, n, q.data());
-    return w::significantWords(q.data(), m - n + 1);
+    divide(u, m, v, n, q.data());
+    return significantWords(q.data(), m - n + 1);
 }
 
 // The number of 0 digits at the end of a non-zero integer. The quotient never is zero: the first
 // or the second of its places holds a non-zero digit.
-std::size_t trailingZeros(const w::Word* words) {
+std::size_t trailingZeros(const Word* words) {
     std::size_t zeros = 0;
     for (; *words == 0; ++words)
-        zeros += w::DIGITS_PER_WORD;
-    for (w::Word word = *words; word % 10 == 0; word /= 10)
+        zeros += DIGITS_PER_WORD;
+    for (Word word = *words; word % 10 == 0; word /= 10)
         ++zeros;
     return zeros;
 }
@@ -75,15 +73,15 @@ BigDecimal quotientWithMarkers(const BigDecimal& x, const BigDecimal& y) {
 // The quotient of a non-zero dividend by a non-zero divisor, neither with a marker. One named
 // result, built in place where the caller wants it.
 BigDecimal quotientOf(const BigDecimal& x, const BigDecimal& y) {
-    const std::size_t zN = decimal::leadingZeros(x.digits);
-    const std::size_t zD = decimal::leadingZeros(y.digits);
+    const std::size_t zN = leadingZeros(x.digits);
+    const std::size_t zD = leadingZeros(y.digits);
     const std::size_t nN = x.digits.size() - zN;
     const std::size_t nD = y.digits.size() - zD;
-    const std::int64_t places = decimal::workingPrecision() + 4;
+    const std::int64_t places = workingPrecision() + 4;
 
     // The quotient's `places` digits: the integer quotient of the dividend's first
     // nD + places - 1 digits by the divisor, written with leading zeros to that many digits.
-    WordBuffer q(w::wordsForDigits(nD + static_cast<std::size_t>(places) - 1));
+    WordBuffer q(wordsForDigits(nD + static_cast<std::size_t>(places) - 1));
     const std::size_t used =
         quotientWords(x.digits.data() + zN, nN, nD + static_cast<std::size_t>(places) - 1,
                       y.digits.data() + zD, nD, q);
@@ -92,48 +90,37 @@ BigDecimal quotientOf(const BigDecimal& x, const BigDecimal& y) {
                                        static_cast<std::int64_t>(nN) - 1 + x.scale + places -
                                        y.scale;
 
-    // Its tidy form, laid out before a digit is written: zeros in front up to the scale, the
-    // trailing zeros of the fraction dropped, one leading integer 0 dropped. A quotient whose
-    // first place lies above the last computed one gets zeros down to the units place instead:
-    // no quotient carries a negative scale.
-    const bool leadingZero = w::significantDigits(q.data(), used) < count;
-    std::size_t front = 0;
-    std::size_t dropped = 0;
-    std::size_t back = 0;
-    std::int64_t finalScale = quotientScale;
-    if (quotientScale < 0) {
-        back = static_cast<std::size_t>(-quotientScale);
-        finalScale = 0;
-    } else {
-        front = static_cast<std::size_t>(std::max<std::int64_t>(0, quotientScale - places));
-        dropped =
-            std::min<std::size_t>(trailingZeros(q.data()), static_cast<std::size_t>(quotientScale));
-        finalScale = quotientScale - static_cast<std::int64_t>(dropped);
-    }
-    const std::size_t lead =
-        leadingZero && static_cast<std::int64_t>(count - dropped) > finalScale ? 1 : 0;
+    // Its tidy form (core/QuotientForm.h), laid out before a digit is written.
+    const bool leadingZero = significantDigits(q.data(), used) < count;
+    const QuotientLayout layout =
+        quotientLayout(count, leadingZero, quotientScale, [&q] { return trailingZeros(q.data()); });
     BigDecimal quotient;
-    const std::size_t written = count - lead - dropped;
-    quotient.digits.resizeForOverwrite(front + written + back);
+    quotient.digits.resizeForOverwrite(layout.front + layout.written + layout.back);
     std::uint8_t* out = quotient.digits.data();
-    std::fill_n(out, front, std::uint8_t{0});
-    w::toDigits(q.data(), used, out + front, count - lead, written);
-    std::fill_n(out + front + written, back, std::uint8_t{0});
-    quotient.scale = static_cast<std::int32_t>(finalScale);
+    std::fill_n(out, layout.front, std::uint8_t{0});
+    toDigits(q.data(), used, out + layout.front, count - layout.lead, layout.written);
+    std::fill_n(out + layout.front + layout.written, layout.back, std::uint8_t{0});
+    quotient.scale = static_cast<std::int32_t>(layout.scale);
     quotient.sign = quotientSign(x, y);
     return quotient;
 }
 
 } // namespace
 
+} // namespace baseconv::decimal::detail
+
+namespace baseconv {
+
+namespace detail = decimal::detail;
+
 BigDecimal BigDecimal::operator/(const BigDecimal& other) const {
     if (hasMarker() || other.hasMarker())
-        return quotientWithMarkers(*this, other);
+        return detail::quotientWithMarkers(*this, other);
     if (other.isZero())
         return errorValue();
     if (isZero())
         return BigDecimal(0);
-    return quotientOf(*this, other);
+    return detail::quotientOf(*this, other);
 }
 
 } // namespace baseconv

@@ -1,8 +1,6 @@
 #include "core/Magnitude.h"
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 int compareMagnitudes(const BigDecimal& a, const BigDecimal& b) {
     const std::size_t za = leadingZeros(a.digits);
@@ -22,6 +20,4 @@ int compareMagnitudes(const BigDecimal& a, const BigDecimal& b) {
                             b.digits.size() - zb);
 }
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

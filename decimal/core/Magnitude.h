@@ -1,15 +1,13 @@
 // Helpers on magnitudes shared by the arithmetic units; not part of the public interface.
 #pragma once
 
-#include "words/DecimalWords.h"
+#include "words/DigitBytes.h"
 #include <baseconv/BigDecimal.h>
 
 #include <algorithm>
 #include <cstdint>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 // Compares |a| and |b| by value (leading zeros and trailing fraction zeros do not matter, any
 // scale, markers included, counts as a power of ten): -1, 0 or 1.
@@ -20,12 +18,12 @@ int compareMagnitudes(const BigDecimal& a, const BigDecimal& b);
 inline int compareDigitRuns(const std::uint8_t* a, std::size_t na, const std::uint8_t* b,
                             std::size_t nb) {
     const std::size_t common = std::min(na, nb);
-    const std::size_t differ = words::firstDifference(a, b, common);
+    const std::size_t differ = firstDifference(a, b, common);
     if (differ < common)
         return a[differ] > b[differ] ? 1 : -1;
-    if (!words::allZero(a + common, na - common))
+    if (!allZero(a + common, na - common))
         return 1;
-    if (!words::allZero(b + common, nb - common))
+    if (!allZero(b + common, nb - common))
         return -1;
     return 0;
 }
@@ -43,12 +41,12 @@ inline int compareByForm(const BigDecimal& a, const BigDecimal& b) {
 
 // The number of leading 0 digits.
 inline std::size_t leadingZeros(const BigDecimal::Digits& digits) {
-    return words::countLeadingZeros(digits.data(), digits.size());
+    return countLeadingZeros(digits.data(), digits.size());
 }
 
 // Whether no digit is non-zero: isZero, inline for the arithmetic.
 inline bool allDigitsZero(const BigDecimal& v) {
-    return words::allZero(v.digits.data(), v.digits.size());
+    return allZero(v.digits.data(), v.digits.size());
 }
 
 // The precision that multiplication and division work to: g_precision, or 0 when it is negative.
@@ -56,6 +54,4 @@ inline std::int64_t workingPrecision() {
     return g_precision < 0 ? 0 : g_precision;
 }
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

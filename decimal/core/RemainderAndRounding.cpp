@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace baseconv {
+namespace baseconv::decimal::detail {
 
 namespace {
 
@@ -206,14 +206,20 @@ BigDecimal remainderOfMagnitudes(const BigDecimal& a, const BigDecimal& b) {
 
 } // namespace
 
+} // namespace baseconv::decimal::detail
+
+namespace baseconv {
+
+namespace detail = decimal::detail;
+
 // Like % on C++ integers: the remainder of the magnitudes' integer parts, with the dividend's
 // sign. A divisor whose integer part is zero, and any marker operand, give the error value.
 BigDecimal BigDecimal::operator%(BigDecimal other) const {
     if (hasMarker() || other.hasMarker())
         return errorValue();
-    const BigDecimal b = integerPart(other.abs());
-    const BigDecimal a = integerPart(abs());
-    BigDecimal r = remainderOfMagnitudes(a, b);
+    const BigDecimal b = detail::integerPart(other.abs());
+    const BigDecimal a = detail::integerPart(abs());
+    BigDecimal r = detail::remainderOfMagnitudes(a, b);
     if (!r.isError())
         r.sign = sign;
     return r;

@@ -1,7 +1,7 @@
 // Construction, copy, the members that adjust a value without arithmetic, the precision setting
 // and pi.
 #include "core/Magnitude.h"
-#include "words/DecimalWords.h"
+#include "words/DigitBytes.h"
 #include <baseconv/BigDecimal.h>
 
 #include <algorithm>
@@ -9,6 +9,8 @@
 #include <limits>
 
 namespace baseconv {
+
+namespace detail = decimal::detail;
 
 BASECONV_THREAD_LOCAL constinit std::int32_t g_precision = 20;
 
@@ -59,7 +61,7 @@ BigDecimal BigDecimal::infinity(char sign) {
 }
 
 bool BigDecimal::isZero() const {
-    return decimal::words::allZero(digits.data(), digits.size());
+    return detail::allZero(digits.data(), digits.size());
 }
 
 BigDecimal BigDecimal::negate() {
@@ -97,7 +99,7 @@ BigDecimal BigDecimal::movePointRight(std::int32_t n) const {
     const std::int64_t lowered = std::min<std::int64_t>(n, std::max<std::int32_t>(scale, 0));
     const std::int64_t appended = n - lowered;
     copy.scale = static_cast<std::int32_t>(scale - lowered);
-    const std::size_t zeros = decimal::leadingZeros(digits);
+    const std::size_t zeros = detail::leadingZeros(digits);
     if (zeros == digits.size()) { // all zeros: only the lowering steps shorten the run
         copy.digits.assign(static_cast<std::size_t>(std::max<std::int64_t>(
                                0, static_cast<std::int64_t>(digits.size()) - lowered)),

@@ -2,7 +2,7 @@
 // the text.
 #include <baseconv/BigDecimal.h>
 
-namespace baseconv {
+namespace baseconv::decimal::detail {
 
 namespace {
 
@@ -53,17 +53,23 @@ std::string groupedText(const std::string& plain, std::size_t point, int groupSi
 
 } // namespace
 
+} // namespace baseconv::decimal::detail
+
+namespace baseconv {
+
+namespace detail = decimal::detail;
+
 std::string BigDecimal::toString(int grouping) const {
     if (scale == SCALE_ERROR)
         return "ERROR";
     if (scale == SCALE_INFINITY)
         return "Infinity";
     std::size_t point = 0;
-    std::string plain = plainText(*this, point);
+    std::string plain = detail::plainText(*this, point);
     if (grouping > 0)
-        return groupedText(plain, point, grouping, ' ');
+        return detail::groupedText(plain, point, grouping, ' ');
     if (grouping == -1)
-        return groupedText(plain, point, 3, ',');
+        return detail::groupedText(plain, point, 3, ',');
     return plain;
 }
 

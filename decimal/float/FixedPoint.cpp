@@ -1,12 +1,11 @@
 #include "float/FixedPoint.h"
 
+#include "words/DecimalWords.h"
+#include "words/DigitsAndWords.h"
+
 #include <algorithm>
 
-namespace baseconv {
-
-namespace decimal {
-
-namespace w = words;
+namespace baseconv::decimal::detail {
 
 Fixed toFixed(const WordFloat& x, std::size_t f) {
     Fixed out(f + 1, 0);
@@ -38,22 +37,22 @@ Fixed fixedOne(std::size_t f) {
 void multiplyFixed(const Fixed& x, const Fixed& y, Fixed& out, std::size_t f) {
     const Word* a = x.data();
     const Word* b = &x == &y ? a : y.data();
-    const std::size_t na = w::significantWords(a, f + 1);
-    const std::size_t nb = w::significantWords(b, f + 1);
+    const std::size_t na = significantWords(a, f + 1);
+    const std::size_t nb = significantWords(b, f + 1);
     out.assign(f + 1, 0);
     if (na == 0 || nb == 0)
         return;
-    w::WordBuffer product(na + nb);
+    WordBuffer product(na + nb);
     // Word i of the product stands at BASE^(i - 2f): the kept ones are those from f on, which the
     // columns from f - 2 on give to within a carry.
     const bool square = a == b;
     const bool high = f >= 2 && f - 2 < na + nb;
-    if (square && high && na < w::KARATSUBA_THRESHOLD)
-        w::squareHigh(a, na, f - 2, product.data());
-    else if (!square && high && std::min(na, nb) < w::KARATSUBA_THRESHOLD)
-        w::multiplyHigh(a, na, b, nb, f - 2, product.data());
+    if (square && high && na < KARATSUBA_THRESHOLD)
+        squareHigh(a, na, f - 2, product.data());
+    else if (!square && high && std::min(na, nb) < KARATSUBA_THRESHOLD)
+        multiplyHigh(a, na, b, nb, f - 2, product.data());
     else
-        w::multiply(a, na, b, square ? na : nb, product.data());
+        multiply(a, na, b, square ? na : nb, product.data());
     for (std::size_t i = f; i < na + nb && i - f <= f; ++i)
         out[i - f] = product[i];
 }
@@ -62,8 +61,8 @@ void addMultipleFixed(Fixed& a, const Fixed& b, Word factor) {
     std::uint64_t carry = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const std::uint64_t t = a[i] + static_cast<std::uint64_t>(b[i]) * factor + carry;
-        carry = t / w::BASE;
-        a[i] = static_cast<Word>(t - carry * w::BASE);
+        carry = t / BASE;
+        a[i] = static_cast<Word>(t - carry * BASE);
     }
 }
 
@@ -72,7 +71,7 @@ void subtractFixed(Fixed& a, const Fixed& b) {
     for (std::size_t i = 0; i < a.size(); ++i) {
         const Word t = b[i] + borrow;
         borrow = a[i] < t;
-        a[i] = borrow ? a[i] + w::BASE - t : a[i] - t;
+        a[i] = borrow ? a[i] + BASE - t : a[i] - t;
     }
 }
 
@@ -85,9 +84,9 @@ namespace {
 // product's words that fall away below a are left out, a unit of its last word at most.
 template <bool Add> void addOrSubtractShifted(Fixed& a, int i) {
     const auto s = static_cast<std::size_t>((i + 7) / 8);
-    const std::uint64_t f = w::POWERS_OF_TEN[8 * s - static_cast<std::size_t>(i)];
+    const std::uint64_t f = POWERS_OF_TEN[8 * s - static_cast<std::size_t>(i)];
     const std::size_t size = a.size();
-    std::uint64_t below = s <= size ? a[s - 1] * f / w::BASE : 0; // high half of the word below
+    std::uint64_t below = s <= size ? a[s - 1] * f / BASE : 0; // high half of the word below
     std::uint64_t change = 0;
     std::int64_t borrow = 0;
     for (std::size_t j = 0; j < size; ++j) {
@@ -95,25 +94,25 @@ template <bool Add> void addOrSubtractShifted(Fixed& a, int i) {
         below = 0;
         if (j + s < size) {
             const std::uint64_t product = a[j + s] * f;
-            below = product / w::BASE;
-            word += product - below * w::BASE;
+            below = product / BASE;
+            word += product - below * BASE;
         }
         // The sum's carry and the difference's borrow (0 to 2) from sign bits, without a branch
         // that the data would make unpredictable.
         if constexpr (Add) {
             const auto sum = static_cast<std::int64_t>(a[j] + word + change);
-            const std::uint64_t belowOnce = static_cast<std::uint64_t>(sum - w::BASE) >> 63;
-            const std::uint64_t belowTwice = static_cast<std::uint64_t>(sum - 2 * w::BASE) >> 63;
+            const std::uint64_t belowOnce = static_cast<std::uint64_t>(sum - BASE) >> 63;
+            const std::uint64_t belowTwice = static_cast<std::uint64_t>(sum - 2 * BASE) >> 63;
             change = 2 - belowOnce - belowTwice;
-            a[j] = static_cast<Word>(sum - static_cast<std::int64_t>(change * w::BASE));
+            a[j] = static_cast<Word>(sum - static_cast<std::int64_t>(change * BASE));
         } else {
             const auto difference =
                 static_cast<std::int64_t>(a[j]) - static_cast<std::int64_t>(word) - borrow;
             const std::uint64_t negative = static_cast<std::uint64_t>(difference) >> 63;
             const std::uint64_t belowMinusBase =
-                static_cast<std::uint64_t>(difference + w::BASE) >> 63;
+                static_cast<std::uint64_t>(difference + BASE) >> 63;
             borrow = static_cast<std::int64_t>(negative + belowMinusBase);
-            a[j] = static_cast<Word>(difference + borrow * w::BASE);
+            a[j] = static_cast<Word>(difference + borrow * BASE);
         }
     }
 }
@@ -130,13 +129,11 @@ void addShiftedFixed(Fixed& a, int i) {
 
 void multiplyBySmallFixed(Fixed& a, Word factor) {
     if (factor != 1)
-        w::multiplyBySmall(a.data(), a.size(), factor);
+        multiplyBySmall(a.data(), a.size(), factor);
 }
 
 void divideBySmallFixed(Fixed& a, Word divisor) {
-    w::divideBySmallByReciprocal(a.data(), a.size(), divisor);
+    divideBySmallByReciprocal(a.data(), a.size(), divisor);
 }
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

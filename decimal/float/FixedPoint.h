@@ -8,9 +8,7 @@
 
 #include <cstddef>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 // f + 1 words, least significant first: the value sum words[i] BASE^(i - f), below BASE.
 using Fixed = WordVector;
@@ -34,6 +32,4 @@ void subtractShiftedFixed(Fixed& a, int i);
 void addShiftedFixed(Fixed& a, int i);
 void divideBySmallFixed(Fixed& a, Word divisor);
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

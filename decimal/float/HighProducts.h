@@ -6,9 +6,7 @@
 
 #include <cstddef>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 // out = a b to f fraction words, short of the exact product by at most a few units of the last
 // word; otherwise as multiplyFixed, which it is for other lengths. Precondition: out is neither
@@ -20,6 +18,4 @@ namespace decimal {
 // them (Mulders' short product, "On short multiplication and division", 2000, in one step).
 void multiplyFixedHigh(const Fixed& a, const Fixed& b, Fixed& out, std::size_t f);
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

@@ -6,22 +6,20 @@
 // most significant words of their result and drop the rest, so each adds an error below one unit
 // of its last kept word; inputs longer than n + 1 words are cut to n + 1 first. Exponents count
 // whole words, so that the shifts of alignment move words and never digits, and the decimal form
-// of a value is its words written out.
+// of a value is its words written out. Quotients and roots: float/NewtonIteration.h,
+// float/SquareRoot.h.
 #pragma once
 
+#include "float/WordIntegers.h"
 #include "float/WordVector.h"
-#include "words/DecimalWords.h"
+#include "words/Word.h"
 #include <baseconv/BigDecimal.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
-namespace baseconv {
-
-namespace decimal {
-
-using words::Word;
-using Words = WordVector; // an unsigned integer, least significant word first
+namespace baseconv::decimal::detail {
 
 struct WordFloat {
     Words words;
@@ -32,6 +30,10 @@ struct WordFloat {
     // |value| < BASE^top(), and |value| >= BASE^(top() - 1) unless it is zero.
     std::int64_t top() const { return exponent + static_cast<std::int64_t>(words.size()); }
 };
+
+// Above this many words quotients and roots come from Newton's iteration on the products, which
+// Karatsuba makes cheaper than long division.
+inline constexpr std::size_t NEWTON_WORDS = 60;
 
 // --- Making values ---
 
@@ -71,26 +73,57 @@ void multiplyBySmall(WordFloat& x, Word factor, std::size_t n);
 void divideBySmall(WordFloat& x, Word divisor, std::size_t n);
 // x times 10^k, exactly.
 WordFloat timesPowerOfTen(WordFloat x, std::int64_t k);
-// Precondition: b != 0.
-WordFloat divide(const WordFloat& a, const WordFloat& b, std::size_t n);
-// Precondition: a >= 0.
-WordFloat squareRoot(const WordFloat& a, std::size_t n);
 // x times 2^-k, in place.
 void divideByPowerOfTwo(WordFloat& x, int k, std::size_t n);
 // x times 3^-k, in place.
 void divideByPowerOfThree(WordFloat& x, int k, std::size_t n);
 
-// --- Unsigned integers of words, for the integer square root and the series of the constants ---
+// --- The parts the operations are made of ---
 
-void trim(Words& w);
-Words multiplyIntegers(const Words& a, const Words& b);
-void addIntegerInPlace(Words& a, const Words& b);
-// a -= b. Precondition: a >= b.
-void subtractIntegerInPlace(Words& a, const Words& b);
-int compareIntegers(const Words& a, const Words& b);
-// floor(sqrt(u)), exactly.
-Words integerSquareRoot(const Words& u);
+// No zero word on top; a zero has no words, exponent 0 and sign '+'. Zero words at the bottom
+// may stay: they cost a little room and change no value.
+inline void normalize(WordFloat& x) {
+    trim(x.words);
+    if (x.words.empty()) {
+        x.exponent = 0;
+        x.negative = false;
+    }
+}
 
-} // namespace decimal
+// The result of an operation from its words in `data` (count of them, the lowest at `exponent`):
+// the top n of the significant ones.
+inline void assignTop(WordFloat& x, const Word* data, std::size_t count, std::int64_t exponent,
+                      std::size_t n) {
+    while (count > 0 && data[count - 1] == 0)
+        --count;
+    const std::size_t kept = std::min(count, n);
+    x.words.assign(data + (count - kept), data + count);
+    x.exponent = exponent + static_cast<std::int64_t>(count - kept);
+    if (x.words.empty()) {
+        x.exponent = 0;
+        x.negative = false;
+    }
+}
 
-} // namespace baseconv
+// The top `count` words of x (all of them when it has fewer): a pointer, their number, and the
+// exponent of the first.
+struct WordRun {
+    const Word* data;
+    std::size_t size;
+    std::int64_t exponent;
+};
+
+inline WordRun topWords(const WordFloat& x, std::size_t count) {
+    const std::size_t size = std::min(count, x.words.size());
+    const std::size_t skipped = x.words.size() - size;
+    return {x.words.data() + skipped, size, x.exponent + static_cast<std::int64_t>(skipped)};
+}
+
+// The words of x from exponent `low` up into out, which holds them.
+inline void copyWindow(const WordFloat& x, std::int64_t low, Word* out) {
+    const std::int64_t skip = std::max<std::int64_t>(0, low - x.exponent);
+    if (skip < static_cast<std::int64_t>(x.words.size()))
+        std::copy(x.words.begin() + skip, x.words.end(), out + (x.exponent + skip - low));
+}
+
+} // namespace baseconv::decimal::detail

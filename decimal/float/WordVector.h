@@ -4,20 +4,18 @@
 // std::vector's interface that the word floats use. Not part of the public interface.
 #pragma once
 
-#include "words/DecimalWords.h"
+#include "words/Word.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 class WordVector {
 public:
-    using Word = words::Word;
+    using Word = detail::Word;
     using value_type = Word;
     using iterator = Word*;
     using const_iterator = const Word*;
@@ -134,6 +132,4 @@ private:
     std::size_t capacity_ = INLINE_WORDS;
 };
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

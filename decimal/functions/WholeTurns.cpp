@@ -6,9 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 BigDecimal withoutWholeTurns(BigDecimal a) {
     const BigDecimal turn(360);
@@ -59,6 +57,4 @@ BigDecimal nearestRemainder(const BigDecimal& a, int modulus) {
     return r;
 }
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

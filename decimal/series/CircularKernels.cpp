@@ -5,15 +5,16 @@
 
 #include "float/FixedPoint.h"
 #include "float/HighProducts.h"
+#include "float/NewtonIteration.h"
+#include "float/SquareRoot.h"
+#include "series/CoefficientSteps.h"
 #include "series/PowerSeries.h"
 #include "series/TaperedSeries.h"
 
 #include <cmath>
 #include <utility>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 namespace {
 
@@ -23,14 +24,6 @@ Word sineStep(std::uint64_t k) {
 
 Word cosineStep(std::uint64_t k) {
     return static_cast<Word>((2 * k + 1) * (2 * k + 2));
-}
-
-Word oddBelow(std::uint64_t k) {
-    return static_cast<Word>(2 * k - 1);
-}
-
-Word oddAbove(std::uint64_t k) {
-    return static_cast<Word>(2 * k + 1);
 }
 
 // The reductions before the series: a reduction by `factor` costs a product or two on the way
@@ -45,9 +38,8 @@ int reductionsFor(double log10T, std::size_t n, double factor) {
 WordFloat arctangentSeries(const WordFloat& z, std::size_t n) {
     const std::size_t working = n + 1;
     const WordFloat u = negated(square(z, working));
-    const CoefficientSteps steps{oddBelow, oddAbove};
-    const std::size_t terms = termsFor(log10Magnitude(u), working, steps);
-    WordFloat sum = multiply(z, powerSeries(u, terms, steps, working), working);
+    const std::size_t terms = termsFor(log10Magnitude(u), working, ODD_RECIPROCALS);
+    WordFloat sum = multiply(z, powerSeries(u, terms, ODD_RECIPROCALS, working), working);
     truncate(sum, n);
     return sum;
 }
@@ -279,6 +271,4 @@ WordFloat arcsine(const WordFloat& x, const WordFloat& r, std::size_t n) {
     return add(y, arcsineOfSmall(difference, working), n);
 }
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

@@ -9,9 +9,7 @@
 
 #include <cstddef>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 // sin t for |t| <= pi/2.
 WordFloat sine(const WordFloat& t, std::size_t n);
@@ -29,6 +27,4 @@ WordFloat arctangent(const WordFloat& z, std::size_t n);
 // asin x for 0 <= x <= 0.7072, given r = sqrt(1 - x^2) to n words.
 WordFloat arcsine(const WordFloat& x, const WordFloat& r, std::size_t n);
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

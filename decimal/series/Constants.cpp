@@ -4,6 +4,9 @@
 // P, Q, B, T, so that its whole cost lies in a few balanced products of long integers.
 #include "series/Constants.h"
 
+#include "float/NewtonIteration.h"
+#include "float/SquareRoot.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,9 +16,7 @@
 #include <mutex>
 #include <utility>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 namespace {
 
@@ -26,8 +27,8 @@ struct SignedInteger {
 
 Words wordsOf(std::uint64_t v) {
     Words w;
-    for (; v != 0; v /= words::BASE)
-        w.push_back(static_cast<Word>(v % words::BASE));
+    for (; v != 0; v /= BASE)
+        w.push_back(static_cast<Word>(v % BASE));
     return w;
 }
 
@@ -259,6 +260,4 @@ WordFloat minusLogOfOneMinusTenToMinus(int i, std::size_t n) {
     return caches[static_cast<std::size_t>(i - 1)]->get(n);
 }
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

@@ -6,9 +6,7 @@
 
 #include <cstddef>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 // The constant to n words, with an error below one unit of the last. Each is computed the first
 // time a precision asks for more words than are kept, and kept for the process: one value of each,
@@ -24,6 +22,4 @@ inline constexpr int LOGARITHM_STEPS = 40;
 WordFloat logOfOnePlusTenToMinus(int i, std::size_t n);
 WordFloat minusLogOfOneMinusTenToMinus(int i, std::size_t n);
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

@@ -6,31 +6,23 @@
 #include "series/ExponentialKernels.h"
 
 #include "float/FixedPoint.h"
+#include "float/NewtonIteration.h"
+#include "series/CoefficientSteps.h"
 #include "series/Constants.h"
 #include "series/PowerSeries.h"
+#include "series/TaperedSeries.h"
+#include "words/DigitsAndWords.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 namespace {
 
-namespace w = words;
-
 Word nextIndex(std::uint64_t k) {
     return static_cast<Word>(k + 1);
-}
-
-Word oddBelow(std::uint64_t k) {
-    return static_cast<Word>(2 * k - 1);
-}
-
-Word oddAbove(std::uint64_t k) {
-    return static_cast<Word>(2 * k + 1);
 }
 
 // The number of halvings before the series: each costs a square on the way back and shortens the
@@ -48,7 +40,7 @@ constexpr std::size_t STEP_WORDS = 20;
 
 std::size_t wordsOfInteger(std::uint64_t v) {
     std::size_t count = 0;
-    for (; v != 0; v /= words::BASE)
+    for (; v != 0; v /= BASE)
         ++count;
     return count;
 }
@@ -58,9 +50,8 @@ WordFloat logarithmNearOne(const WordFloat& d, std::size_t n) {
     const std::size_t working = n + 1;
     const WordFloat z = divide(d, add(fromWord(2), d, working), working);
     const WordFloat u = square(z, working);
-    const CoefficientSteps steps{oddBelow, oddAbove};
-    const std::size_t terms = termsFor(log10Magnitude(u), working, steps);
-    WordFloat sum = multiply(z, powerSeries(u, terms, steps, working), working);
+    const std::size_t terms = termsFor(log10Magnitude(u), working, ODD_RECIPROCALS);
+    WordFloat sum = multiply(z, powerSeries(u, terms, ODD_RECIPROCALS, working), working);
     multiplyBySmall(sum, 2, n);
     return sum;
 }
@@ -128,7 +119,7 @@ Fixed exponentialOfSmall(const WordFloat& t, int halvings, std::size_t f) {
     const std::size_t terms = termsFor(log10Magnitude(t), f, steps);
     const Fixed v = toFixed(t, f);
     Fixed tail;
-    multiplyFixed(v, powerSeries(v, t.negative, terms, steps, f), tail, f);
+    multiplyFixed(v, taperedSeries(v, t.negative, terms, steps, f), tail, f);
     Fixed power = fixedOne(f);
     if (t.negative)
         subtractFixed(power, tail);
@@ -154,8 +145,8 @@ double distanceFromOne(const Fixed& m, std::size_t f, bool above) {
         taken = 1;
     }
     for (std::size_t j = f; j-- > 0 && taken < 3;) {
-        unit /= words::BASE;
-        const Word word = above ? m[j] : words::BASE - 1 - m[j];
+        unit /= BASE;
+        const Word word = above ? m[j] : BASE - 1 - m[j];
         if (taken > 0 || word != 0) {
             value += word * unit;
             ++taken;
@@ -167,7 +158,7 @@ double distanceFromOne(const Fixed& m, std::size_t f, bool above) {
 bool onSide(const Fixed& m, std::size_t f, bool above) {
     if (above)
         return m[f] >= 1;
-    return m[f] == 0 || w::significantWords(m.data(), f) == 0;
+    return m[f] == 0 || significantWords(m.data(), f) == 0;
 }
 
 // ln m for m in about [0.3, 3.2], away from 1, by the steps of the exponential: m times
@@ -310,6 +301,4 @@ WordFloat naturalLog(const WordFloat& x, std::size_t n) {
     return add(shift, y, n);
 }
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

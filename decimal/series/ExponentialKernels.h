@@ -8,9 +8,7 @@
 
 #include <cstddef>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 // e^x - 1, for |x| below about 3: relative to itself however small it is.
 WordFloat exponentialMinusOne(const WordFloat& x, std::size_t n);
@@ -19,6 +17,4 @@ WordFloat exponential(const WordFloat& x, std::size_t n);
 // ln x. Precondition: x > 0.
 WordFloat naturalLog(const WordFloat& x, std::size_t n);
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

@@ -1,55 +1,13 @@
-// The series on word floats and in fixed point, both summed by the tapered splitting
-// (TaperedSeries.h), and the number of terms they need.
 #include "series/PowerSeries.h"
 
+#include "float/FixedPoint.h"
 #include "series/TaperedSeries.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <vector>
-
-namespace baseconv {
-
-namespace decimal {
-
-Fixed powerSeries(const Fixed& v, bool alternating, std::size_t terms, CoefficientSteps steps,
-                  std::size_t f) {
-    return taperedSeries(v, alternating, terms, steps, f);
-}
+namespace baseconv::decimal::detail {
 
 WordFloat powerSeries(const WordFloat& u, std::size_t terms, CoefficientSteps steps,
                       std::size_t n) {
-    return fromFixed(powerSeries(toFixed(u, n), u.negative, terms, steps, n), n);
+    return fromFixed(taperedSeries(toFixed(u, n), u.negative, terms, steps, n), n);
 }
 
-std::size_t termsFor(double log10U, std::size_t n, CoefficientSteps steps) {
-    // |c_k| kept as a double times 2^shift and the power of ten of u^k apart, so that neither
-    // underflows; the double's binary exponent, read from its bits, stands for its logarithm, at
-    // most one above it, so that the count errs by a term more, never by one fewer.
-    const double target = -8.0 * static_cast<double>(n) - 1;
-    double coefficient = 1;
-    std::int64_t shift = 0;
-    double log10Power = 0;
-    std::uint64_t k = 0;
-    for (;;) {
-        std::uint64_t bits; // std::bit_cast is missing from the WebAssembly build's library
-        std::memcpy(&bits, &coefficient, sizeof bits);
-        const auto binaryExponent = static_cast<std::int64_t>((bits >> 52) & 0x7ff) - 1022 + shift;
-        if (0.30103 * static_cast<double>(binaryExponent) + log10Power + 0.30103 < target)
-            break;
-        ++k;
-        coefficient *= static_cast<double>(numeratorOf(steps, k)) / steps.denominator(k);
-        log10Power += log10U;
-        if (coefficient < 0x1p-900) {
-            coefficient *= 0x1p900;
-            shift -= 900;
-        }
-    }
-    return static_cast<std::size_t>(k) + 1;
-}
-
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

@@ -1,26 +1,23 @@
-// The blocks of the splitting from the highest down, as in powerSeries, each on the top words of
-// the powers: the block b's sum, between 1/2 and 2, enters the result times |c_(bj) u^(bj)|, so
-// that its errors below BASE^-(f - drop) stay below BASE^-f when that product is below
-// BASE^-(drop + 1).
+// The blocks of the splitting from the highest down, each on the top words of the powers: the
+// block b's sum, between 1/2 and 2, enters the result times |c_(bj) u^(bj)|, so that its errors
+// below BASE^-(f - drop) stay below BASE^-f when that product is below BASE^-(drop + 1).
 #include "series/TaperedSeries.h"
 
 #include "float/HighProducts.h"
+#include "words/DecimalWords.h"
+#include "words/DigitsAndWords.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 namespace {
 
-namespace w = words;
-
-// g nested steps tmp <- tmp n(k)/d(k) + P for k = top, top - 1, ..., top - g + 1 over one common
-// denominator D = d(top) ... d(top - g + 1), as powerSeries takes them: A0 = n(top) ...
+// The steps of a block, tmp <- P(k-1) +- tmp n(k)/d(k) for k from the block's top down, taken g at
+// a time over one common denominator D = d(top) ... d(top - g + 1): A0 = n(top) ...
 // n(top - g + 1) and Aq = d(top) ... d(top - q + 1) n(top - q) ... n(top - g + 1). The longest
 // group whose factors stay below 2^32 and sum, with D, to less than 2^34 (see takeGroup): wider
 // than the words allow, so that the series of the sine, whose steps pass 10^4 early, still takes
@@ -61,30 +58,6 @@ Group groupAt(CoefficientSteps steps, std::uint64_t top, std::size_t most) {
     return group;
 }
 
-// u (n words) and a word `top` above them divided by d < 2^32, in place. Precondition: top < d.
-// Each quotient word from the remainder and the next word (below 2^32 BASE < 2^59) times d's
-// reciprocal in double precision: at most one off, which one step corrects, and the chain of
-// remainders waits for no hardware division.
-void divideBelow(Word* u, std::size_t n, std::uint64_t top, std::uint64_t d) {
-    const double inverse = 1.0 / static_cast<double>(d);
-    const auto divisor = static_cast<std::int64_t>(d);
-    std::uint64_t remainder = top;
-    for (std::size_t i = n; i-- > 0;) {
-        const std::uint64_t current = remainder * w::BASE + u[i];
-        auto q = static_cast<std::int64_t>(static_cast<double>(current) * inverse);
-        std::int64_t r = static_cast<std::int64_t>(current) - q * divisor;
-        if (r < 0) {
-            --q;
-            r += divisor;
-        } else if (r >= divisor) {
-            ++q;
-            r -= divisor;
-        }
-        u[i] = static_cast<Word>(q);
-        remainder = static_cast<std::uint64_t>(r);
-    }
-}
-
 // log10 v for 0 < v < 1 in f fraction words, from its top two words.
 double log10Of(const Fixed& v, std::size_t f) {
     std::size_t top = v.size();
@@ -93,7 +66,7 @@ double log10Of(const Fixed& v, std::size_t f) {
     const std::size_t i = top - 1;
     double lead = static_cast<double>(v[i]);
     if (i > 0)
-        lead += static_cast<double>(v[i - 1]) / w::BASE;
+        lead += static_cast<double>(v[i - 1]) / BASE;
     return std::log10(lead) + 8.0 * (static_cast<double>(i) - static_cast<double>(f));
 }
 
@@ -147,23 +120,23 @@ void takeGroup(Fixed& tmp, const std::vector<Fixed>& cut, std::size_t i, const G
     };
     std::int64_t* column = columns.data();
     const std::int64_t first = factor(0, group.factors[0]);
-    for (std::size_t w = 0; w < size; ++w)
-        column[w] = first * static_cast<std::int64_t>(tmp[w]);
+    for (std::size_t k = 0; k < size; ++k)
+        column[k] = first * static_cast<std::int64_t>(tmp[k]);
     for (std::size_t m = 1; m <= g; ++m) {
         const std::int64_t f = factor(m, m < g ? group.factors[m] : group.denominator);
         const Word* p = cut[i - m].data();
-        for (std::size_t w = 0; w < size; ++w)
-            column[w] += f * static_cast<std::int64_t>(p[w]);
+        for (std::size_t k = 0; k < size; ++k)
+            column[k] += f * static_cast<std::int64_t>(p[k]);
     }
     // Each column and the carry into it, below 2^34 BASE and 2^35 either way, shifted by a
     // multiple of BASE above that, so that the carry's floor comes from an unsigned division by
     // the constant.
-    constexpr std::uint64_t BIAS = std::uint64_t{w::BASE} << 35;
+    constexpr std::uint64_t BIAS = std::uint64_t{BASE} << 35;
     std::int64_t carry = 0;
-    for (std::size_t w = 0; w < size; ++w) {
-        const auto t = static_cast<std::uint64_t>(column[w] + carry) + BIAS;
-        const std::uint64_t q = t / w::BASE;
-        tmp[w] = static_cast<Word>(t - q * w::BASE);
+    for (std::size_t k = 0; k < size; ++k) {
+        const auto t = static_cast<std::uint64_t>(column[k] + carry) + BIAS;
+        const std::uint64_t q = t / BASE;
+        tmp[k] = static_cast<Word>(t - q * BASE);
         carry = static_cast<std::int64_t>(q) - (std::int64_t{1} << 35);
     }
     // N lies in [0, D] and its integer part may pass BASE: the carry out is its word above.
@@ -172,7 +145,8 @@ void takeGroup(Fixed& tmp, const std::vector<Fixed>& cut, std::size_t i, const G
         std::fill(tmp.begin(), tmp.end(), 0);
         return;
     }
-    divideBelow(tmp.data(), size, static_cast<std::uint64_t>(carry), group.denominator);
+    divideBySmallByReciprocal(tmp.data(), size, group.denominator,
+                              static_cast<std::uint64_t>(carry));
 }
 
 } // namespace
@@ -181,7 +155,7 @@ Fixed taperedSeries(const Fixed& v, bool alternating, std::size_t terms, Coeffic
                     std::size_t f) {
     if (terms == 0)
         return Fixed(f + 1, 0);
-    if (w::significantWords(v.data(), v.size()) == 0)
+    if (significantWords(v.data(), v.size()) == 0)
         return fixedOne(f);
     // Blocks at falling precisions cost about 0.4 of a product each on average where a product
     // costs more than its linear steps, so that fewer powers balance them: j about
@@ -230,6 +204,4 @@ Fixed taperedSeries(const Fixed& v, bool alternating, std::size_t terms, Coeffic
     return acc;
 }
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

@@ -1,88 +1,14 @@
 #include "words/DecimalWords.h"
 
+#include "words/DigitsAndWords.h"
+#include "words/Limb.h"
 #include "words/LimbDivision.h"
-#include "words/Limbs.h"
+#include "words/LimbProducts.h"
+#include "words/LongDivision.h"
 
 #include <algorithm>
-#include <cstring>
 
-namespace baseconv {
-
-namespace decimal::words {
-
-WordBuffer::WordBuffer(std::size_t size) : size_(size) {
-    if (size <= LOCAL_WORDS) {
-        data_ = local_;
-    } else {
-        heap_.resize(size);
-        data_ = heap_.data();
-    }
-}
-
-Word readWord(const std::uint8_t* digits, std::size_t count) {
-    if (count == DIGITS_PER_WORD)
-        return readEightDigits(digits);
-    Word value = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        value = value * 10 + digits[i];
-    return value;
-}
-
-void fromDigits(const std::uint8_t* digits, std::size_t count, std::size_t zeros, Word* out) {
-    // From the least significant word up: whole words of zeros, a word that holds the rest of the
-    // zeros below the last digits, then eight digits a word, and a partial word at the top.
-    std::size_t w = 0;
-    for (; w < zeros / DIGITS_PER_WORD; ++w)
-        out[w] = 0;
-    std::size_t end = count;
-    if (const std::size_t low = zeros % DIGITS_PER_WORD; low != 0) {
-        const std::size_t take = std::min(DIGITS_PER_WORD - low, end);
-        out[w++] = readWord(digits + end - take, take) * POWERS_OF_TEN[low];
-        end -= take;
-    }
-    for (; end >= DIGITS_PER_WORD; end -= DIGITS_PER_WORD)
-        out[w++] = readEightDigits(digits + end - DIGITS_PER_WORD);
-    if (end > 0)
-        out[w] = readWord(digits, end);
-}
-
-void toDigits(const Word* words, std::size_t n, std::uint8_t* out, std::size_t count,
-              std::size_t keep) {
-    if (keep == 0)
-        return;
-    const auto wordAt = [&](std::size_t w) { return w < n ? words[w] : Word{0}; };
-    // The top word of the count-digit form holds its first `top` digits (1 to 8), the last `top`
-    // of that word's eight; every word below holds eight.
-    std::size_t w = (count - 1) / DIGITS_PER_WORD;
-    const std::size_t top = count - w * DIGITS_PER_WORD;
-    std::uint8_t group[DIGITS_PER_WORD];
-    writeEightDigits(wordAt(w), group);
-    std::size_t t = std::min(top, keep);
-    for (std::size_t i = 0; i < t; ++i)
-        out[i] = group[DIGITS_PER_WORD - top + i];
-    for (; t + DIGITS_PER_WORD <= keep; t += DIGITS_PER_WORD)
-        writeEightDigits(wordAt(--w), out + t);
-    if (t < keep) {
-        writeEightDigits(wordAt(--w), group);
-        for (std::size_t i = 0; t + i < keep; ++i)
-            out[t + i] = group[i];
-    }
-}
-
-std::size_t significantWords(const Word* words, std::size_t n) {
-    while (n > 0 && words[n - 1] == 0)
-        --n;
-    return n;
-}
-
-std::size_t significantDigits(const Word* words, std::size_t n) {
-    if (n == 0)
-        return 1;
-    std::size_t topDigits = 1;
-    while (topDigits < DIGITS_PER_WORD && words[n - 1] >= POWERS_OF_TEN[topDigits])
-        ++topDigits;
-    return (n - 1) * DIGITS_PER_WORD + topDigits;
-}
+namespace baseconv::decimal::detail {
 
 namespace {
 
@@ -133,17 +59,17 @@ template <typename LimbProduct>
 void productOnLimbs(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out,
                     LimbProduct product) {
     const bool square = a == b && na == nb;
-    const std::size_t la = limbs::limbsForWords(na);
-    const std::size_t lb = limbs::limbsForWords(nb);
-    limbs::LimbBuffer buffer(la + (square ? 0 : lb) + la + lb);
-    limbs::Limb* limbA = buffer.data();
-    limbs::Limb* limbB = square ? limbA : limbA + la;
-    limbs::Limb* result = limbB + (square ? la : lb);
-    limbs::fromWords(a, na, limbA);
+    const std::size_t la = limbsForWords(na);
+    const std::size_t lb = limbsForWords(nb);
+    LimbBuffer buffer(la + (square ? 0 : lb) + la + lb);
+    Limb* limbA = buffer.data();
+    Limb* limbB = square ? limbA : limbA + la;
+    Limb* result = limbB + (square ? la : lb);
+    fromWords(a, na, limbA);
     if (!square)
-        limbs::fromWords(b, nb, limbB);
+        fromWords(b, nb, limbB);
     product(limbA, la, limbB, lb, result);
-    limbs::toWords(result, la + lb, out, na + nb);
+    toWords(result, la + lb, out, na + nb);
 }
 
 } // namespace
@@ -162,8 +88,9 @@ void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word
     }
     // On limbs of two words each: a quarter of the partial products, each one multiplication.
     productOnLimbs(a, na, b, nb, out,
-                   [](const limbs::Limb* x, std::size_t nx, const limbs::Limb* y, std::size_t ny,
-                      limbs::Limb* product) { limbs::multiply(x, nx, y, ny, product); });
+                   [](const Limb* x, std::size_t nx, const Limb* y, std::size_t ny, Limb* product) {
+                       multiply(x, nx, y, ny, product);
+                   });
 }
 
 namespace {
@@ -174,16 +101,15 @@ namespace {
 // bound of the word columns holds; the words below fromWord are then cleared.
 bool highProductOnLimbs(std::size_t na, std::size_t nb) {
     const std::size_t shorter = std::min(na, nb);
-    return shorter > SHORT_PRODUCT && limbs::limbsForWords(shorter) < limbs::SCHOOLBOOK_THRESHOLD;
+    return shorter > SHORT_PRODUCT && limbsForWords(shorter) < SCHOOLBOOK_THRESHOLD;
 }
 
 void multiplyHighOnLimbs(const Word* a, std::size_t na, const Word* b, std::size_t nb,
                          std::size_t fromWord, Word* out) {
     const std::size_t fromLimb = fromWord >= 2 ? fromWord / 2 - 1 : 0;
-    productOnLimbs(
-        a, na, b, nb, out,
-        [fromLimb](const limbs::Limb* x, std::size_t nx, const limbs::Limb* y, std::size_t ny,
-                   limbs::Limb* product) { limbs::multiplyHigh(x, nx, y, ny, fromLimb, product); });
+    productOnLimbs(a, na, b, nb, out,
+                   [fromLimb](const Limb* x, std::size_t nx, const Limb* y, std::size_t ny,
+                              Limb* product) { multiplyHigh(x, nx, y, ny, fromLimb, product); });
     std::fill(out, out + fromWord, Word{0});
 }
 
@@ -234,26 +160,6 @@ void divideBySmall(Word* u, std::size_t n, Word v) {
     }
 }
 
-void divideBySmallByReciprocal(Word* u, std::size_t n, Word v) {
-    const double inverse = 1.0 / v;
-    const auto d = static_cast<std::int64_t>(v);
-    std::uint64_t remainder = 0;
-    for (std::size_t i = n; i-- > 0;) {
-        const std::uint64_t current = remainder * BASE + u[i];
-        auto q = static_cast<std::int64_t>(static_cast<double>(current) * inverse);
-        std::int64_t r = static_cast<std::int64_t>(current) - q * d;
-        if (r < 0) {
-            --q;
-            r += d;
-        } else if (r >= d) {
-            ++q;
-            r -= d;
-        }
-        u[i] = static_cast<Word>(q);
-        remainder = static_cast<std::uint64_t>(r);
-    }
-}
-
 Word multiplyBySmall(Word* u, std::size_t n, Word factor) {
     // Each word product splits off the chain of carries: word i takes the low half of its own
     // product, the high half of the one below and a carry of at most 1.
@@ -270,97 +176,78 @@ Word multiplyBySmall(Word* u, std::size_t n, Word factor) {
 
 namespace {
 
-// Long division on words: for short divisors and quotients, where a quotient word's estimate by
-// a double's reciprocal is cheaper than a limb's.
-void divideLong(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
-    // D1: normalise so that the divisor's top word is at least BASE / 2, which keeps the trial
-    // quotient at most two too large.
-    const Word factor = static_cast<Word>(BASE / (std::uint64_t{v[n - 1]} + 1));
-    WordBuffer un(m + 1);
-    WordBuffer vn(n);
-    std::copy(u, u + m, un.data());
-    std::copy(v, v + n, vn.data());
-    un[m] = multiplyBySmall(un.data(), m, factor);
-    multiplyBySmall(vn.data(), n, factor);
+// Algorithm D on words (words/LongDivision.h), for short divisors and quotients, where a
+// quotient word's estimate by a double's reciprocal is cheaper than a limb's.
+struct WordUnits {
+    using Unit = Word;
+    using Estimate = std::uint64_t;
+    using Pair = std::uint64_t;
+    static constexpr Word BASE = detail::BASE;
+    using Buffer = WordBuffer;
 
-    const std::uint64_t vTop = vn[n - 1];
-    const std::uint64_t vNext = vn[n - 2];
+    static Word normalisingFactor(Word top) {
+        return static_cast<Word>(BASE / (std::uint64_t{top} + 1));
+    }
+    static Word multiplyBySmall(Word* u, std::size_t n, Word factor) {
+        return detail::multiplyBySmall(u, n, factor);
+    }
+
+    struct Estimated {
+        std::uint64_t quotient;
+        std::uint64_t remainder;
+    };
     // The quotient of the top words by vTop through its reciprocal: the estimate is at most one
     // off (the quotient is below 2 BASE, far from the 2^53 a double holds), and one step either
     // way makes it exact, cheaper than a division on the word chain.
-    const double inverseTop = 1.0 / static_cast<double>(vTop);
-    for (std::size_t j = m - n + 1; j-- > 0;) {
-        // D3: estimate the quotient word from the top two words of the remainder.
-        const std::uint64_t top = std::uint64_t{un[j + n]} * BASE + un[j + n - 1];
-        auto qhat = static_cast<std::uint64_t>(static_cast<double>(top) * inverseTop);
-        auto rest = static_cast<std::int64_t>(top - qhat * vTop);
-        if (rest < 0) {
-            --qhat;
-            rest += static_cast<std::int64_t>(vTop);
-        } else if (rest >= static_cast<std::int64_t>(vTop)) {
-            ++qhat;
-            rest -= static_cast<std::int64_t>(vTop);
-        }
-        auto rhat = static_cast<std::uint64_t>(rest);
-        while (qhat >= BASE || qhat * vNext > rhat * BASE + un[j + n - 2]) {
-            --qhat;
-            rhat += vTop;
-            if (rhat >= BASE)
-                break;
-        }
-        // D4: multiply and subtract. The word products split off the chain of borrows; word i
-        // loses the low half of its product, the high half of the one below and a borrow of at
-        // most 2.
-        std::int64_t borrow = 0;
-        std::uint64_t high = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::uint64_t p = qhat * vn[i];
-            const std::uint64_t pHigh = p / BASE;
-            const std::int64_t t = std::int64_t{un[i + j]} -
-                                   static_cast<std::int64_t>(p - pHigh * BASE) -
-                                   static_cast<std::int64_t>(high) - borrow;
-            high = pHigh;
-            un[i + j] = reduceDifference(t, borrow);
-        }
-        const std::int64_t t = std::int64_t{un[j + n]} - static_cast<std::int64_t>(high) - borrow;
-        // D5, D6: the rare case where the estimate was one too large: add the divisor back.
-        if (t < 0) {
-            --qhat;
-            std::uint64_t c = 0;
-            for (std::size_t i = 0; i < n; ++i) {
-                std::uint64_t s = std::uint64_t{un[i + j]} + vn[i] + c;
-                c = s >= BASE;
-                un[i + j] = static_cast<Word>(c ? s - BASE : s);
+    struct TopDivisor {
+        explicit TopDivisor(std::uint64_t top)
+            : vTop(top), inverseTop(1.0 / static_cast<double>(top)) {}
+        Estimated quotient(Word high, Word low) const {
+            const std::uint64_t top = std::uint64_t{high} * BASE + low;
+            auto qhat = static_cast<std::uint64_t>(static_cast<double>(top) * inverseTop);
+            auto rest = static_cast<std::int64_t>(top - qhat * vTop);
+            if (rest < 0) {
+                --qhat;
+                rest += static_cast<std::int64_t>(vTop);
+            } else if (rest >= static_cast<std::int64_t>(vTop)) {
+                ++qhat;
+                rest -= static_cast<std::int64_t>(vTop);
             }
-            // The carry out of the top word cancels the borrow: the remainder is below v again.
-            un[j + n] = static_cast<Word>(t + static_cast<std::int64_t>(c));
-        } else {
-            un[j + n] = static_cast<Word>(t);
+            return {qhat, static_cast<std::uint64_t>(rest)};
         }
-        q[j] = static_cast<Word>(qhat);
+        std::uint64_t vTop;
+        double inverseTop;
+    };
+
+    struct Split {
+        std::uint64_t high;
+        std::uint64_t low;
+    };
+    static Split split(std::uint64_t qhat, Word unit) {
+        const std::uint64_t p = qhat * unit;
+        const std::uint64_t pHigh = p / BASE;
+        return {pHigh, p - pHigh * BASE};
     }
-}
+};
 
 } // namespace
 
 void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
     if (n < LIMB_DIVISION && m - n < LIMB_DIVISION) {
-        divideLong(u, m, v, n, q);
+        divideLong<WordUnits>(u, m, v, n, q);
         return;
     }
     // On limbs: a quarter of the limb products of long division, or Newton's reciprocal.
-    const std::size_t lu = limbs::limbsForWords(m);
-    const std::size_t lv = limbs::limbsForWords(n);
-    limbs::LimbBuffer buffer(lu + lv + (lu - lv + 1));
-    limbs::Limb* limbU = buffer.data();
-    limbs::Limb* limbV = limbU + lu;
-    limbs::Limb* limbQ = limbV + lv;
-    limbs::fromWords(u, m, limbU);
-    limbs::fromWords(v, n, limbV);
-    limbs::divide(limbU, lu, limbV, lv, limbQ);
-    limbs::toWords(limbQ, lu - lv + 1, q, m - n + 1);
+    const std::size_t lu = limbsForWords(m);
+    const std::size_t lv = limbsForWords(n);
+    LimbBuffer buffer(lu + lv + (lu - lv + 1));
+    Limb* limbU = buffer.data();
+    Limb* limbV = limbU + lu;
+    Limb* limbQ = limbV + lv;
+    fromWords(u, m, limbU);
+    fromWords(v, n, limbV);
+    divide(limbU, lu, limbV, lv, limbQ);
+    toWords(limbQ, lu - lv + 1, q, m - n + 1);
 }
 
-} // namespace decimal::words
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

@@ -1,12 +1,15 @@
 #include "words/LimbDivision.h"
 
+#include "words/DigitsAndWords.h"
+#include "words/LimbProducts.h"
+#include "words/LimbSums.h"
+#include "words/LongDivision.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
 
-namespace baseconv {
-
-namespace decimal::limbs {
+namespace baseconv::decimal::detail {
 
 namespace {
 
@@ -25,14 +28,14 @@ void decrement(Limb* x, std::size_t n) {
             --x[i];
             return;
         }
-        x[i] = BASE - 1;
+        x[i] = LIMB_BASE - 1;
     }
 }
 
 // x (n limbs) += 1; returns the carry out.
 Limb increment(Limb* x, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
-        if (x[i] != BASE - 1) {
+        if (x[i] != LIMB_BASE - 1) {
             ++x[i];
             return 0;
         }
@@ -41,17 +44,55 @@ Limb increment(Limb* x, std::size_t n) {
     return 1;
 }
 
-// The factor that brings the top limb of a divisor to BASE / 2 or more without adding a limb.
+// The factor that brings the top limb of a divisor to LIMB_BASE / 2 or more without adding a limb.
 Limb normalisingFactor(Limb top) {
-    return BASE / (top + 1);
+    return LIMB_BASE / (top + 1);
 }
+
+// Algorithm D on limbs: each trial quotient from a 128-bit division of the top two limbs, each
+// product split by the division by the base.
+struct LimbUnits {
+    using Unit = Limb;
+    using Estimate = Limb;
+    using Pair = Wide;
+    static constexpr Limb BASE = LIMB_BASE;
+    using Buffer = LimbBuffer;
+
+    static Limb normalisingFactor(Limb top) { return detail::normalisingFactor(top); }
+    static Limb multiplyBySmall(Limb* u, std::size_t n, Limb factor) {
+        return detail::multiplyBySmall(u, n, factor);
+    }
+
+    struct Estimated {
+        Limb quotient;
+        Limb remainder;
+    };
+    struct TopDivisor {
+        explicit TopDivisor(Limb top) : vTop(top) {}
+        Estimated quotient(Limb high, Limb low) const {
+            const Wide top = static_cast<Wide>(high) * LIMB_BASE + low;
+            const auto qhat = static_cast<Limb>(top / vTop);
+            return {qhat, static_cast<Limb>(top - static_cast<Wide>(qhat) * vTop)};
+        }
+        Limb vTop;
+    };
+
+    struct Split {
+        Limb high;
+        Limb low;
+    };
+    static Split split(Limb qhat, Limb unit) {
+        const LimbQuotient p = divideByLimbBase(static_cast<Wide>(qhat) * unit);
+        return {p.quotient, p.remainder};
+    }
+};
 
 } // namespace
 
 Limb divideBySmall(Limb* u, std::size_t n, Limb v) {
     Limb remainder = 0;
     for (std::size_t i = n; i-- > 0;) {
-        const Wide t = static_cast<Wide>(remainder) * BASE + u[i];
+        const Wide t = static_cast<Wide>(remainder) * LIMB_BASE + u[i];
         u[i] = static_cast<Limb>(t / v);
         remainder = static_cast<Limb>(t % v);
     }
@@ -59,76 +100,16 @@ Limb divideBySmall(Limb* u, std::size_t n, Limb v) {
 }
 
 void divideLong(const Limb* u, std::size_t m, const Limb* v, std::size_t n, Limb* q) {
-    // D1: normalise so that the divisor's top limb is at least BASE / 2, which keeps the trial
-    // quotient at most two too large.
-    const Limb factor = normalisingFactor(v[n - 1]);
-    LimbBuffer un(m + 1);
-    LimbBuffer vn(n);
-    std::copy(u, u + m, un.data());
-    std::copy(v, v + n, vn.data());
-    un[m] = multiplyBySmall(un.data(), m, factor);
-    multiplyBySmall(vn.data(), n, factor);
-
-    const Limb vTop = vn[n - 1];
-    const Limb vNext = vn[n - 2];
-    for (std::size_t j = m - n + 1; j-- > 0;) {
-        // D3: estimate the quotient limb from the top two limbs of the remainder, which is below
-        // the divisor, so the estimate is below 2 BASE.
-        const Wide top = static_cast<Wide>(un[j + n]) * BASE + un[j + n - 1];
-        auto qhat = static_cast<Limb>(top / vTop);
-        auto rhat = static_cast<Limb>(top - static_cast<Wide>(qhat) * vTop);
-        while (qhat >= BASE ||
-               static_cast<Wide>(qhat) * vNext > static_cast<Wide>(rhat) * BASE + un[j + n - 2]) {
-            --qhat;
-            rhat += vTop;
-            if (rhat >= BASE)
-                break;
-        }
-        // D4: multiply and subtract. The limb products split off the chain of borrows; limb i
-        // loses the remainder of its product, the quotient of the one below and a borrow of at
-        // most 2.
-        std::int64_t borrow = 0;
-        Limb high = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const BaseQuotient p = divideByBase(static_cast<Wide>(qhat) * vn[i]);
-            std::int64_t t = static_cast<std::int64_t>(un[i + j]) -
-                             static_cast<std::int64_t>(p.remainder) -
-                             static_cast<std::int64_t>(high) - borrow;
-            high = p.quotient;
-            const bool once = t < 0;
-            const bool twice = t < -static_cast<std::int64_t>(BASE);
-            borrow = std::int64_t{once} + twice;
-            t += (once ? static_cast<std::int64_t>(BASE) : 0) +
-                 (twice ? static_cast<std::int64_t>(BASE) : 0);
-            un[i + j] = static_cast<Limb>(t);
-        }
-        const std::int64_t t =
-            static_cast<std::int64_t>(un[j + n]) - static_cast<std::int64_t>(high) - borrow;
-        // D5, D6: the rare case where the estimate was one too large: add the divisor back.
-        if (t < 0) {
-            --qhat;
-            Limb c = 0;
-            for (std::size_t i = 0; i < n; ++i) {
-                const Limb s = un[i + j] + vn[i] + c;
-                c = s >= BASE;
-                un[i + j] = c ? s - BASE : s;
-            }
-            // The carry out of the top limb cancels the borrow: the remainder is below v again.
-            un[j + n] = static_cast<Limb>(t + static_cast<std::int64_t>(c));
-        } else {
-            un[j + n] = static_cast<Limb>(t);
-        }
-        q[j] = qhat;
-    }
+    detail::divideLong<LimbUnits>(u, m, v, n, q);
 }
 
 void approximateReciprocal(const Limb* a, std::size_t n, Limb* x) {
-    // Short divisors: X = floor((BASE^2n - 1) / a) by long division, which meets the bound with
-    // room to spare.
+    // Short divisors: X = floor((LIMB_BASE^2n - 1) / a) by long division, which meets the bound
+    // with room to spare.
     constexpr std::size_t BASE_CASE = 8;
     if (n <= BASE_CASE) {
         LimbBuffer all(2 * n);
-        std::fill(all.data(), all.data() + 2 * n, BASE - 1);
+        std::fill(all.data(), all.data() + 2 * n, LIMB_BASE - 1);
         if (n == 1) {
             std::copy(all.data(), all.data() + 2, x);
             divideBySmall(x, 2, a[0]);
@@ -138,8 +119,8 @@ void approximateReciprocal(const Limb* a, std::size_t n, Limb* x) {
         return;
     }
     // The reciprocal of the top h limbs, lifted by one Newton step:
-    // X = X_h BASE^l + X_h (BASE^(n+h) - a X_h) / BASE^(2h - l), of which the last factor is
-    // taken to its top limbs.
+    // X = X_h LIMB_BASE^l + X_h (LIMB_BASE^(n+h) - a X_h) / LIMB_BASE^(2h - l), of which the last
+    // factor is taken to its top limbs.
     const std::size_t l = (n - 1) / 2;
     const std::size_t h = n - l;
     LimbBuffer xh(h + 1);
@@ -151,9 +132,9 @@ void approximateReciprocal(const Limb* a, std::size_t n, Limb* x) {
         decrement(xh.data(), h + 1);
         subtractInPlace(t.data(), n + h + 1, a, n);
     }
-    // T = BASE^(n+h) - a X_h, below 2 a, taken by its limbs from l on: below 2 BASE^h.
+    // T = LIMB_BASE^(n+h) - a X_h, below 2 a, taken by its limbs from l on: below 2 LIMB_BASE^h.
     for (std::size_t i = 0; i < n + h; ++i)
-        t[i] = BASE - 1 - t[i];
+        t[i] = LIMB_BASE - 1 - t[i];
     increment(t.data(), n + h);
     const Limb* tm = t.data() + l;
     const std::size_t tmSize = significantLimbs(tm, n + h - l);
@@ -192,13 +173,13 @@ void divideByReciprocal(const Limb* u, std::size_t m, const Limb* v, std::size_t
     multiplyBySmall(divisor.data(), k, factor);
     dividend[2 * k - 2] = multiplyBySmall(dividend.data(), 2 * k - 2, factor);
 
-    // X within 2 units of BASE^2k / divisor, so that dividend X / BASE^2k falls short of the
-    // quotient by at most 3.
+    // X within 2 units of LIMB_BASE^2k / divisor, so that dividend X / LIMB_BASE^2k falls short of
+    // the quotient by at most 3.
     LimbBuffer x(k + 1);
     approximateReciprocal(divisor.data(), k, x.data());
     LimbBuffer product(3 * k);
     multiply(dividend.data(), 2 * k - 1, x.data(), k + 1, product.data());
-    // The estimate is at most dividend / divisor, below BASE^Q: the cut dividend has Q + k - 1
+    // The estimate is at most dividend / divisor, below LIMB_BASE^Q: the cut dividend has Q + k - 1
     // limbs and the divisor k, the top one not 0.
     assert(product[2 * k + quotientSize] == 0);
     std::copy(product.data() + 2 * k, product.data() + 2 * k + quotientSize, q);
@@ -236,6 +217,4 @@ void divide(const Limb* u, std::size_t m, const Limb* v, std::size_t n, Limb* q)
     }
 }
 
-} // namespace decimal::limbs
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

@@ -1,5 +1,7 @@
 #include "words/NumberTheoreticTransform.h"
 
+#include "words/LimbSums.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -7,9 +9,7 @@
 #include <memory>
 #include <mutex>
 
-namespace baseconv {
-
-namespace decimal::limbs::ntt {
+namespace baseconv::decimal::detail::ntt {
 
 namespace {
 
@@ -26,10 +26,11 @@ constexpr Prime PRIMES[2] = {{0x3fffffb400000001ull, 19}, {0x3fffff5d00000001ull
 constexpr int MAX_LEVELS = 32;
 
 // A coefficient of the exact convolution of two limb arrays is a sum of at most min(na, nb)
-// products of two limbs, below min(na, nb) BASE^2; it is known from its residues while that stays
-// below p1 p2.
-constexpr std::size_t MAX_TERMS = static_cast<std::size_t>(
-    static_cast<Wide>(PRIMES[0].p) * PRIMES[1].p / (static_cast<Wide>(BASE - 1) * (BASE - 1)));
+// products of two limbs, below min(na, nb) LIMB_BASE^2; it is known from its residues while that
+// stays below p1 p2.
+constexpr std::size_t MAX_TERMS =
+    static_cast<std::size_t>(static_cast<Wide>(PRIMES[0].p) * PRIMES[1].p /
+                             (static_cast<Wide>(LIMB_BASE - 1) * (LIMB_BASE - 1)));
 static_assert(MAX_TERMS > 100'000, "the primes bound the operands' length");
 
 constexpr Limb powerMod(Limb base, Limb exponent, Limb p) {
@@ -396,7 +397,8 @@ void convolve(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, cons
 
 // The coefficients of the exact convolution from their residues r1 (mod p1) and r2 (mod p2),
 // carried into the limbs of out (size limbs): by Garner's form x = r1 + p1 ((r2 - r1) / p1 mod p2),
-// below p1 p2, each split into three limbs a + b BASE + c BASE^2 that go to their three places.
+// below p1 p2, each split into three limbs a + b LIMB_BASE + c LIMB_BASE^2 that go to their three
+// places.
 void carryConvolution(const Limb* r1, const Limb* r2, std::size_t count, Limb* out,
                       std::size_t size) {
     constexpr Limb P1 = PRIMES[0].p;
@@ -416,17 +418,17 @@ void carryConvolution(const Limb* r1, const Limb* r2, std::size_t count, Limb* o
             v = v >= P2 ? v - P2 : v;
             const Wide x = static_cast<Wide>(P1) * v + r1[k];
             const auto high = static_cast<Limb>(x >> 64);
-            const BaseQuotient low =
-                divideByBase((static_cast<Wide>(high % BASE) << 64) | static_cast<Limb>(x));
-            const BaseQuotient rest =
-                divideByBase((static_cast<Wide>(high / BASE) << 64) | low.quotient);
+            const LimbQuotient low = divideByLimbBase((static_cast<Wide>(high % LIMB_BASE) << 64) |
+                                                      static_cast<Limb>(x));
+            const LimbQuotient rest =
+                divideByLimbBase((static_cast<Wide>(high / LIMB_BASE) << 64) | low.quotient);
             a = low.remainder;
             b = rest.remainder;
             c = rest.quotient;
         }
         const Limb t = a + middle + top + carry;
-        carry = t >= 2 * BASE ? 2 : (t >= BASE ? 1 : 0);
-        out[k] = t - carry * BASE;
+        carry = t >= 2 * LIMB_BASE ? 2 : (t >= LIMB_BASE ? 1 : 0);
+        out[k] = t - carry * LIMB_BASE;
         middle = b;
         top = nextTop;
         nextTop = c;
@@ -471,6 +473,4 @@ void multiply(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb
     }
 }
 
-} // namespace decimal::limbs::ntt
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail::ntt

@@ -5,13 +5,11 @@
 // the public interface.
 #pragma once
 
-#include "words/Limbs.h"
+#include "words/Limb.h"
 
 #include <cstddef>
 
-namespace baseconv {
-
-namespace decimal::limbs::ntt {
+namespace baseconv::decimal::detail::ntt {
 
 // The length of the shorter operand, in limbs, from which the transforms are faster than
 // Karatsuba's method: measured on the benchmarks of the word kernels.
@@ -24,9 +22,7 @@ inline bool pays(std::size_t na, std::size_t nb) {
 }
 
 // out (na + nb limbs) = a * b, of any lengths; a square (b == a, nb == na) transforms once.
-// Precondition: every limb is below BASE; out does not overlap a or b.
+// Precondition: every limb is below LIMB_BASE; out does not overlap a or b.
 void multiply(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out);
 
-} // namespace decimal::limbs::ntt
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail::ntt

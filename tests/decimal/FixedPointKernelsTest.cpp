@@ -4,10 +4,10 @@
 // summed term by term, for the coefficients of the sine, the cosine, the exponential and the
 // logarithm, alternating or not. A wrong split or a block cut by a word too many would differ by
 // a whole word or more.
-#include "float/FixedPoint.h"
-#include "float/HighProducts.h"
-#include "series/PowerSeries.h"
-#include "series/TaperedSeries.h"
+#include "float/FixedPoint.h"        // internal: the fixed-point operations
+#include "float/HighProducts.h"      // internal: the high products under test
+#include "series/CoefficientSteps.h" // internal: termsFor under test
+#include "series/TaperedSeries.h"    // internal: the series under test
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include <utility>
 
 using namespace baseconv;
-using namespace baseconv::decimal;
+using namespace baseconv::decimal::detail;
 
 namespace {
 
@@ -25,7 +25,7 @@ namespace {
 Fixed randomFixed(std::mt19937_64& random, std::size_t f, Word bound) {
     Fixed x(f + 1, 0);
     for (std::size_t i = 0; i < f; ++i)
-        x[i] = static_cast<Word>(random() % words::BASE);
+        x[i] = static_cast<Word>(random() % BASE);
     x[f] = static_cast<Word>(random() % bound);
     return x;
 }
@@ -38,7 +38,7 @@ Words shortfall(const Fixed& exact, const Fixed& approximate) {
     trim(a);
     EXPECT_GE(compareIntegers(e, a), 0);
     if (compareIntegers(e, a) < 0)
-        return Words{words::BASE - 1, words::BASE - 1};
+        return Words{BASE - 1, BASE - 1};
     subtractIntegerInPlace(e, a);
     trim(e);
     return e;
@@ -64,11 +64,11 @@ Word nextIndex(std::uint64_t k) {
     return static_cast<Word>(k + 1);
 }
 
-Word oddBelow(std::uint64_t k) {
+Word oddNumberBelow(std::uint64_t k) {
     return static_cast<Word>(2 * k - 1);
 }
 
-Word oddAbove(std::uint64_t k) {
+Word oddNumberAbove(std::uint64_t k) {
     return static_cast<Word>(2 * k + 1);
 }
 
@@ -140,7 +140,8 @@ TEST(FixedPointKernels, TaperedSeriesAgreeWithTheTermByTermSum) {
     for (std::size_t f : {2, 5, 20, 40, 130, 400}) {
         for (const CoefficientSteps steps :
              {CoefficientSteps{nullptr, sineStep}, CoefficientSteps{nullptr, cosineStep},
-              CoefficientSteps{nullptr, nextIndex}, CoefficientSteps{oddBelow, oddAbove}}) {
+              CoefficientSteps{nullptr, nextIndex},
+              CoefficientSteps{oddNumberBelow, oddNumberAbove}}) {
             for (const bool alternating : {true, false}) {
                 // v below 10^-2 and 10^-6: the terms fall by two and by six digits a step, and
                 // more as the coefficients fall.

@@ -1,183 +1,12 @@
-#include "words/Limbs.h"
+#include "words/LimbProducts.h"
 
+#include "words/DigitsAndWords.h"
+#include "words/LimbSums.h"
 #include "words/NumberTheoreticTransform.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 
-namespace baseconv {
-
-namespace decimal::limbs {
-
-namespace w = words;
-
-LimbBuffer::LimbBuffer(std::size_t size) {
-    if (size <= LOCAL_LIMBS) {
-        data_ = local_;
-    } else {
-        heap_.resize(size);
-        data_ = heap_.data();
-    }
-}
-
-// --- Between words, digits and limbs ---
-
-void fromWords(const w::Word* in, std::size_t n, Limb* out) {
-    std::size_t i = 0;
-    for (; i + 2 <= n; i += 2)
-        out[i / 2] = in[i] + Limb{in[i + 1]} * HALF_BASE;
-    if (i < n)
-        out[i / 2] = in[i];
-}
-
-void toWords(const Limb* in, std::size_t nl, w::Word* out, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        const Limb limb = i / 2 < nl ? in[i / 2] : 0;
-        out[i] = static_cast<w::Word>(i % 2 == 0 ? limb % HALF_BASE : limb / HALF_BASE);
-    }
-}
-
-namespace {
-
-// Copies n <= 16 bytes by two fixed-size moves that overlap, instead of a call.
-inline void copyShort(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
-    if (n >= 8) {
-        std::uint64_t head;
-        std::uint64_t tail;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + n - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + n - 8, &tail, 8);
-    } else if (n >= 4) {
-        std::uint32_t head;
-        std::uint32_t tail;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + n - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + n - 4, &tail, 4);
-    } else {
-        for (std::size_t i = 0; i < n; ++i)
-            to[i] = from[i];
-    }
-}
-
-// At most eight digits as one word: a short run is put behind zeros and read as eight.
-inline Limb readUpToEight(const std::uint8_t* digits, std::size_t count) {
-    if (count == w::DIGITS_PER_WORD)
-        return w::readEightDigits(digits);
-    std::uint8_t padded[w::DIGITS_PER_WORD] = {};
-    for (std::size_t i = 0; i < count; ++i)
-        padded[w::DIGITS_PER_WORD - count + i] = digits[i];
-    return w::readEightDigits(padded);
-}
-
-inline Limb readLimb(const std::uint8_t* digits, std::size_t count) {
-    if (count <= w::DIGITS_PER_WORD)
-        return readUpToEight(digits, count);
-    const std::size_t high = count - w::DIGITS_PER_WORD;
-    return readUpToEight(digits, high) * HALF_BASE + w::readEightDigits(digits + high);
-}
-
-inline void writeSixteenDigits(Limb value, std::uint8_t* digits) {
-    w::writeEightDigits(static_cast<w::Word>(value / HALF_BASE), digits);
-    w::writeEightDigits(static_cast<w::Word>(value % HALF_BASE), digits + w::DIGITS_PER_WORD);
-}
-
-} // namespace
-
-Limb fromDigitsOfOneLimb(const std::uint8_t* digits, std::size_t count) {
-    return readLimb(digits, count);
-}
-
-void fromDigits(const std::uint8_t* digits, std::size_t count, std::size_t zeros, Limb* out) {
-    // From the least significant limb up: whole limbs of zeros, a limb that holds the rest of the
-    // zeros below the last digits, then sixteen digits a limb, and a partial limb at the top.
-    std::size_t l = 0;
-    for (; l < zeros / DIGITS_PER_LIMB; ++l)
-        out[l] = 0;
-    std::size_t end = count;
-    if (const std::size_t low = zeros % DIGITS_PER_LIMB; low != 0) {
-        const std::size_t take = std::min(DIGITS_PER_LIMB - low, end);
-        out[l++] = readLimb(digits + end - take, take) * POWERS_OF_TEN[low];
-        end -= take;
-    }
-    for (; end >= DIGITS_PER_LIMB; end -= DIGITS_PER_LIMB)
-        out[l++] = readLimb(digits + end - DIGITS_PER_LIMB, DIGITS_PER_LIMB);
-    if (end > 0)
-        out[l] = readLimb(digits, end);
-}
-
-void toDigits(const Limb* limbs, std::size_t n, std::uint8_t* out, std::size_t count,
-              std::size_t keep) {
-    if (keep == 0)
-        return;
-    const auto limbAt = [&](std::size_t l) { return l < n ? limbs[l] : Limb{0}; };
-    // The top limb of the count-digit form holds its first `top` digits (1 to 16), the last `top`
-    // of that limb's sixteen; every limb below holds sixteen.
-    std::size_t l = (count - 1) / DIGITS_PER_LIMB;
-    const std::size_t top = count - l * DIGITS_PER_LIMB;
-    std::uint8_t group[DIGITS_PER_LIMB];
-    writeSixteenDigits(limbAt(l), group);
-    std::size_t t = std::min(top, keep);
-    copyShort(out, group + DIGITS_PER_LIMB - top, t);
-    for (; t + DIGITS_PER_LIMB <= keep; t += DIGITS_PER_LIMB)
-        writeSixteenDigits(limbAt(--l), out + t);
-    if (t < keep) {
-        writeSixteenDigits(limbAt(--l), group);
-        copyShort(out + t, group, keep - t);
-    }
-}
-
-std::size_t significantLimbs(const Limb* limbs, std::size_t n) {
-    while (n > 0 && limbs[n - 1] == 0)
-        --n;
-    return n;
-}
-
-std::size_t significantDigits(const Limb* limbs, std::size_t n) {
-    if (n == 0)
-        return 1;
-    // The count of digits from the count of bits (log10 2 ~ 1233 / 4096), then one comparison.
-    const Limb top = limbs[n - 1];
-    const auto bits = static_cast<std::size_t>(64 - std::countl_zero(top | 1));
-    std::size_t topDigits = bits * 1233 / 4096;
-    topDigits += top >= POWERS_OF_TEN[topDigits] ? 1 : 0;
-    return (n - 1) * DIGITS_PER_LIMB + topDigits;
-}
-
-// --- Sums ---
-
-Limb addInPlace(Limb* x, std::size_t nx, const Limb* y, std::size_t ny) {
-    Limb carry = 0;
-    std::size_t i = 0;
-    for (; i < ny; ++i) {
-        const Limb t = x[i] + y[i] + carry;
-        carry = t >= BASE;
-        x[i] = carry ? t - BASE : t;
-    }
-    for (; carry != 0 && i < nx; ++i) {
-        const Limb t = x[i] + 1;
-        carry = t == BASE;
-        x[i] = carry ? 0 : t;
-    }
-    return carry;
-}
-
-Limb subtractInPlace(Limb* x, std::size_t nx, const Limb* y, std::size_t ny) {
-    Limb borrow = 0;
-    std::size_t i = 0;
-    for (; i < ny; ++i) {
-        const Limb t = y[i] + borrow;
-        borrow = x[i] < t;
-        x[i] = borrow ? x[i] + BASE - t : x[i] - t;
-    }
-    for (; borrow != 0 && i < nx; ++i) {
-        borrow = x[i] == 0;
-        x[i] = borrow ? BASE - 1 : x[i] - 1;
-    }
-    return borrow;
-}
+namespace baseconv::decimal::detail {
 
 Limb multiplyBySmall(Limb* u, std::size_t n, Limb factor) {
     // Each limb product splits on its own: limb i takes the remainder of its own product, the
@@ -185,10 +14,10 @@ Limb multiplyBySmall(Limb* u, std::size_t n, Limb factor) {
     Limb high = 0;
     Limb carry = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const BaseQuotient split = divideByBase(static_cast<Wide>(u[i]) * factor);
+        const LimbQuotient split = divideByLimbBase(static_cast<Wide>(u[i]) * factor);
         const Limb t = split.remainder + high + carry;
-        carry = t >= BASE;
-        u[i] = carry ? t - BASE : t;
+        carry = t >= LIMB_BASE;
+        u[i] = carry ? t - LIMB_BASE : t;
         high = split.quotient;
     }
     return high + carry;
@@ -201,11 +30,11 @@ namespace {
 // Knuth, TAOCP Vol. 2, 4.3.1, Algorithm M, column by column: the sum of column k, the products
 // a[i] b[k - i], is a dot product of two contiguous runs once b is reversed, taken in 128 bits.
 // The columns are summed first and carried afterwards: each sum splits into three limbs on its
-// own (a + b BASE + c BASE^2), and only their short sums carry from limb to limb, so that no
-// division waits for the one before.
-static_assert(static_cast<Wide>(SCHOOLBOOK_THRESHOLD) * (BASE - 1) * (BASE - 1) <
-                  static_cast<Wide>(BASE) << 64,
-              "a column sum of the schoolbook product must stay within divideByBase's range");
+// own (a + b LIMB_BASE + c LIMB_BASE^2), and only their short sums carry from limb to limb, so that
+// no division waits for the one before.
+static_assert(static_cast<Wide>(SCHOOLBOOK_THRESHOLD) * (LIMB_BASE - 1) * (LIMB_BASE - 1) <
+                  static_cast<Wide>(LIMB_BASE) << 64,
+              "a column sum of the schoolbook product must stay within divideByLimbBase's range");
 
 // The longest operand whose columns are summed in one go; a longer one is taken in pieces.
 constexpr std::size_t SCHOOLBOOK_PIECE = 2 * SCHOOLBOOK_THRESHOLD;
@@ -226,20 +55,20 @@ inline Wide dotProduct(const Limb* x, const Limb* y, std::size_t n) {
 }
 
 // out[from, count) = the columns [from, count) carried, as if the columns below `from` were 0.
-// Precondition: every column is below BASE 2^64, and their carried value fits count limbs.
+// Precondition: every column is below LIMB_BASE 2^64, and their carried value fits count limbs.
 void carryColumns(const Wide* columns, std::size_t from, std::size_t count, Limb* out) {
     Limb carry = 0;
     Limb middle = 0;  // b of the column below
     Limb top = 0;     // c of the column two below
     Limb nextTop = 0; // c of the column below
     for (std::size_t k = from; k < count; ++k) {
-        const BaseQuotient low = divideByBase(columns[k]);
+        const LimbQuotient low = divideByLimbBase(columns[k]);
         const Limb t = low.remainder + middle + top + carry;
-        carry = t >= 2 * BASE ? 2 : (t >= BASE ? 1 : 0);
-        out[k] = t - carry * BASE;
+        carry = t >= 2 * LIMB_BASE ? 2 : (t >= LIMB_BASE ? 1 : 0);
+        out[k] = t - carry * LIMB_BASE;
         top = nextTop;
-        nextTop = low.quotient / BASE;
-        middle = low.quotient % BASE;
+        nextTop = low.quotient / LIMB_BASE;
+        middle = low.quotient % LIMB_BASE;
     }
 }
 
@@ -275,7 +104,7 @@ void multiplyShort(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
         Wide sum = carry;
         for (std::size_t i = first; i <= last; ++i)
             sum += static_cast<Wide>(a[i]) * b[k - i];
-        const BaseQuotient split = divideByBase(sum);
+        const LimbQuotient split = divideByLimbBase(sum);
         out[k] = split.remainder;
         carry = split.quotient;
     }
@@ -423,6 +252,4 @@ void multiplyHigh(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
     multiplySchoolbook(a, na, b, nb, out, fromLimb);
 }
 
-} // namespace decimal::limbs
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail
