@@ -1,9 +1,9 @@
 // Single conversions on a fixed mix (integers, short fractions and the slow cases: the longest
 // fractions into the bases of highest precision), beside an exact converter on GMP that computes
 // the same number of digits, and baseconv's batch conversion of a 100,000-line input of that mix.
-#include "Batch.h"
+#include "Batch.h" // internal: baseconv's batch of lines
 #include "ConversionMix.h"
-#include "ShownValue.h"
+#include "ShownValue.h" // internal: the exactness check timed on its own
 #include <baseconv/Converter.h>
 #include <baseconv/Digits.h>
 

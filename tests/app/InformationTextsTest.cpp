@@ -1,4 +1,4 @@
-#include "InformationTexts.h"
+#include "InformationTexts.h" // internal: the message boxes' texts
 
 #include <gtest/gtest.h>
 #include <sstream>

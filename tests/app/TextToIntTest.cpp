@@ -1,4 +1,4 @@
-#include "TextToInt.h"
+#include "TextToInt.h" // internal: how the other-base boxes are read
 
 #include <climits>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The whole-number loop of the fraction conversion against the BigDecimal operations it stands
 // for, written out step by step: the same raw digits for random fractions between random bases,
 // and for the extreme fractions between every pair of bases.
-#include "FixedPointFraction.h"
+#include "FixedPointFraction.h" // internal: the fraction loop on its own
 #include "DefaultPrecision.h"
 #include <baseconv/BigDecimal.h>
 #include <baseconv/Digits.h>

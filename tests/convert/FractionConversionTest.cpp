@@ -1,7 +1,7 @@
 // Numbers with a point: the fraction digits, their rounding and the two indicators.
 #include "ExactReadBack.h"
-#include "FractionPart.h"
-#include "ShownValue.h"
+#include "FractionPart.h" // internal: the raw digits and their rounding
+#include "ShownValue.h"   // internal: the exactness comparison on its own
 #include <baseconv/BigDecimal.h>
 #include <baseconv/Converter.h>
 #include <baseconv/Digits.h>

@@ -1,7 +1,7 @@
 // WideInteger against BigDecimal's exact integer arithmetic: construction with a shift, the fused
 // multiple-and-add steps with their carries and borrows through whole words, the cut division
 // by powers of ten, the comparison and the estimate.
-#include "WideInteger.h"
+#include "WideInteger.h" // internal: the converter's fixed-width integer
 #include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "WindowDriver.h"
 
-#include "MainWindow.h"
+#include "MainWindow.h" // internal: the window's own creation and handles
 
 #include <algorithm>
 #include <string>
