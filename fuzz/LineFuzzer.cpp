@@ -17,6 +17,8 @@
 #include <vector>
 
 using namespace baseconv;
+using namespace baseconv::cli;
+using namespace baseconv::conversions;
 
 namespace {
 

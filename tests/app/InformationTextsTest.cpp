@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace baseconv::app;
+
 namespace {
 
 std::vector<std::string> lines(const std::string& text) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <string_view>
 
+using namespace baseconv::app;
+
 TEST(TextToIntTest, ReadsLikeTheStandardConversion) {
     struct Case {
         std::string_view text;

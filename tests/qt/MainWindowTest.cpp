@@ -17,6 +17,7 @@
 #include <string>
 
 using namespace baseconv;
+using namespace baseconv::app;
 
 namespace {
 

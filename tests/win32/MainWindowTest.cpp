@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace baseconv::app;
 using namespace win32_testing;
 
 struct CreatedWindow {

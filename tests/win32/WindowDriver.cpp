@@ -9,6 +9,8 @@
 
 namespace win32_testing {
 
+using namespace baseconv::app;
+
 void registerClassOnce() {
     static const bool registered = [] {
         g_instance = GetModuleHandleA(nullptr);
