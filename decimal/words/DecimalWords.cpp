@@ -232,12 +232,10 @@ struct WordUnits {
 
 } // namespace
 
-void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
-    if (n < LIMB_DIVISION && m - n < LIMB_DIVISION) {
-        divideLong<WordUnits>(u, m, v, n, q);
-        return;
-    }
-    // On limbs: a quarter of the limb products of long division, or Newton's reciprocal.
+namespace {
+
+// On limbs: a quarter of the limb products of long division, or Newton's reciprocal.
+void divideOnLimbs(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
     const std::size_t lu = limbsForWords(m);
     const std::size_t lv = limbsForWords(n);
     LimbBuffer buffer(lu + lv + (lu - lv + 1));
@@ -249,5 +247,38 @@ void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q)
     divide(limbU, lu, limbV, lv, limbQ);
     toWords(limbQ, lu - lv + 1, q, m - n + 1);
 }
+
+} // namespace
+
+void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
+    if (n < LIMB_DIVISION && m - n < LIMB_DIVISION)
+        divideLong<WordUnits>(u, m, v, n, q);
+    else
+        divideOnLimbs(u, m, v, n, q);
+}
+
+namespace methods {
+
+void wordSchoolbook(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    multiplySchoolbook(a, na, b, nb, out);
+}
+
+void productOnLimbs(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    detail::productOnLimbs(
+        a, na, b, nb, out,
+        [](const Limb* x, std::size_t nx, const Limb* y, std::size_t ny, Limb* product) {
+            multiply(x, nx, y, ny, product);
+        });
+}
+
+void wordLongDivision(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
+    divideLong<WordUnits>(u, m, v, n, q);
+}
+
+void divisionOnLimbs(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
+    divideOnLimbs(u, m, v, n, q);
+}
+
+} // namespace methods
 
 } // namespace baseconv::decimal::detail

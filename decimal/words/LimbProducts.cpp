@@ -32,12 +32,15 @@ namespace {
 // The columns are summed first and carried afterwards: each sum splits into three limbs on its
 // own (a + b LIMB_BASE + c LIMB_BASE^2), and only their short sums carry from limb to limb, so that
 // no division waits for the one before.
-static_assert(static_cast<Wide>(SCHOOLBOOK_THRESHOLD) * (LIMB_BASE - 1) * (LIMB_BASE - 1) <
+static_assert(static_cast<Wide>(SCHOOLBOOK_LIMIT) * (LIMB_BASE - 1) * (LIMB_BASE - 1) <
                   static_cast<Wide>(LIMB_BASE) << 64,
               "a column sum of the schoolbook product must stay within divideByLimbBase's range");
+static_assert(SCHOOLBOOK_THRESHOLD <= SCHOOLBOOK_LIMIT &&
+                  SCHOOLBOOK_SQUARE_THRESHOLD <= SCHOOLBOOK_LIMIT,
+              "the schoolbook takes its whole range");
 
 // The longest operand whose columns are summed in one go; a longer one is taken in pieces.
-constexpr std::size_t SCHOOLBOOK_PIECE = 2 * SCHOOLBOOK_THRESHOLD;
+constexpr std::size_t SCHOOLBOOK_PIECE = 2 * SCHOOLBOOK_LIMIT;
 
 // The sum of x[i] y[i] for i < n in 128 bits, in two running sums, which do not wait for each
 // other's carries.
@@ -73,10 +76,10 @@ void carryColumns(const Wide* columns, std::size_t from, std::size_t count, Limb
 }
 
 // The column sums of a * b from column `from` on. Precondition: nb <= na <= SCHOOLBOOK_PIECE,
-// nb < SCHOOLBOOK_THRESHOLD.
+// nb <= SCHOOLBOOK_LIMIT.
 void sumColumns(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, std::size_t from,
                 Wide* columns) {
-    Limb reversed[SCHOOLBOOK_THRESHOLD];
+    Limb reversed[SCHOOLBOOK_LIMIT];
     std::reverse_copy(b, b + nb, reversed);
     for (std::size_t k = from; k + 1 < na + nb; ++k) {
         // a[i] meets b[k - i] = reversed[i + nb - 1 - k].
@@ -112,14 +115,14 @@ void multiplyShort(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
 }
 
 // Columns from `fromColumn` on only, as if the products below it were zero; the limbs below it
-// are set to 0. Precondition: nb <= na, nb < SCHOOLBOOK_THRESHOLD.
+// are set to 0. Precondition: nb <= na, nb <= SCHOOLBOOK_LIMIT.
 void multiplySchoolbook(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out,
                         std::size_t fromColumn = 0) {
     if (na <= SHORT_OPERAND) {
         multiplyShort(a, na, b, nb, out, fromColumn);
         return;
     }
-    Wide columns[SCHOOLBOOK_PIECE + SCHOOLBOOK_THRESHOLD];
+    Wide columns[SCHOOLBOOK_PIECE + SCHOOLBOOK_LIMIT];
     std::fill(out, out + fromColumn, Limb{0});
     if (na <= SCHOOLBOOK_PIECE) {
         sumColumns(a, na, b, nb, fromColumn, columns);
@@ -128,7 +131,7 @@ void multiplySchoolbook(const Limb* a, std::size_t na, const Limb* b, std::size_
     }
     // a in pieces, each piece's columns carried and added in at its place.
     std::fill(out + fromColumn, out + na + nb, Limb{0});
-    Limb piece[SCHOOLBOOK_PIECE + SCHOOLBOOK_THRESHOLD];
+    Limb piece[SCHOOLBOOK_PIECE + SCHOOLBOOK_LIMIT];
     for (std::size_t offset = 0; offset < na; offset += SCHOOLBOOK_PIECE) {
         const std::size_t length = std::min(SCHOOLBOOK_PIECE, na - offset);
         if (offset + length + nb <= fromColumn)
@@ -146,10 +149,10 @@ void multiplySchoolbook(const Limb* a, std::size_t na, const Limb* b, std::size_
 
 // The schoolbook square: column k sums each product a[i] a[k - i] with i < k - i once, doubles
 // it, and adds the square on the diagonal when k is even: half the partial products of
-// multiplySchoolbook. Precondition: n < SCHOOLBOOK_THRESHOLD.
+// multiplySchoolbook. Precondition: n <= SCHOOLBOOK_LIMIT.
 void squareSchoolbook(const Limb* a, std::size_t n, Limb* out) {
-    Limb reversed[SCHOOLBOOK_THRESHOLD];
-    Wide columns[2 * SCHOOLBOOK_THRESHOLD];
+    Limb reversed[SCHOOLBOOK_LIMIT];
+    Wide columns[2 * SCHOOLBOOK_LIMIT];
     std::reverse_copy(a, a + n, reversed);
     for (std::size_t k = 0; k + 1 < 2 * n; ++k) {
         // a[i] meets a[k - i] = reversed[n - 1 - k + i].
@@ -184,15 +187,18 @@ void multiplyUnbalanced(const Limb* a, std::size_t na, const Limb* b, std::size_
 // a b = z2 B^2h + (z1 - z2 - z0) B^h + z0, where z0 = a0 b0, z2 = a1 b1 and
 // z1 = (a0 + a1)(b0 + b1): three half-size products instead of four. A square (a == b) stays
 // one: its three products are squares too.
+// The half-size products go to `half` (multiplyLimbs; the tuning program's schoolbook).
 // Precondition: h < nb <= na <= 2 h, h = ceil(na / 2).
-void multiplyKaratsuba(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out) {
+using LimbProduct = void (*)(const Limb*, std::size_t, const Limb*, std::size_t, Limb*);
+void multiplyKaratsuba(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out,
+                       LimbProduct half = multiplyLimbs) {
     const bool square = a == b;
     const std::size_t h = (na + 1) / 2;
     const std::size_t highA = na - h;
     const std::size_t highB = nb - h;
     // z0 and z2 go straight to their places in out, where they do not overlap.
-    multiplyLimbs(a, h, b, h, out);
-    multiplyLimbs(a + h, highA, b + h, highB, out + 2 * h);
+    half(a, h, b, h, out);
+    half(a + h, highA, b + h, highB, out + 2 * h);
 
     LimbBuffer sumA(h + 1);
     std::copy(a, a + h, sumA.data());
@@ -203,7 +209,7 @@ void multiplyKaratsuba(const Limb* a, std::size_t na, const Limb* b, std::size_t
         sumB[h] = addInPlace(sumB.data(), h, b + h, highB);
     }
     LimbBuffer middle(2 * h + 2);
-    multiplyLimbs(sumA.data(), h + 1, square ? sumA.data() : sumB.data(), h + 1, middle.data());
+    half(sumA.data(), h + 1, square ? sumA.data() : sumB.data(), h + 1, middle.data());
     subtractInPlace(middle.data(), 2 * h + 2, out, 2 * h);
     subtractInPlace(middle.data(), 2 * h + 2, out + 2 * h, highA + highB);
     // The middle term is a0 b1 + a1 b0, below B^(na + nb - h): its top limbs are zero.
@@ -216,11 +222,11 @@ void multiplyLimbs(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
         std::swap(na, nb);
     }
     const bool square = a == b && na == nb;
-    if (nb < SCHOOLBOOK_THRESHOLD && square)
+    if (nb < SCHOOLBOOK_SQUARE_THRESHOLD && square)
         squareSchoolbook(a, na, out);
     else if (nb < SCHOOLBOOK_THRESHOLD)
         multiplySchoolbook(a, na, b, nb, out);
-    else if (ntt::pays(na, nb))
+    else if (ntt::pays(na, nb, square))
         ntt::multiply(a, na, b, nb, out);
     else if (nb <= (na + 1) / 2)
         multiplyUnbalanced(a, na, b, nb, out);
@@ -229,6 +235,26 @@ void multiplyLimbs(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
 }
 
 } // namespace
+
+namespace methods {
+
+void schoolbook(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out) {
+    if (a == b && na == nb)
+        squareSchoolbook(a, na, out);
+    else
+        multiplySchoolbook(a, na, b, nb, out);
+}
+
+void karatsuba(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out) {
+    multiplyKaratsuba(a, na, b, nb, out);
+}
+
+void karatsubaOverSchoolbook(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
+                             Limb* out) {
+    multiplyKaratsuba(a, na, b, nb, out, schoolbook);
+}
+
+} // namespace methods
 
 void multiply(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out) {
     if (na < nb) {

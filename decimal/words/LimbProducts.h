@@ -4,13 +4,20 @@
 #pragma once
 
 #include "words/Limb.h"
+#include "words/SwitchOverSizes.h"
 
 #include <cstddef>
 
 namespace baseconv::decimal::detail {
 
-// Operands with fewer limbs than this (the shorter of the two) multiply by the schoolbook method.
-inline constexpr std::size_t SCHOOLBOOK_THRESHOLD = 32;
+// Operands with fewer limbs than this (the shorter of the two) multiply by the schoolbook method
+// (words/SwitchOverSizes.h); it also bounds the high products on limbs.
+inline constexpr std::size_t SCHOOLBOOK_THRESHOLD = switchover::KARATSUBA_LIMBS;
+inline constexpr std::size_t SCHOOLBOOK_SQUARE_THRESHOLD = switchover::KARATSUBA_SQUARE_LIMBS;
+
+// The longest shorter operand the schoolbook method takes (its column sums must stay within the
+// division by the base).
+inline constexpr std::size_t SCHOOLBOOK_LIMIT = 128;
 
 // out (na + nb limbs) = a * b. A square (b == a, nb == na) takes its own, shorter paths.
 // Precondition: out does not overlap a or b.
@@ -25,5 +32,19 @@ void multiplyHigh(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
 
 // u (n limbs) times a factor below LIMB_BASE, in place; returns the limb carried out.
 Limb multiplyBySmall(Limb* u, std::size_t n, Limb factor);
+
+// The methods one by one, for the tuning program and the tests; each gives the exact product.
+namespace methods {
+// The schoolbook method; a square (b == a, nb == na) by its own. Precondition: nb <= na,
+// nb <= SCHOOLBOOK_LIMIT.
+void schoolbook(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out);
+// One step of Karatsuba's method, its three half-size products by multiply.
+// Precondition: h < nb <= na <= 2 h, h = ceil(na / 2).
+void karatsuba(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out);
+// The same step with its half-size products by the schoolbook method.
+// Precondition: also na <= 2 SCHOOLBOOK_LIMIT - 2.
+void karatsubaOverSchoolbook(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
+                             Limb* out);
+} // namespace methods
 
 } // namespace baseconv::decimal::detail

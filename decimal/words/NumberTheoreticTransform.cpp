@@ -1,6 +1,5 @@
 #include "words/NumberTheoreticTransform.h"
 
-#include "words/LimbSums.h"
 
 #include <algorithm>
 #include <array>
@@ -13,21 +12,25 @@ namespace baseconv::decimal::detail::ntt {
 
 namespace {
 
-// The two primes, p = c 3 2^32 + 1 just below 2^62, with a primitive root each. Below 2^62, so
-// that the transforms can keep their values below 4p without reducing them at every step (Harvey,
-// "Faster arithmetic for number-theoretic transforms", J. Symbolic Computation 60 (2014)), and
-// with 3 2^32 dividing p - 1, so that every length 2^k and 3 2^k up to there has its roots of
-// unity: a product takes the shorter of the two that holds it.
+// The three primes, p = c 3 2^32 + 1 just below 2^62, with a primitive root each (the largest
+// three of that form). Below 2^62, so that the transforms can keep their values below 4p without
+// reducing them at every step (Harvey, "Faster arithmetic for number-theoretic transforms", J.
+// Symbolic Computation 60 (2014)), and with 3 2^32 dividing p - 1, so that every length 2^k and
+// 3 2^k up to there has its roots of unity: a product takes the shorter of the two that holds it.
 struct Prime {
     Limb p;
     Limb generator;
 };
-constexpr Prime PRIMES[2] = {{0x3fffffb400000001ull, 19}, {0x3fffff5d00000001ull, 5}};
+constexpr int PRIME_COUNT = 3;
+constexpr Prime PRIMES[PRIME_COUNT] = {
+    {0x3fffffb400000001ull, 19}, {0x3fffff5d00000001ull, 5}, {0x3fffff3000000001ull, 5}};
 constexpr int MAX_LEVELS = 32;
 
 // A coefficient of the exact convolution of two limb arrays is a sum of at most min(na, nb)
-// products of two limbs, below min(na, nb) LIMB_BASE^2; it is known from its residues while that
-// stays below p1 p2.
+// products of two limbs, below min(na, nb) LIMB_BASE^2; it is known from its residues modulo the
+// first two primes while that stays below p1 p2, about 3.4 million digits for the shorter
+// operand. Longer ones take the third prime too, whose bound (p1 p2 p3 / LIMB_BASE^2, some 10^24
+// limbs) no operand reaches: the transform's cost stays n log n at every length, a square's too.
 constexpr std::size_t MAX_TERMS =
     static_cast<std::size_t>(static_cast<Wide>(PRIMES[0].p) * PRIMES[1].p /
                              (static_cast<Wide>(LIMB_BASE - 1) * (LIMB_BASE - 1)));
@@ -81,10 +84,10 @@ inline Limb reduceMontgomery(Wide t, Limb p, Limb negInverse) {
 // The factor of the points of a transform of length 2^k or 3 2^k: one over the length for the
 // inverse transform's missing division, times 2^64 for the Montgomery product's 2^-64.
 struct ScaleTable {
-    Factor powerOfTwo[2][MAX_LEVELS + 1];
-    Factor threeTimes[2][MAX_LEVELS + 1];
+    Factor powerOfTwo[PRIME_COUNT][MAX_LEVELS + 1];
+    Factor threeTimes[PRIME_COUNT][MAX_LEVELS + 1];
     constexpr ScaleTable() : powerOfTwo{}, threeTimes{} {
-        for (int prime = 0; prime < 2; ++prime) {
+        for (int prime = 0; prime < PRIME_COUNT; ++prime) {
             const Limb p = PRIMES[prime].p;
             const Limb third = inverseMod(3, p);
             for (int k = 0; k <= MAX_LEVELS; ++k) {
@@ -169,8 +172,8 @@ private:
         l.roots[2 * part] = factor(powerMod(root, part, p), p); // w^(n/3), a cube root of unity
     }
 
-    Level levels_[2][2][MAX_LEVELS];
-    Level threeLevels_[2][2][MAX_LEVELS];
+    Level levels_[PRIME_COUNT][2][MAX_LEVELS];
+    Level threeLevels_[PRIME_COUNT][2][MAX_LEVELS];
 };
 
 RootTables& rootTables() {
@@ -437,40 +440,83 @@ void carryConvolution(const Limb* r1, const Limb* r2, std::size_t count, Limb* o
     assert(carry == 0 && middle == 0 && top == 0 && nextTop == 0);
 }
 
-// Precondition: min(na, nb) <= MAX_TERMS.
-void multiplyWithinBound(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out) {
-    const std::size_t count = na + nb - 1;
-    const Length length = lengthFor(count);
-    const std::size_t n = length.n;
-    const bool square = a == b && na == nb;
-    std::unique_ptr<Limb[]> buffer(new Limb[square ? 2 * n : 3 * n]);
-    Limb* r1 = buffer.get();
-    Limb* r2 = r1 + n;
-    Limb* scratch = square ? nullptr : r2 + n;
-    convolve(a, na, b, nb, length, 0, r1, scratch);
-    convolve(a, na, b, nb, length, 1, r2, scratch);
-    carryConvolution(r1, r2, count, out, na + nb);
+// The same from residues modulo the three primes, by Garner's form
+// x = r1 + p1 (v2 + p2 v3), v2 = (r2 - r1) / p1 mod p2 and v3 = (r3 - r1 - p1 v2) / (p1 p2) mod p3,
+// below p1 p2 p3 < 2^186. y = v2 + p2 v3 < 2^124 splits into three limbs y0 + y1 B + y2 B^2
+// (B = LIMB_BASE); each p1 yi, below B 2^62, splits into a limb and a high part below 2^62, and
+// x's limbs at its place k to k + 3 are those parts' sums, below 2^63 each, carried here.
+void carryConvolution(const Limb* r1, const Limb* r2, const Limb* r3, std::size_t count,
+                      Limb* out, std::size_t size) {
+    constexpr Limb P1 = PRIMES[0].p;
+    constexpr Limb P2 = PRIMES[1].p;
+    constexpr Limb P3 = PRIMES[2].p;
+    constexpr Factor INVERSE_P1 = factor(inverseMod(P1 % P2, P2), P2);
+    constexpr Factor P1_MOD_P3 = factor(P1 % P3, P3);
+    constexpr Factor INVERSE_P1P2 = factor(
+        inverseMod(static_cast<Limb>(static_cast<Wide>(P1 % P3) * (P2 % P3) % P3), P3), P3);
+    static_assert(P1 < 2 * P2 && P1 < 2 * P3, "r1 is brought below 2 p2 and 2 p3 by 2 p");
+    Limb carry = 0;
+    Limb pending[3] = {0, 0, 0}; // the parts already placed at k, k + 1, k + 2
+    for (std::size_t k = 0; k < size; ++k) {
+        Limb parts[4] = {0, 0, 0, 0};
+        if (k < count) {
+            Limb v2 = multiplyShoup(r2[k] + 2 * P2 - r1[k], INVERSE_P1, P2);
+            v2 = v2 >= P2 ? v2 - P2 : v2;
+            Limb d = r3[k] + 2 * P3 - r1[k]; // below 3 p3
+            d = d >= 2 * P3 ? d - 2 * P3 : d;
+            const Limb e = multiplyShoup(v2, P1_MOD_P3, P3); // below 2 p3
+            Limb v3 = multiplyShoup(d + 2 * P3 - e, INVERSE_P1P2, P3);
+            v3 = v3 >= P3 ? v3 - P3 : v3;
+            const Wide y = static_cast<Wide>(P2) * v3 + v2;
+            const auto high = static_cast<Limb>(y >> 64);
+            const LimbQuotient low = divideByLimbBase((static_cast<Wide>(high % LIMB_BASE) << 64) |
+                                                      static_cast<Limb>(y));
+            const LimbQuotient rest =
+                divideByLimbBase((static_cast<Wide>(high / LIMB_BASE) << 64) | low.quotient);
+            const LimbQuotient x0 = divideByLimbBase(static_cast<Wide>(P1) * low.remainder + r1[k]);
+            const LimbQuotient x1 = divideByLimbBase(static_cast<Wide>(P1) * rest.remainder);
+            const LimbQuotient x2 = divideByLimbBase(static_cast<Wide>(P1) * rest.quotient);
+            parts[0] = x0.remainder;
+            parts[1] = x0.quotient + x1.remainder;
+            parts[2] = x1.quotient + x2.remainder;
+            parts[3] = x2.quotient;
+        }
+        const Limb t = parts[0] + pending[0] + carry;
+        out[k] = t % LIMB_BASE;
+        carry = t / LIMB_BASE;
+        pending[0] = pending[1] + parts[1];
+        pending[1] = pending[2] + parts[2];
+        pending[2] = parts[3];
+    }
+    // The product fits its size: nothing is left over the top.
+    assert(carry == 0 && pending[0] == 0 && pending[1] == 0 && pending[2] == 0);
 }
 
 } // namespace
 
-void multiply(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out) {
+void multiply(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out,
+              int primes) {
     if (na < nb) {
         std::swap(a, b);
         std::swap(na, nb);
     }
-    if (nb <= MAX_TERMS) {
-        multiplyWithinBound(a, na, b, nb, out);
-        return;
-    }
-    // Longer still: b in pieces of MAX_TERMS limbs, each product added in at its place.
-    std::fill(out, out + na + nb, Limb{0});
-    std::unique_ptr<Limb[]> piece(new Limb[na + MAX_TERMS]);
-    for (std::size_t offset = 0; offset < nb; offset += MAX_TERMS) {
-        const std::size_t length = std::min(MAX_TERMS, nb - offset);
-        multiplyWithinBound(a, na, b + offset, length, piece.get());
-        addInPlace(out + offset, na + nb - offset, piece.get(), na + length);
-    }
+    if (primes == 0)
+        primes = nb <= MAX_TERMS ? 2 : 3;
+    assert(primes == 3 || nb <= MAX_TERMS);
+    const std::size_t count = na + nb - 1;
+    const Length length = lengthFor(count);
+    const std::size_t n = length.n;
+    const bool square = a == b && na == nb;
+    const auto residues = static_cast<std::size_t>(primes);
+    std::unique_ptr<Limb[]> buffer(new Limb[(square ? residues : residues + 1) * n]);
+    Limb* r[PRIME_COUNT] = {buffer.get(), buffer.get() + n, buffer.get() + 2 * n};
+    Limb* scratch = square ? nullptr : buffer.get() + residues * n;
+    for (int prime = 0; prime < primes; ++prime)
+        convolve(a, na, b, nb, length, prime, r[prime], scratch);
+    if (primes == 2)
+        carryConvolution(r[0], r[1], count, out, na + nb);
+    else
+        carryConvolution(r[0], r[1], r[2], count, out, na + nb);
 }
 
 } // namespace baseconv::decimal::detail::ntt

@@ -6,6 +6,7 @@
 // against their closed form. Quotients by identity: u = a v + c with c < v gives a, by long
 // division and through Newton's reciprocal alike.
 #include "words/DecimalWords.h"             // internal: the word kernels under test
+#include "words/DigitsAndWords.h"           // internal: words to limbs and back
 #include "words/LimbDivision.h"             // internal: the limb quotients
 #include "words/LimbProducts.h"             // internal: the limb products
 #include "words/LimbSums.h"                 // internal: the limb sums
@@ -82,7 +83,11 @@ Words operand(std::mt19937_64& random, std::size_t n, Shape shape) {
 // Word counts on both sides of each change of method (limbs hold two words).
 std::vector<std::size_t> lengthsAroundThresholds() {
     std::vector<std::size_t> lengths = {1, 2, 3, 4, 5, 7, 8, 13, 16, 31};
-    for (std::size_t limbs : {detail::SCHOOLBOOK_THRESHOLD, detail::ntt::THRESHOLD})
+    for (std::size_t words :
+         {detail::SHORT_PRODUCT - 1, detail::SHORT_PRODUCT, detail::SHORT_PRODUCT + 1})
+        lengths.push_back(words);
+    for (std::size_t limbs : {detail::SCHOOLBOOK_THRESHOLD, detail::SCHOOLBOOK_SQUARE_THRESHOLD,
+                              detail::ntt::THRESHOLD, detail::ntt::SQUARE_THRESHOLD})
         for (std::size_t words : {2 * limbs - 2, 2 * limbs - 1, 2 * limbs, 2 * limbs + 1,
                                   2 * limbs + 2, 4 * limbs - 1, 4 * limbs + 3})
             lengths.push_back(words);
@@ -207,6 +212,74 @@ TEST(WordKernels, LongProductsAgreeModuloPrimesAndInClosedForm) {
         EXPECT_EQ(kernelSquare(nines), expected) << n << " words of nines squared";
         EXPECT_EQ(kernelProduct(nines, Words(nines)), expected) << n << " words of nines";
     }
+}
+
+using Limbs = std::vector<detail::Limb>;
+
+Limbs limbsOf(const Words& words) {
+    Limbs limbs(detail::limbsForWords(words.size()));
+    detail::fromWords(words.data(), words.size(), limbs.data());
+    return limbs;
+}
+
+Words wordsOf(const Limbs& limbs, std::size_t n) {
+    Words words(n);
+    detail::toWords(limbs.data(), limbs.size(), words.data(), n);
+    return words;
+}
+
+// The transform's residues put together from two primes and from three, on lengths the
+// schoolbook reference reaches: the three primes' recombination, which longer products need, is
+// the same product digit for digit.
+TEST(WordKernels, TransformsOnTwoAndThreePrimesMatchTheSchoolbookProduct) {
+    std::mt19937_64 random(2026);
+    for (Shape shape : {Shape::Random, Shape::AllNines, Shape::TopHeavy}) {
+        for (std::size_t na : {1, 2, 3, 17, 64, 191, 192, 193, 700}) {
+            for (std::size_t nb : {na, na / 2 + 1, std::size_t{1}}) {
+                const Words a = operand(random, na, shape);
+                const Words b = operand(random, nb, shape);
+                const Words expected = schoolbookProduct(a, b);
+                const Limbs la = limbsOf(a);
+                const Limbs lb = limbsOf(b);
+                for (int primes : {2, 3}) {
+                    Limbs product(la.size() + lb.size());
+                    detail::ntt::multiply(la.data(), la.size(), lb.data(), lb.size(),
+                                          product.data(), primes);
+                    ASSERT_EQ(wordsOf(product, na + nb), expected)
+                        << na << " x " << nb << " words, " << primes << " primes, shape "
+                        << static_cast<int>(shape);
+                    Limbs square(2 * la.size());
+                    detail::ntt::multiply(la.data(), la.size(), la.data(), la.size(),
+                                          square.data(), primes);
+                    ASSERT_EQ(wordsOf(square, 2 * na), schoolbookProduct(a, a))
+                        << na << " words squared, " << primes << " primes";
+                }
+            }
+        }
+    }
+}
+
+// A product beyond what two primes hold (a coefficient of two operands of 2 10^7 digits reaches
+// 1.25 10^6 LIMB_BASE^2, past p1 p2): through the three primes, checked modulo unrelated primes
+// and, for the all-nines square, word for word.
+TEST(WordKernels, ProductsBeyondTwoPrimesStayExact) {
+    std::mt19937_64 random(8);
+    const std::size_t n = 2'500'000; // words: 2 10^7 digits
+    const Words a = operand(random, n, Shape::Random);
+    const Words b = operand(random, n - 3, Shape::TopHeavy);
+    const Words product = kernelProduct(a, b);
+    for (std::uint64_t q : {1'000'000'007ull, 2'305'843'009'213'693'951ull}) {
+        const auto ra = static_cast<detail::Wide>(residue(a, q));
+        EXPECT_EQ(residue(product, q), ra * residue(b, q) % q) << "mod " << q;
+    }
+    const Words nines(n, detail::BASE - 1);
+    const Words square = kernelSquare(nines);
+    EXPECT_EQ(square[0], 1u);
+    EXPECT_TRUE(std::all_of(square.begin() + 1, square.begin() + n,
+                            [](detail::Word word) { return word == 0; }));
+    EXPECT_EQ(square[n], detail::BASE - 2);
+    EXPECT_TRUE(std::all_of(square.begin() + n + 1, square.end(),
+                            [](detail::Word word) { return word == detail::BASE - 1; }));
 }
 
 // a v + c, c below v.
