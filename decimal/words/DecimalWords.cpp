@@ -223,11 +223,15 @@ struct WordUnits {
         std::uint64_t high;
         std::uint64_t low;
     };
-    static Split split(std::uint64_t qhat, Word unit) {
-        const std::uint64_t p = qhat * unit;
-        const std::uint64_t pHigh = p / BASE;
-        return {pHigh, p - pHigh * BASE};
-    }
+    struct Row {
+        explicit Row(std::uint64_t q) : qhat(q) {}
+        Split split(Word unit) const {
+            const std::uint64_t p = qhat * unit;
+            const std::uint64_t pHigh = p / BASE;
+            return {pHigh, p - pHigh * BASE};
+        }
+        std::uint64_t qhat;
+    };
 };
 
 } // namespace

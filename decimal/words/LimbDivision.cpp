@@ -67,24 +67,40 @@ struct LimbUnits {
         Limb quotient;
         Limb remainder;
     };
+    // The divisor's top limb's reciprocal, computed once for the whole division: each trial
+    // quotient is then two multiplications instead of a 128-bit division. The top two limbs of
+    // the remainder are below (vTop + 1) LIMB_BASE < vTop 2^64, within its range.
     struct TopDivisor {
-        explicit TopDivisor(Limb top) : vTop(top) {}
+        explicit TopDivisor(Limb top) : divisor(top) {}
         Estimated quotient(Limb high, Limb low) const {
-            const Wide top = static_cast<Wide>(high) * LIMB_BASE + low;
-            const auto qhat = static_cast<Limb>(top / vTop);
-            return {qhat, static_cast<Limb>(top - static_cast<Wide>(qhat) * vTop)};
+            const LimbQuotient q = divisor.quotient(static_cast<Wide>(high) * LIMB_BASE + low);
+            return {q.quotient, q.remainder};
         }
-        Limb vTop;
+        InvariantDivisor divisor;
     };
 
     struct Split {
         Limb high;
         Limb low;
     };
-    static Split split(Limb qhat, Limb unit) {
-        const LimbQuotient p = divideByLimbBase(static_cast<Wide>(qhat) * unit);
-        return {p.quotient, p.remainder};
-    }
+    // Shoup's way with a fixed factor (V. Shoup, NTL): with w = floor(qhat 2^64 / LIMB_BASE),
+    // the high 64 bits of unit w fall short of floor(qhat unit / LIMB_BASE) by at most one, and
+    // the low part follows in 64-bit arithmetic (it is below 2 LIMB_BASE), one step correcting
+    // it: three 64-bit multiplications instead of a 128-bit product and its division.
+    struct Row {
+        explicit Row(Limb q)
+            : qhat(q), w(divideByLimbBase(static_cast<Wide>(q) << 64).quotient) {}
+        Split split(Limb unit) const {
+            Limb high = static_cast<Limb>((static_cast<Wide>(unit) * w) >> 64);
+            Limb low = qhat * unit - high * LIMB_BASE;
+            const bool over = low >= LIMB_BASE;
+            high += over;
+            low -= over ? LIMB_BASE : 0;
+            return {high, low};
+        }
+        Limb qhat;
+        Limb w;
+    };
 };
 
 } // namespace
@@ -151,43 +167,14 @@ void approximateReciprocal(const Limb* a, std::size_t n, Limb* x) {
     assert(carry == 0);
 }
 
-void divideByReciprocal(const Limb* u, std::size_t m, const Limb* v, std::size_t n, Limb* q) {
-    // The quotient's limbs follow, within a few units, from a divisor of k = Q + 1 limbs (the top
-    // limbs of v, or v with zeros below) and the dividend cut or padded alike.
-    const std::size_t quotientSize = m - n + 1;
-    const std::size_t k = quotientSize + 1;
-    LimbBuffer divisor(k);
-    LimbBuffer dividend(2 * k - 1);
-    if (n >= k) {
-        const std::size_t dropped = n - k;
-        std::copy(v + dropped, v + n, divisor.data());
-        std::copy(u + dropped, u + m, dividend.data());
-    } else {
-        const std::size_t pad = k - n;
-        std::fill(divisor.data(), divisor.data() + pad, Limb{0});
-        std::copy(v, v + n, divisor.data() + pad);
-        std::fill(dividend.data(), dividend.data() + pad, Limb{0});
-        std::copy(u, u + m, dividend.data() + pad);
-    }
-    const Limb factor = normalisingFactor(divisor[k - 1]);
-    multiplyBySmall(divisor.data(), k, factor);
-    dividend[2 * k - 2] = multiplyBySmall(dividend.data(), 2 * k - 2, factor);
+namespace {
 
-    // X within 2 units of LIMB_BASE^2k / divisor, so that dividend X / LIMB_BASE^2k falls short of
-    // the quotient by at most 3.
-    LimbBuffer x(k + 1);
-    approximateReciprocal(divisor.data(), k, x.data());
-    LimbBuffer product(3 * k);
-    multiply(dividend.data(), 2 * k - 1, x.data(), k + 1, product.data());
-    // The estimate is at most dividend / divisor, below LIMB_BASE^Q: the cut dividend has Q + k - 1
-    // limbs and the divisor k, the top one not 0.
-    assert(product[2 * k + quotientSize] == 0);
-    std::copy(product.data() + 2 * k, product.data() + 2 * k + quotientSize, q);
-
-    // The exact remainder u - q v settles the last units: q down while q v is above u (which the
-    // cut divisor can cause), up while the remainder is v or more.
-    LimbBuffer product2(m + 1);
-    Limb* qv = product2.data();
+// q (Q limbs) = floor(u / v) from an estimate within a few units: q down while q v is above u,
+// up while the remainder is v or more, on the exact remainder.
+void settleByRemainder(const Limb* u, std::size_t m, const Limb* v, std::size_t n, Limb* q,
+                       std::size_t quotientSize) {
+    LimbBuffer product(quotientSize + n); // m + 1 limbs
+    Limb* qv = product.data();
     multiply(q, quotientSize, v, n, qv);
     LimbBuffer remainder(m + 1);
     std::copy(u, u + m, remainder.data());
@@ -204,6 +191,102 @@ void divideByReciprocal(const Limb* u, std::size_t m, const Limb* v, std::size_t
         increment(q, quotientSize);
         subtractInPlace(remainder.data(), m + 1, v, n);
     }
+}
+
+// est (k limbs) within one unit of floor(D / a), for a of k >= 3 limbs with its top limb at least
+// LIMB_BASE / 2 and D of 2k - 1 limbs with D / a < B^(k-1) (B = LIMB_BASE): Karp and Markstein's
+// division, the reciprocal taken to half the quotient's limbs only and the dividend folded into
+// the last step. With Qn = k - 1 quotient limbs, l = floor(Qn / 2) low ones and hq = Qn - l high
+// ones, X is the reciprocal of a's top h = hq + 1 limbs, within 4 units of Y = B^(k+h) / a (from
+// a_h X < B^2h <= a_h (X + 2) and a in [a_h, a_h + 1) B^(k-h)). Then
+//  1. q1 = floor(D1 X / B^(h+2)), D1 the top h + 1 limbs of D: within 5 / B of D / (a B^l), so
+//     q1' = q1 - 1 (0 at least) is below it and r = D - q1' a B^l lies in (0, 3 a B^l);
+//  2. r from D's low k + l + 1 limbs less those of q1' a B^l: r is below B^(k+l+1), so the top
+//     limbs, which cancel, need not be formed;
+//  3. q0 = floor(r1 X / B^(h+1)), r1 = floor(r / B^(k-1)): within 14 / B of r / a, so within one
+//     of floor(r / a), and est = q1' B^l + q0 within one of floor(D / a) = q1' B^l + floor(r / a).
+// The products are of h + 1 by h + 1, hq by k and l + 2 by h + 1 limbs, and the reciprocal of h:
+// about three products of the quotient's length where the whole reciprocal and the whole
+// dividend's product took five.
+void quotientByKarpMarkstein(const Limb* d, const Limb* a, std::size_t k, Limb* est) {
+    const std::size_t quotientLimbs = k - 1;
+    const std::size_t l = quotientLimbs / 2;
+    const std::size_t hq = quotientLimbs - l;
+    const std::size_t h = hq + 1;
+    LimbBuffer x(h + 1);
+    approximateReciprocal(a + (k - h), h, x.data());
+
+    // 1. The high limbs of the quotient, one below the estimate.
+    LimbBuffer high(2 * h + 2);
+    multiply(d + (k + l - 2), h + 1, x.data(), h + 1, high.data());
+    Limb* q1 = high.data() + (h + 2); // h limbs, the top one 0 once lowered
+    if (significantLimbs(q1, h) != 0)
+        decrement(q1, h);
+    assert(q1[hq] == 0);
+
+    // 2. The remainder's low k + l + 1 limbs, which hold it whole.
+    const std::size_t rSize = k + l + 1;
+    LimbBuffer r(rSize);
+    std::copy(d, d + rSize, r.data());
+    LimbBuffer p(hq + k);
+    multiply(q1, hq, a, k, p.data());
+    subtractInPlace(r.data() + l, rSize - l, p.data(), k + 1);
+
+    // 3. The low limbs of the quotient, added to the high ones.
+    LimbBuffer low(l + h + 3);
+    multiply(r.data() + (k - 1), l + 2, x.data(), h + 1, low.data());
+    std::fill(est, est + k, Limb{0});
+    std::copy(q1, q1 + hq, est + l);
+    [[maybe_unused]] const Limb carry = addInPlace(est, k, low.data() + (h + 1), l + 2);
+    assert(carry == 0);
+}
+
+} // namespace
+
+void divideByReciprocal(const Limb* u, std::size_t m, const Limb* v, std::size_t n, Limb* q) {
+    // The quotient of u B by v (B = LIMB_BASE), one guard limb below q's, follows within a few
+    // units from a divisor of k = Q' + 1 limbs (the top limbs of v, or v with zeros below) and
+    // the dividend cut or padded alike: with U = u B cut to Uc and v to Vc (Vc >= B^(k-1)),
+    // U / v lies in (Uc / Vc - 1, Uc / Vc + B^-(k-1)), so q' = floor(U / v) is within one of
+    // floor(Uc / Vc), and the estimate within one of that.
+    const std::size_t quotientSize = m - n + 1;
+    const std::size_t guarded = quotientSize + 1;
+    const std::size_t k = guarded + 1;
+    LimbBuffer divisor(k);
+    LimbBuffer dividend(2 * k - 1);
+    // U = u B: a zero limb below u's.
+    const auto dividendLimb = [u](std::size_t i) { return i == 0 ? Limb{0} : u[i - 1]; };
+    if (n >= k) {
+        const std::size_t dropped = n - k;
+        std::copy(v + dropped, v + n, divisor.data());
+        for (std::size_t i = 0; i < 2 * k - 2; ++i)
+            dividend[i] = dividendLimb(i + dropped);
+    } else {
+        const std::size_t pad = k - n;
+        std::fill(divisor.data(), divisor.data() + pad, Limb{0});
+        std::copy(v, v + n, divisor.data() + pad);
+        for (std::size_t i = 0; i < 2 * k - 2; ++i)
+            dividend[i] = i < pad ? Limb{0} : dividendLimb(i - pad);
+    }
+    const Limb factor = normalisingFactor(divisor[k - 1]);
+    multiplyBySmall(divisor.data(), k, factor);
+    dividend[2 * k - 2] = multiplyBySmall(dividend.data(), 2 * k - 2, factor);
+
+    LimbBuffer estimate(k);
+    quotientByKarpMarkstein(dividend.data(), divisor.data(), k, estimate.data());
+    // The estimate is within 2 of q': when its guard limb lies at least that far from both ends,
+    // every value it may stand for has the same limbs above the guard, which are q.
+    // An estimate of B^(Q+1) (its top limb, above q's, set) stands for q = B^Q - 1 or just below.
+    constexpr Limb MARGIN = 3;
+    const Limb guard = estimate[0];
+    if (estimate[k - 1] != 0) {
+        std::fill(q, q + quotientSize, LIMB_BASE - 1);
+        settleByRemainder(u, m, v, n, q, quotientSize);
+        return;
+    }
+    std::copy(estimate.data() + 1, estimate.data() + 1 + quotientSize, q);
+    if (guard < MARGIN || guard > LIMB_BASE - 1 - MARGIN)
+        settleByRemainder(u, m, v, n, q, quotientSize);
 }
 
 void divide(const Limb* u, std::size_t m, const Limb* v, std::size_t n, Limb* q) {

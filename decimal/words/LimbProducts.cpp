@@ -10,15 +10,23 @@ namespace baseconv::decimal::detail {
 
 Limb multiplyBySmall(Limb* u, std::size_t n, Limb factor) {
     // Each limb product splits on its own: limb i takes the remainder of its own product, the
-    // quotient of the one below (below the factor) and a carry of at most 1.
+    // quotient of the one below (below the factor) and a carry of at most 1. The split is
+    // Shoup's, the factor fixed (V. Shoup, NTL): with w = floor(factor 2^64 / LIMB_BASE), the high
+    // 64 bits of u[i] w fall short of floor(u[i] factor / LIMB_BASE) by at most one, and the low
+    // part, below 2 LIMB_BASE, follows in 64-bit arithmetic.
+    const Limb w = divideByLimbBase(static_cast<Wide>(factor) << 64).quotient;
     Limb high = 0;
     Limb carry = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const LimbQuotient split = divideByLimbBase(static_cast<Wide>(u[i]) * factor);
-        const Limb t = split.remainder + high + carry;
+        Limb quotient = static_cast<Limb>((static_cast<Wide>(u[i]) * w) >> 64);
+        Limb remainder = u[i] * factor - quotient * LIMB_BASE;
+        const bool over = remainder >= LIMB_BASE;
+        quotient += over;
+        remainder -= over ? LIMB_BASE : 0;
+        const Limb t = remainder + high + carry;
         carry = t >= LIMB_BASE;
         u[i] = carry ? t - LIMB_BASE : t;
-        high = split.quotient;
+        high = quotient;
     }
     return high + carry;
 }

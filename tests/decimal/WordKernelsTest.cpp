@@ -380,6 +380,54 @@ TEST(WordKernels, QuotientsByDivisorsAtTheEdges) {
     }
 }
 
+// The reciprocal's path against long division, on limbs, for lengths on both sides of the split
+// of its estimate (divisors longer and shorter than the quotient), and on the dividends whose
+// estimate lands on its guard limb's edges: exact quotients (remainder 0), remainders of v - 1,
+// and quotients of all nines, whose estimate may reach the next power of the base.
+TEST(WordKernels, QuotientsThroughTheReciprocalMatchLongDivision) {
+    std::mt19937_64 random(5);
+    const auto randomLimbs = [&random](std::size_t n, Shape shape) {
+        return limbsOf(operand(random, 2 * n, shape));
+    };
+    for (Shape shape : {Shape::Random, Shape::AllNines, Shape::Sparse, Shape::TopHeavy}) {
+        for (std::size_t n : {2, 3, 4, 5, 9, 16, 17, 40, 41, 97}) {
+            for (std::size_t quotient : {1, 2, 3, 4, 7, 16, 39, 40, 41, 130}) {
+                Limbs v = randomLimbs(n, shape);
+                v.back() = std::max<detail::Limb>(v.back(), 1);
+                for (int kind = 0; kind < 4; ++kind) {
+                    Limbs u = randomLimbs(n + quotient - 1, shape);
+                    if ((kind == 1 || kind == 2) && quotient == 1)
+                        continue;
+                    if (kind == 1 || kind == 2) { // a v or a v + v - 1, a of quotient - 1 limbs
+                        const Limbs a = randomLimbs(quotient - 1, shape);
+                        Limbs product(a.size() + n);
+                        detail::multiply(a.data(), a.size(), v.data(), n, product.data());
+                        if (kind == 2) {
+                            product.push_back(0);
+                            detail::addInPlace(product.data(), product.size(), v.data(), n);
+                            detail::subtractInPlace(product.data(), product.size(),
+                                                    Limbs{1}.data(), 1);
+                        }
+                        product.resize(u.size()); // the limb added for the carry is 0
+                        u = product;
+                    } else if (kind == 3) { // all nines by a power of the base: q = B^Q - 1
+                        u.assign(u.size(), detail::LIMB_BASE - 1);
+                        v.assign(n, 0);
+                        v.back() = 1;
+                    }
+                    Limbs expected(quotient);
+                    Limbs actual(quotient);
+                    detail::divideLong(u.data(), u.size(), v.data(), n, expected.data());
+                    detail::divideByReciprocal(u.data(), u.size(), v.data(), n, actual.data());
+                    ASSERT_EQ(actual, expected)
+                        << quotient << "-limb quotient by " << n << " limbs, kind " << kind
+                        << ", shape " << static_cast<int>(shape);
+                }
+            }
+        }
+    }
+}
+
 // The reciprocal's own bound, a X < BASE^2n <= a (X + 2), on normalised limb arrays of many
 // lengths.
 TEST(WordKernels, ReciprocalsAreWithinTwoUnits) {
