@@ -255,7 +255,8 @@ void divideOnLimbs(const Word* u, std::size_t m, const Word* v, std::size_t n, W
 } // namespace
 
 void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
-    if (n < LIMB_DIVISION && m - n < LIMB_DIVISION)
+    // A divisor of two words is one limb: the short division on limbs is faster.
+    if (n > 2 && n < LIMB_DIVISION && m - n < LIMB_DIVISION)
         divideLong<WordUnits>(u, m, v, n, q);
     else
         divideOnLimbs(u, m, v, n, q);

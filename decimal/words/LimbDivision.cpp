@@ -106,11 +106,14 @@ struct LimbUnits {
 } // namespace
 
 Limb divideBySmall(Limb* u, std::size_t n, Limb v) {
+    // Each step divides remainder LIMB_BASE + u[i] < v LIMB_BASE by v through v's reciprocal,
+    // computed once, instead of a 128-bit division.
+    const InvariantDivisor divisor(v);
     Limb remainder = 0;
     for (std::size_t i = n; i-- > 0;) {
-        const Wide t = static_cast<Wide>(remainder) * LIMB_BASE + u[i];
-        u[i] = static_cast<Limb>(t / v);
-        remainder = static_cast<Limb>(t % v);
+        const LimbQuotient step = divisor.quotient(static_cast<Wide>(remainder) * LIMB_BASE + u[i]);
+        u[i] = step.quotient;
+        remainder = step.remainder;
     }
     return remainder;
 }
