@@ -91,9 +91,9 @@ private:
     static const char* timeUnit() { return "µs"; }
 
     static double median(std::vector<double> values) {
-        values.erase(std::remove_if(values.begin(), values.end(),
-                                    [](double x) { return std::isnan(x); }),
-                     values.end());
+        values.erase(
+            std::remove_if(values.begin(), values.end(), [](double x) { return std::isnan(x); }),
+            values.end());
         if (values.empty())
             return NAN;
         std::sort(values.begin(), values.end());

@@ -111,10 +111,9 @@ double schoolbookOrKaratsuba(std::size_t n, bool square) {
     const auto b = randomUnits<detail::Limb>(n, detail::LIMB_BASE);
     const detail::Limb* y = square ? a.data() : b.data();
     std::vector<detail::Limb> out(2 * n);
-    return medianRatio([&] { detail::methods::schoolbook(a.data(), n, y, n, out.data()); },
-                       [&] {
-                           detail::methods::karatsubaOverSchoolbook(a.data(), n, y, n, out.data());
-                       });
+    return medianRatio(
+        [&] { detail::methods::schoolbook(a.data(), n, y, n, out.data()); },
+        [&] { detail::methods::karatsubaOverSchoolbook(a.data(), n, y, n, out.data()); });
 }
 
 // Products (or squares) of n by n limbs by one step of Karatsuba's method against the transform.
@@ -153,20 +152,20 @@ int main() {
     namespace s = detail::switchover;
     const std::size_t wordProduct =
         switchOver("products, word by word / on limbs (words)", range(8, 32, 1), wordsOrLimbs) - 1;
-    const std::size_t karatsuba = switchOver(
-        "products, schoolbook / Karatsuba (limbs)", range(16, 128, 4),
-        [](std::size_t n) { return schoolbookOrKaratsuba(n, false); });
-    const std::size_t karatsubaSquare = switchOver(
-        "squares, schoolbook / Karatsuba (limbs)", range(16, 128, 8),
-        [](std::size_t n) { return schoolbookOrKaratsuba(n, true); });
-    const std::size_t transform = switchOver(
-        "products, Karatsuba / transform (limbs)", range(96, 640, 16),
-        [](std::size_t n) { return karatsubaOrTransform(n, false); });
-    const std::size_t transformSquare = switchOver(
-        "squares, Karatsuba / transform (limbs)", range(96, 640, 16),
-        [](std::size_t n) { return karatsubaOrTransform(n, true); });
-    const std::size_t limbDivision = switchOver("quotients, on words / on limbs (words)",
-                                                range(2, 12, 1), wordOrLimbDivision);
+    const std::size_t karatsuba =
+        switchOver("products, schoolbook / Karatsuba (limbs)", range(16, 128, 4),
+                   [](std::size_t n) { return schoolbookOrKaratsuba(n, false); });
+    const std::size_t karatsubaSquare =
+        switchOver("squares, schoolbook / Karatsuba (limbs)", range(16, 128, 8),
+                   [](std::size_t n) { return schoolbookOrKaratsuba(n, true); });
+    const std::size_t transform =
+        switchOver("products, Karatsuba / transform (limbs)", range(96, 640, 16),
+                   [](std::size_t n) { return karatsubaOrTransform(n, false); });
+    const std::size_t transformSquare =
+        switchOver("squares, Karatsuba / transform (limbs)", range(96, 640, 16),
+                   [](std::size_t n) { return karatsubaOrTransform(n, true); });
+    const std::size_t limbDivision =
+        switchOver("quotients, on words / on limbs (words)", range(2, 12, 1), wordOrLimbDivision);
     const std::size_t reciprocal = switchOver("quotients, long division / reciprocal (limbs)",
                                               range(16, 160, 8), longOrReciprocal);
 
@@ -177,8 +176,7 @@ int main() {
     std::printf("KARATSUBA_SQUARE_LIMBS = %zu (%zu)\n",
                 std::min(karatsubaSquare, detail::SCHOOLBOOK_LIMIT), s::KARATSUBA_SQUARE_LIMBS);
     std::printf("TRANSFORM_LIMBS = %zu (%zu)\n", transform, s::TRANSFORM_LIMBS);
-    std::printf("TRANSFORM_SQUARE_LIMBS = %zu (%zu)\n", transformSquare,
-                s::TRANSFORM_SQUARE_LIMBS);
+    std::printf("TRANSFORM_SQUARE_LIMBS = %zu (%zu)\n", transformSquare, s::TRANSFORM_SQUARE_LIMBS);
     std::printf("LIMB_DIVISION_WORDS = %zu (%zu)\n", limbDivision, s::LIMB_DIVISION_WORDS);
     std::printf("RECIPROCAL_DIVISION_LIMBS = %zu (%zu)\n", reciprocal,
                 s::RECIPROCAL_DIVISION_LIMBS);
