@@ -117,12 +117,7 @@ void divideLong(benchmark::State& state) {
     }
     setPrecision(saved);
 }
-BENCHMARK(divideLong)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(divideLong)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

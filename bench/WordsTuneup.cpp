@@ -126,6 +126,15 @@ double karatsubaOrTransform(std::size_t n, bool square) {
                        [&] { detail::ntt::multiply(a.data(), n, y, n, out.data()); });
 }
 
+// Products of n by n limbs by the transform on two primes against three.
+double twoOrThreePrimes(std::size_t n) {
+    const auto a = randomUnits<detail::Limb>(n, detail::LIMB_BASE);
+    const auto b = randomUnits<detail::Limb>(n, detail::LIMB_BASE);
+    std::vector<detail::Limb> out(2 * n);
+    return medianRatio([&] { detail::ntt::multiply(a.data(), n, b.data(), n, out.data(), 2); },
+                       [&] { detail::ntt::multiply(a.data(), n, b.data(), n, out.data(), 3); });
+}
+
 // Quotients of 2n by n words, on words against on limbs.
 double wordOrLimbDivision(std::size_t n) {
     const auto u = randomUnits<detail::Word>(2 * n - 1, detail::BASE);
@@ -164,6 +173,12 @@ int main() {
     const std::size_t transformSquare =
         switchOver("squares, Karatsuba / transform (limbs)", range(96, 640, 16),
                    [](std::size_t n) { return karatsubaOrTransform(n, true); });
+    std::vector<std::size_t> transformLengths;
+    for (std::size_t n = 500; n <= 200'000; n = n * 5 / 4)
+        transformLengths.push_back(n);
+    // Not a switch-over: the transform picks the count of primes by the lengths it would take
+    // (words/NumberTheoreticTransform.cpp); this shows that the choice holds.
+    switchOver("products, two primes / three primes (limbs)", transformLengths, twoOrThreePrimes);
     const std::size_t limbDivision =
         switchOver("quotients, on words / on limbs (words)", range(2, 12, 1), wordOrLimbDivision);
     const std::size_t reciprocal = switchOver("quotients, long division / reciprocal (limbs)",

@@ -269,11 +269,9 @@ void wordSchoolbook(const Word* a, std::size_t na, const Word* b, std::size_t nb
 }
 
 void productOnLimbs(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
-    detail::productOnLimbs(
-        a, na, b, nb, out,
-        [](const Limb* x, std::size_t nx, const Limb* y, std::size_t ny, Limb* product) {
-            multiply(x, nx, y, ny, product);
-        });
+    detail::productOnLimbs(a, na, b, nb, out,
+                           [](const Limb* x, std::size_t nx, const Limb* y, std::size_t ny,
+                              Limb* product) { multiply(x, nx, y, ny, product); });
 }
 
 void wordLongDivision(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {

@@ -92,8 +92,8 @@ class InvariantDivisor {
 public:
     explicit InvariantDivisor(Limb d)
         : shift_(std::countl_zero(d)), normalised_(d << shift_),
-          reciprocal_(static_cast<Limb>(
-              ((static_cast<Wide>(~normalised_) << 64) | ~Limb{0}) / normalised_)) {}
+          reciprocal_(static_cast<Limb>(((static_cast<Wide>(~normalised_) << 64) | ~Limb{0}) /
+                                        normalised_)) {}
 
     LimbQuotient quotient(Wide u) const {
         u <<= shift_;

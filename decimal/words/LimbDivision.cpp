@@ -88,8 +88,7 @@ struct LimbUnits {
     // the low part follows in 64-bit arithmetic (it is below 2 LIMB_BASE), one step correcting
     // it: three 64-bit multiplications instead of a 128-bit product and its division.
     struct Row {
-        explicit Row(Limb q)
-            : qhat(q), w(divideByLimbBase(static_cast<Wide>(q) << 64).quotient) {}
+        explicit Row(Limb q) : qhat(q), w(divideByLimbBase(static_cast<Wide>(q) << 64).quotient) {}
         Split split(Limb unit) const {
             Limb high = static_cast<Limb>((static_cast<Wide>(unit) * w) >> 64);
             Limb low = qhat * unit - high * LIMB_BASE;

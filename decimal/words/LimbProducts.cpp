@@ -89,12 +89,37 @@ void sumColumns(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, st
                 Wide* columns) {
     Limb reversed[SCHOOLBOOK_LIMIT];
     std::reverse_copy(b, b + nb, reversed);
-    for (std::size_t k = from; k + 1 < na + nb; ++k) {
-        // a[i] meets b[k - i] = reversed[i + nb - 1 - k].
-        const std::size_t first = k < nb ? 0 : k - nb + 1;
-        const std::size_t last = std::min(k, na - 1);
+    // a[i] meets b[k - i] = reversed[i + nb - 1 - k] in column k, from i = first(k) to last(k).
+    const auto first = [nb](std::size_t k) { return k < nb ? 0 : k - nb + 1; };
+    const auto last = [na](std::size_t k) { return std::min(k, na - 1); };
+    std::size_t k = from;
+    // Columns in pairs: k and k + 1 meet the same a[i] with neighbouring limbs of b, so one pass
+    // over their common range loads each a[i] and each limb of b once for two products.
+    for (; k + 2 < na + nb; k += 2) {
+        const Limb* r = reversed + (nb - 1) - k; // column k; column k + 1 reads r[i - 1]
+        const std::size_t lo = first(k + 1);
+        const std::size_t hi = last(k);
+        Wide sum = 0;
+        Wide next = 0;
+        if (lo <= hi) {
+            Limb previous = r[lo - 1];
+            for (std::size_t i = lo; i <= hi; ++i) {
+                const Limb current = r[i];
+                sum += static_cast<Wide>(a[i]) * current;
+                next += static_cast<Wide>(a[i]) * previous;
+                previous = current;
+            }
+        }
+        if (first(k) < lo)
+            sum += static_cast<Wide>(a[first(k)]) * r[first(k)];
+        if (last(k + 1) > hi)
+            next += static_cast<Wide>(a[last(k + 1)]) * r[last(k + 1) - 1];
+        columns[k] = sum;
+        columns[k + 1] = next;
+    }
+    for (; k + 1 < na + nb; ++k) {
         const Limb* r = reversed + (nb - 1) - k;
-        columns[k] = dotProduct(a + first, r + first, last + 1 - first);
+        columns[k] = dotProduct(a + first(k), r + first(k), last(k) + 1 - first(k));
     }
     columns[na + nb - 1] = 0;
 }

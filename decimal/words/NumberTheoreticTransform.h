@@ -1,8 +1,8 @@
 // Products of long limb arrays by number-theoretic transforms: the limbs (base 10^16) are the
 // coefficients of two polynomials, whose product is their cyclic convolution, computed modulo
 // two or three primes of 62 bits by transforms of lengths 2^k and 3 2^k and put together by the
-// Chinese remainder theorem; the coefficients of the exact convolution then carry into limbs. Not part of
-// the public interface.
+// Chinese remainder theorem; the coefficients of the exact convolution then carry into limbs. Not
+// part of the public interface.
 #pragma once
 
 #include "words/Limb.h"

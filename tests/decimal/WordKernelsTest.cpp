@@ -249,8 +249,8 @@ TEST(WordKernels, TransformsOnTwoAndThreePrimesMatchTheSchoolbookProduct) {
                         << na << " x " << nb << " words, " << primes << " primes, shape "
                         << static_cast<int>(shape);
                     Limbs square(2 * la.size());
-                    detail::ntt::multiply(la.data(), la.size(), la.data(), la.size(),
-                                          square.data(), primes);
+                    detail::ntt::multiply(la.data(), la.size(), la.data(), la.size(), square.data(),
+                                          primes);
                     ASSERT_EQ(wordsOf(square, 2 * na), schoolbookProduct(a, a))
                         << na << " words squared, " << primes << " primes";
                 }
@@ -405,8 +405,8 @@ TEST(WordKernels, QuotientsThroughTheReciprocalMatchLongDivision) {
                         if (kind == 2) {
                             product.push_back(0);
                             detail::addInPlace(product.data(), product.size(), v.data(), n);
-                            detail::subtractInPlace(product.data(), product.size(),
-                                                    Limbs{1}.data(), 1);
+                            detail::subtractInPlace(product.data(), product.size(), Limbs{1}.data(),
+                                                    1);
                         }
                         product.resize(u.size()); // the limb added for the carry is 0
                         u = product;
