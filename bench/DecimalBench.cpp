@@ -117,7 +117,12 @@ void divideLong(benchmark::State& state) {
     }
     setPrecision(saved);
 }
-BENCHMARK(divideLong)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(divideLong)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -4,7 +4,7 @@
 // product of two that resists factoring; baseconv's batch of the 100,000-line mix of
 // classic_bench through the exact engine with -d 16; and baseconv's line handling on short lines
 // of each kind, beside the same lines read and written by GMP alone.
-#include "Batch.h"     // internal: baseconv's batch of lines
+#include "Batch.h" // internal: baseconv's batch of lines
 #include "BigIntOps.h" // internal: the engine's big-integer helpers
 #include "ConversionMix.h"
 #include <baseconv/NumberWriter.h>
