@@ -233,20 +233,34 @@ void multiplyKaratsuba(const Limb* a, std::size_t na, const Limb* b, std::size_t
     half(a, h, b, h, out);
     half(a + h, highA, b + h, highB, out + 2 * h);
 
-    LimbBuffer sumA(h + 1);
-    std::copy(a, a + h, sumA.data());
-    sumA[h] = addInPlace(sumA.data(), h, a + h, highA);
-    LimbBuffer sumB(square ? 0 : h + 1);
+    // One scratch array for the two sums and their product, on the stack for the lengths below
+    // the transform's.
+    StackBuffer<Limb, 1024> scratch(4 * h + 4);
+    Limb* sumA = scratch.data();
+    Limb* sumB = square ? sumA : sumA + (h + 1);
+    Limb* middle = sumA + 2 * (h + 1);
+    std::copy(a, a + h, sumA);
+    sumA[h] = addInPlace(sumA, h, a + h, highA);
     if (!square) {
-        std::copy(b, b + h, sumB.data());
-        sumB[h] = addInPlace(sumB.data(), h, b + h, highB);
+        std::copy(b, b + h, sumB);
+        sumB[h] = addInPlace(sumB, h, b + h, highB);
     }
-    LimbBuffer middle(2 * h + 2);
-    half(sumA.data(), h + 1, square ? sumA.data() : sumB.data(), h + 1, middle.data());
-    subtractInPlace(middle.data(), 2 * h + 2, out, 2 * h);
-    subtractInPlace(middle.data(), 2 * h + 2, out + 2 * h, highA + highB);
+    half(sumA, h + 1, sumB, h + 1, middle);
+    // middle -= z0 + z2 in one pass, the borrow 0 to 2.
+    const std::size_t lowSize = 2 * h;
+    const std::size_t highSize = highA + highB;
+    Limb borrow = 0;
+    for (std::size_t i = 0; i < 2 * h + 2; ++i) {
+        const Limb taken =
+            (i < lowSize ? out[i] : 0) + (i < highSize ? out[2 * h + i] : 0) + borrow;
+        const Limb m = middle[i];
+        // taken < 2 LIMB_BASE + 2, so m - taken + 2 LIMB_BASE >= 0.
+        const Limb t = m + 2 * LIMB_BASE - taken;
+        borrow = 2 - static_cast<Limb>(t >= LIMB_BASE) - static_cast<Limb>(t >= 2 * LIMB_BASE);
+        middle[i] = t - (2 - borrow) * LIMB_BASE;
+    }
     // The middle term is a0 b1 + a1 b0, below B^(na + nb - h): its top limbs are zero.
-    addInPlace(out + h, na + nb - h, middle.data(), significantLimbs(middle.data(), 2 * h + 2));
+    addInPlace(out + h, na + nb - h, middle, significantLimbs(middle, 2 * h + 2));
 }
 
 void multiplyLimbs(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out) {

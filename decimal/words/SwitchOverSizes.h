@@ -18,13 +18,13 @@ inline constexpr std::size_t WORD_PRODUCT_WORDS = 21;
 // Products on limbs: the shorter operand's length, in limbs, from which Karatsuba's method is
 // faster than the schoolbook method; a square has its own (the schoolbook square makes half the
 // partial products), at most 128 (the schoolbook's limit, words/LimbProducts.h).
-inline constexpr std::size_t KARATSUBA_LIMBS = 104;
+inline constexpr std::size_t KARATSUBA_LIMBS = 76;
 inline constexpr std::size_t KARATSUBA_SQUARE_LIMBS = 128;
 
 // Products on limbs: the shorter operand's length, in limbs, from which the number-theoretic
 // transform is faster than Karatsuba's method; a square has its own.
-inline constexpr std::size_t TRANSFORM_LIMBS = 336;
-inline constexpr std::size_t TRANSFORM_SQUARE_LIMBS = 416;
+inline constexpr std::size_t TRANSFORM_LIMBS = 320;
+inline constexpr std::size_t TRANSFORM_SQUARE_LIMBS = 432;
 
 // Quotients: a divisor and a quotient both shorter than this many words divide on words, longer
 // ones on limbs.
@@ -32,6 +32,6 @@ inline constexpr std::size_t LIMB_DIVISION_WORDS = 5;
 
 // Quotients on limbs: the length, in limbs, from which a quotient and a divisor that both reach
 // it are divided through the divisor's reciprocal rather than by long division.
-inline constexpr std::size_t RECIPROCAL_DIVISION_LIMBS = 32;
+inline constexpr std::size_t RECIPROCAL_DIVISION_LIMBS = 24;
 
 } // namespace baseconv::decimal::detail::switchover
