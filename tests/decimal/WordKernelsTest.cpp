@@ -6,6 +6,7 @@
 // against their closed form. Quotients by identity: u = a v + c with c < v gives a, by long
 // division and through Newton's reciprocal alike.
 #include "words/DecimalWords.h"             // internal: the word kernels under test
+#include "words/DigitSums.h"                // internal: the digit runs' sums and differences
 #include "words/DigitsAndWords.h"           // internal: words to limbs and back
 #include "words/LimbDivision.h"             // internal: the limb quotients
 #include "words/LimbProducts.h"             // internal: the limb products
@@ -377,6 +378,63 @@ TEST(WordKernels, QuotientsByDivisorsAtTheEdges) {
         const Words u = operand(random, 3 * nv, Shape::Random);
         const Words q = kernelQuotient(u, power);
         EXPECT_EQ(q, Words(u.begin() + static_cast<std::ptrdiff_t>(nv - 1), u.end())) << nv;
+    }
+}
+
+// Digit by digit from the last, with the carry or borrow: slow and obviously right.
+int plainDigitSum(std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& x,
+                  const std::vector<std::uint8_t>& y, int carry, bool subtract) {
+    for (std::size_t i = x.size(); i-- > 0;) {
+        int t = subtract ? x[i] - y[i] - carry : x[i] + y[i] + carry;
+        carry = subtract ? t < 0 : t > 9;
+        t += subtract ? (carry ? 10 : 0) : (carry ? -10 : 0);
+        out[i] = static_cast<std::uint8_t>(t);
+    }
+    return carry;
+}
+
+// The runs' sums and differences, 8 digits a step or 32 (where the processor has AVX2), against
+// the digit-by-digit sum, on lengths around both steps and on the operands whose carries and
+// borrows run furthest: digit sums of 9 everywhere (a carry passes through the whole run),
+// differences of 0 (a borrow does), and the two mixed in blocks.
+TEST(WordKernels, DigitRunSumsMatchTheDigitByDigitSum) {
+    std::mt19937_64 random(31);
+    std::vector<std::size_t> lengths;
+    for (std::size_t n = 0; n <= 100; ++n)
+        lengths.push_back(n);
+    for (std::size_t n : {127, 128, 129, 1000, 1023})
+        lengths.push_back(n);
+    for (std::size_t n : lengths) {
+        for (int shape = 0; shape < 4; ++shape) {
+            std::vector<std::uint8_t> x(n);
+            std::vector<std::uint8_t> y(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                x[i] = static_cast<std::uint8_t>(random() % 10);
+                const bool runs = shape == 1 || (shape == 3 && (i / 16) % 2 == 0);
+                // shape 1: x + y = 9 and x - y = 0 alternately by operation; 2: nines and zeros
+                y[i] = runs ? x[i] : static_cast<std::uint8_t>(random() % 10);
+                if (shape == 2)
+                    y[i] = static_cast<std::uint8_t>(9 * (random() % 2));
+            }
+            std::vector<std::uint8_t> nineComplement(n);
+            for (std::size_t i = 0; i < n; ++i)
+                nineComplement[i] = static_cast<std::uint8_t>(9 - x[i]);
+            const std::vector<std::uint8_t>& addend = shape == 1 || shape == 3 ? nineComplement : y;
+            for (int carry : {0, 1}) {
+                std::vector<std::uint8_t> expected(n);
+                std::vector<std::uint8_t> actual(n);
+                const int expectedCarry = plainDigitSum(expected, x, addend, carry, false);
+                ASSERT_EQ(detail::addDigitRuns(actual.data(), x.data(), addend.data(), n, carry),
+                          expectedCarry)
+                    << n << " digits, shape " << shape << ", carry " << carry;
+                ASSERT_EQ(actual, expected) << n << " digits, shape " << shape;
+                const int expectedBorrow = plainDigitSum(expected, x, y, carry, true);
+                ASSERT_EQ(detail::subtractDigitRuns(actual.data(), x.data(), y.data(), n, carry),
+                          expectedBorrow)
+                    << n << " digits, shape " << shape << ", borrow " << carry;
+                ASSERT_EQ(actual, expected) << n << " digits, shape " << shape << " (difference)";
+            }
+        }
     }
 }
 
