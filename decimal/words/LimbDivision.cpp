@@ -4,6 +4,7 @@
 #include "words/LimbProducts.h"
 #include "words/LimbSums.h"
 #include "words/LongDivision.h"
+#include "words/NumberTheoreticTransform.h"
 
 #include <algorithm>
 #include <cassert>
@@ -42,6 +43,30 @@ Limb increment(Limb* x, std::size_t n) {
         x[i] = 0;
     }
     return 1;
+}
+
+// --- Modulo B^L - 1 (B = LIMB_BASE), for the wrap-around products ---
+
+// x (nx limbs) mod (B^L - 1) into out (L limbs): the sum of x's pieces of L limbs, what the sum
+// carries past the top added in again at the bottom. The result is below B^L (B^L - 1 stands
+// for 0).
+void foldModulo(const Limb* x, std::size_t nx, std::size_t L, Limb* out) {
+    std::fill(out, out + L, Limb{0});
+    const Limb one = 1;
+    for (std::size_t offset = 0; offset < nx; offset += L) {
+        Limb carry = addInPlace(out, L, x + offset, std::min(L, nx - offset));
+        while (carry != 0)
+            carry = addInPlace(out, L, &one, 1);
+    }
+}
+
+// x (L limbs) -= y (ny <= L limbs) mod (B^L - 1): a borrow out of the top took B^L = (B^L - 1) + 1,
+// one more than the modulus, so one more unit comes off (the value was at least 1 then).
+void subtractModulo(Limb* x, std::size_t L, const Limb* y, std::size_t ny) {
+    const Limb one = 1;
+    Limb borrow = subtractInPlace(x, L, y, ny);
+    while (borrow != 0)
+        borrow = subtractInPlace(x, L, &one, 1);
 }
 
 // The factor that brings the top limb of a divisor to LIMB_BASE / 2 or more without adding a limb.
@@ -144,16 +169,41 @@ void approximateReciprocal(const Limb* a, std::size_t n, Limb* x) {
     LimbBuffer xh(h + 1);
     approximateReciprocal(a + l, h, xh.data());
 
+    // T = LIMB_BASE^(n+h) - a X_h, X_h lowered until T > 0: a X_h lies within 2 B^n of B^(n+h)
+    // (B = LIMB_BASE; a_h X_h < B^2h <= a_h (X_h + 2), a in [a_h, a_h + 1) B^l, X_h <= 2 B^h),
+    // so T is below 2 a after the lowering.
     LimbBuffer t(n + h + 1);
-    multiply(a, n, xh.data(), h + 1, t.data());
-    while (t[n + h] != 0) {
-        decrement(xh.data(), h + 1);
-        subtractInPlace(t.data(), n + h + 1, a, n);
+    const std::size_t wrapped = ntt::transformLength(n + 2);
+    if (ntt::pays(n, h + 1, false) && ntt::wraps(n, h + 1, wrapped) &&
+        wrapped < ntt::transformLength(n + h)) {
+        // a X_h modulo M = B^L - 1, L >= n + 2 (wrap-around): e = a X_h - B^(n+h) lies within
+        // 2 B^n of 0, below M / 2 either way, so its residue tells it: its top limb is 0 when
+        // e >= 0 and B - 1 when e < 0, and then T = -e = M - residue.
+        const std::size_t L = wrapped;
+        LimbBuffer e(L);
+        ntt::multiplyWrapped(a, n, xh.data(), h + 1, L, e.data());
+        LimbBuffer unit(L); // B^(n+h) mod M
+        std::fill(unit.data(), unit.data() + L, Limb{0});
+        unit[(n + h) % L] = 1;
+        subtractModulo(e.data(), L, unit.data(), L);
+        while (e[L - 1] == 0) {
+            decrement(xh.data(), h + 1);
+            subtractModulo(e.data(), L, a, n);
+        }
+        std::fill(t.data(), t.data() + n + h + 1, Limb{0});
+        for (std::size_t i = 0; i < std::min(L, n + h); ++i)
+            t[i] = LIMB_BASE - 1 - e[i];
+    } else {
+        multiply(a, n, xh.data(), h + 1, t.data());
+        while (t[n + h] != 0) {
+            decrement(xh.data(), h + 1);
+            subtractInPlace(t.data(), n + h + 1, a, n);
+        }
+        for (std::size_t i = 0; i < n + h; ++i)
+            t[i] = LIMB_BASE - 1 - t[i];
+        increment(t.data(), n + h);
     }
-    // T = LIMB_BASE^(n+h) - a X_h, below 2 a, taken by its limbs from l on: below 2 LIMB_BASE^h.
-    for (std::size_t i = 0; i < n + h; ++i)
-        t[i] = LIMB_BASE - 1 - t[i];
-    increment(t.data(), n + h);
+    // T taken by its limbs from l on: below 2 LIMB_BASE^h.
     const Limb* tm = t.data() + l;
     const std::size_t tmSize = significantLimbs(tm, n + h - l);
     assert(tmSize <= h + 1);
@@ -226,13 +276,31 @@ void quotientByKarpMarkstein(const Limb* d, const Limb* a, std::size_t k, Limb* 
         decrement(q1, h);
     assert(q1[hq] == 0);
 
-    // 2. The remainder's low k + l + 1 limbs, which hold it whole.
+    // 2. The remainder's low k + l + 1 limbs, which hold it whole: r = w B^l + D_lo with
+    // w = D_hi - q1' a in [0, 3 a), D = D_hi B^l + D_lo. Where the transform pays, w comes from
+    // D_hi and q1' a modulo B^L - 1, L >= k + 2 (wrap-around): w is below that modulus, so its
+    // residue is w itself (the modulus standing for 0), and the product's top limbs, which cancel
+    // against D's, are never formed.
     const std::size_t rSize = k + l + 1;
     LimbBuffer r(rSize);
     std::copy(d, d + rSize, r.data());
-    LimbBuffer p(hq + k);
-    multiply(q1, hq, a, k, p.data());
-    subtractInPlace(r.data() + l, rSize - l, p.data(), k + 1);
+    const std::size_t wrapped = ntt::transformLength(k + 2);
+    if (ntt::pays(k, hq, false) && ntt::wraps(k, hq, wrapped) &&
+        wrapped < ntt::transformLength(hq + k - 1)) {
+        const std::size_t L = wrapped;
+        LimbBuffer w(L);
+        LimbBuffer p(L);
+        foldModulo(d + l, 2 * k - 1 - l, L, w.data());
+        ntt::multiplyWrapped(q1, hq, a, k, L, p.data());
+        subtractModulo(w.data(), L, p.data(), L);
+        if (significantLimbs(w.data() + (k + 1), L - (k + 1)) != 0)
+            std::fill(w.data(), w.data() + L, Limb{0}); // the modulus: w = 0
+        std::copy(w.data(), w.data() + (k + 1), r.data() + l);
+    } else {
+        LimbBuffer p(hq + k);
+        multiply(q1, hq, a, k, p.data());
+        subtractInPlace(r.data() + l, rSize - l, p.data(), k + 1);
+    }
 
     // 3. The low limbs of the quotient, added to the high ones.
     LimbBuffer low(l + h + 3);

@@ -1,5 +1,7 @@
 #include "words/NumberTheoreticTransform.h"
 
+#include "words/LimbSums.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -619,6 +621,42 @@ void multiply(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb
         carryWideConvolution(r[0], r[1], r[2], count, out, na + nb);
     else
         carryConvolution(r[0], r[1], count, out, na + nb);
+}
+
+std::size_t transformLength(std::size_t count) {
+    return lengthFor(count).n;
+}
+
+bool wraps(std::size_t na, std::size_t nb, std::size_t length) {
+    return std::min(na, nb) <= MAX_TERMS && std::max(na, nb) <= length &&
+           lengthFor(length).n == length;
+}
+
+void multiplyWrapped(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
+                     std::size_t length, Limb* out) {
+    assert(wraps(na, nb, length));
+    // The cyclic convolution of the transform's length is the product modulo x^n - 1, whose
+    // coefficients, carried, are the product modulo B^n - 1 once what they carry past the top is
+    // added in again at the bottom (B^n = 1 there). A coefficient still sums at most
+    // min(na, nb) products: each limb of the one operand meets at most one of the other's.
+    const Length shape = lengthFor(length);
+    const std::size_t n = shape.n;
+    const bool square = a == b && na == nb;
+    std::unique_ptr<Limb[]> buffer(new Limb[3 * n + 3]);
+    Limb* r1 = buffer.get();
+    Limb* r2 = r1 + n;
+    Limb* scratch = square ? nullptr : r2 + n;
+    convolve(a, na, b, nb, shape, 0, r1, scratch, loadLimbs);
+    convolve(a, na, b, nb, shape, 1, r2, scratch, loadLimbs);
+    // The carried limbs, and the three they carry past the top, go to the scratch room.
+    Limb* carried = r2 + n;
+    carryConvolution(r1, r2, n, carried, n + 3);
+    std::copy(carried, carried + n, out);
+    Limb carry = addInPlace(out, n, carried + n, 3);
+    while (carry != 0) {
+        const Limb one = 1;
+        carry = addInPlace(out, n, &one, 1);
+    }
 }
 
 } // namespace baseconv::decimal::detail::ntt

@@ -32,4 +32,20 @@ inline bool pays(std::size_t na, std::size_t nb, bool square) {
 void multiply(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out,
               int primes = 0);
 
+// The transform's length for a product of `count` coefficients: the shortest 2^k or 3 2^k that
+// holds them.
+std::size_t transformLength(std::size_t count);
+
+// Whether multiplyWrapped takes na by nb limbs modulo B^length - 1: `length` a transform length
+// that holds both operands, and the shorter within two primes' bound.
+bool wraps(std::size_t na, std::size_t nb, std::size_t length);
+
+// out (length limbs) = a * b mod (B^length - 1), B = LIMB_BASE, by one cyclic convolution of the
+// transform's length (Brent and Zimmermann, "Modern Computer Arithmetic", 2.4.3, wrap-around
+// products): the product's top limbs, which a caller that knows them need not form, cost no
+// transform length. The result is below B^length, B^length - 1 standing for 0.
+// Precondition: wraps(na, nb, length); every limb below LIMB_BASE.
+void multiplyWrapped(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
+                     std::size_t length, Limb* out);
+
 } // namespace baseconv::decimal::detail::ntt

@@ -486,6 +486,34 @@ TEST(WordKernels, QuotientsThroughTheReciprocalMatchLongDivision) {
     }
 }
 
+// Quotients long enough for the transform's wrap-around products (modulo B^L - 1) in the
+// reciprocal's Newton steps and in the quotient's last step, against long division: random ones,
+// exact ones (whose guard limb is 0) and quotients of all nines.
+TEST(WordKernels, LongQuotientsThroughWrapAroundProductsMatchLongDivision) {
+    std::mt19937_64 random(6);
+    for (const auto& [quotient, n] :
+         {std::pair<std::size_t, std::size_t>{700, 700}, {1300, 900}, {1400, 2000}}) {
+        for (int kind = 0; kind < 3; ++kind) {
+            Limbs v = limbsOf(operand(random, 2 * n, Shape::Random));
+            v.back() = std::max<detail::Limb>(v.back(), 1);
+            Limbs u = limbsOf(operand(random, 2 * (n + quotient - 1), Shape::TopHeavy));
+            if (kind == 1) {
+                const Limbs a = limbsOf(operand(random, 2 * (quotient - 1), Shape::Random));
+                u.assign(a.size() + n, 0);
+                detail::multiply(a.data(), a.size(), v.data(), n, u.data());
+            } else if (kind == 2) {
+                u.assign(u.size(), detail::LIMB_BASE - 1);
+            }
+            Limbs expected(quotient);
+            Limbs actual(quotient);
+            detail::divideLong(u.data(), u.size(), v.data(), n, expected.data());
+            detail::divideByReciprocal(u.data(), u.size(), v.data(), n, actual.data());
+            ASSERT_EQ(actual, expected)
+                << quotient << "-limb quotient by " << n << " limbs, kind " << kind;
+        }
+    }
+}
+
 // The reciprocal's own bound, a X < BASE^2n <= a (X + 2), on normalised limb arrays of many
 // lengths.
 TEST(WordKernels, ReciprocalsAreWithinTwoUnits) {
