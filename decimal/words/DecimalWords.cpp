@@ -95,13 +95,16 @@ void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word
 
 namespace {
 
-// High products of operands longer than a short product, and short enough for the limbs' column
-// sums, go on limbs: a quarter of the partial products. The limb columns start a limb below the
-// word `fromWord`'s own, so that every word column they leave out lies below fromWord - 1 and the
-// bound of the word columns holds; the words below fromWord are then cleared.
+// High products of operands of more than 16 words and fewer than HIGH_PRODUCT_LIMBS limbs go on
+// limbs: a quarter of the partial products. The limb columns start a limb below the word
+// `fromWord`'s own, so that every word column they leave out lies below fromWord - 1 and the
+// bound of the word columns holds; the words below fromWord are then cleared. Which columns a high
+// product leaves out depends on the path, so these lengths stay fixed (words/LimbProducts.h).
+constexpr std::size_t HIGH_PRODUCT_ON_WORDS = 16;
+
 bool highProductOnLimbs(std::size_t na, std::size_t nb) {
     const std::size_t shorter = std::min(na, nb);
-    return shorter > SHORT_PRODUCT && limbsForWords(shorter) < SCHOOLBOOK_THRESHOLD;
+    return shorter > HIGH_PRODUCT_ON_WORDS && limbsForWords(shorter) < HIGH_PRODUCT_LIMBS;
 }
 
 void multiplyHighOnLimbs(const Word* a, std::size_t na, const Word* b, std::size_t nb,

@@ -11,8 +11,15 @@
 namespace baseconv::decimal::detail {
 
 // Operands with fewer limbs than this (the shorter of the two) multiply by the schoolbook method
-// (words/SwitchOverSizes.h); it also bounds the high products on limbs.
+// (words/SwitchOverSizes.h).
 inline constexpr std::size_t SCHOOLBOOK_THRESHOLD = switchover::KARATSUBA_LIMBS;
+
+// The word floats' high products (words/DecimalWords.h's multiplyHigh and squareHigh, and the
+// fixed-point splits of float/HighProducts.cpp) go on limbs while the shorter operand has fewer
+// limbs than this. Not a switch-over of speed: a high product leaves out low columns, and on limbs
+// it leaves out others than on words, so the approximations built on it depend on this length.
+// It stays where the functions' approximations were made with it.
+inline constexpr std::size_t HIGH_PRODUCT_LIMBS = 32;
 inline constexpr std::size_t SCHOOLBOOK_SQUARE_THRESHOLD = switchover::KARATSUBA_SQUARE_LIMBS;
 
 // The longest shorter operand the schoolbook method takes (its column sums must stay within the
@@ -26,7 +33,7 @@ void multiply(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb
 // The limbs of a * b from limb `fromLimb` on, computed from the partial products of those
 // columns alone: the column sums below `fromLimb` are left out, which leaves the limbs from
 // fromLimb + 2 on short of the exact product's by at most a carry. The limbs below fromLimb are
-// set to 0. Precondition: 0 < nb, 0 < na, min(na, nb) < SCHOOLBOOK_THRESHOLD, fromLimb < na + nb.
+// set to 0. Precondition: 0 < nb, 0 < na, min(na, nb) <= SCHOOLBOOK_LIMIT, fromLimb < na + nb.
 void multiplyHigh(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
                   std::size_t fromLimb, Limb* out);
 
