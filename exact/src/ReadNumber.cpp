@@ -1,8 +1,6 @@
 #include <baseconv/ExactNumber.h>
 
-#include "BigIntOps.h"
-#include "DigitConversion.h"
-#include "LowestTerms.h"
+#include "LiteralValue.h"
 #include "NumberScanner.h"
 #include "Symbols.h"
 
@@ -20,29 +18,8 @@ constexpr std::size_t SHORT_TEXT = 128;
 // (the last s.periodDigits of them repeat), `denominatorDigits` those after the '/'.
 ExactNumber valueOf(const detail::ScanState& s, const std::uint8_t* digits,
                     const std::vector<std::uint8_t>& denominatorDigits, bool negative, int base) {
-    ExactNumber x;
-    x.negative = negative;
-    const std::size_t fixed = s.numeratorDigits - s.periodDigits;
-    x.numerator = detail::integerFromDigits(digits, fixed, base);
-    const bool plain = s.periodDigits == 0 && denominatorDigits.empty();
-    if (plain) {
-        detail::reduceOverPowerOf(x, base, s.fractionDigits);
-        return x;
-    }
-    // With a period of p digits P after the fixed digits A, f of them after the point:
-    // A / b^f + P / (b^f (b^p - 1)) = (A (b^p - 1) + P) / (b^f (b^p - 1)).
-    x.denominator = power(static_cast<std::uint64_t>(base), s.fractionDigits);
-    if (s.periodDigits != 0) {
-        const BigInt repeat = power(static_cast<std::uint64_t>(base), s.periodDigits) - 1;
-        x.numerator *= repeat;
-        x.numerator += detail::integerFromDigits(digits + fixed, s.periodDigits, base);
-        x.denominator *= repeat;
-    }
-    if (!denominatorDigits.empty())
-        x.denominator *=
-            detail::integerFromDigits(denominatorDigits.data(), denominatorDigits.size(), base);
-    detail::reduce(x);
-    return x;
+    return detail::literalValue(digits, s.numeratorDigits, s.fractionDigits, s.periodDigits, base,
+                                negative, denominatorDigits.data(), denominatorDigits.size());
 }
 
 } // namespace
