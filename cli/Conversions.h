@@ -4,9 +4,13 @@
 
 #include "Options.h"
 
+#include <baseconv/ExactNumber.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace baseconv {
 
@@ -14,12 +18,22 @@ struct Converted {
     bool accepted = true;
     std::string line;    // the output line (empty when rejected)
     std::string message; // why the text was rejected, without "baseconv: " and a line number
+    // The column of the character the message names, as the message counts it (0 for none), and
+    // its 0-based byte offset in the text.
+    std::size_t column = 0;
+    std::size_t offset = 0;
+    // With --steps: the lines of the working, written after the output line.
+    std::vector<std::string> working;
 };
 
 Converted convertText(std::string_view text, const Options& options);
 
 // The two engines.
 Converted convertExact(std::string_view text, const Options& options);
+// The exact engine's reading of a text, an expression in options.from: its value, or what takes
+// the answer's place (the message of a rejected text, or the empty line of a blank one).
+std::variant<exact::ExactNumber, Converted> readExact(std::string_view text,
+                                                      const Options& options);
 Converted convertClassic(std::string_view text, const Options& options);
 
 // Follows a text that arrives in pieces (a long line of a stream) without keeping it, to tell as

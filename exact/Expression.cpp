@@ -1,8 +1,10 @@
 #include <baseconv/Expression.h>
 
 #include "BigIntOps.h"
+#include "ExpressionEvaluation.h"
 #include "ExpressionScanner.h"
 #include "LiteralValue.h"
+#include "PlainReading.h"
 #include "RationalArithmetic.h"
 
 #include <algorithm>
@@ -236,16 +238,29 @@ private:
 
 } // namespace
 
-ExpressionResult evaluate(std::string_view text, int base, const EvaluationLimits& limits) {
-    detail::ExpressionScanner scanner(base);
+namespace detail {
+
+ExpressionResult evaluateExpression(std::string_view text, int base,
+                                    const EvaluationLimits& limits) {
+    ExpressionScanner scanner(base);
     Evaluation evaluation(text.size(), limits);
     scanner.scan(text, evaluation);
     scanner.finish(evaluation);
     if (scanner.fault())
-        return detail::describeFault(*scanner.fault(), scanner.validUtf8());
+        return describeFault(*scanner.fault(), scanner.validUtf8());
     if (evaluation.fault())
-        return detail::describeFault(*evaluation.fault(), scanner.validUtf8());
+        return describeFault(*evaluation.fault(), scanner.validUtf8());
     return std::move(evaluation.result());
+}
+
+} // namespace detail
+
+ExpressionResult evaluate(std::string_view text, int base, const EvaluationLimits& limits) {
+    // A plain number (a sign, one literal, perhaps a whole denominator) has the same value as an
+    // expression: it takes the plain reader's shorter path.
+    return detail::readPlainNumber<ExpressionResult>(text, base, [&](const ReadError&) {
+        return detail::evaluateExpression(text, base, limits);
+    });
 }
 
 struct ExpressionChecker::State {

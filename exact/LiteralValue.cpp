@@ -6,19 +6,14 @@
 
 namespace baseconv::exact::detail {
 
-ExactNumber literalValue(const std::uint8_t* digits, std::size_t count,
-                         std::uint64_t fractionDigits, std::uint64_t periodDigits, int base,
-                         bool negative, const std::uint8_t* denominatorDigits,
-                         std::size_t denominatorCount) {
+ExactNumber literalValueWithPeriod(const std::uint8_t* digits, std::size_t count,
+                                   std::uint64_t fractionDigits, std::uint64_t periodDigits,
+                                   int base, bool negative, const std::uint8_t* denominatorDigits,
+                                   std::size_t denominatorCount) {
     ExactNumber x;
     x.negative = negative;
     const std::size_t fixed = count - periodDigits;
     x.numerator = integerFromDigits(digits, fixed, base);
-    const bool plain = periodDigits == 0 && denominatorCount == 0;
-    if (plain) {
-        reduceOverPowerOf(x, base, fractionDigits);
-        return x;
-    }
     // With a period of p digits P after the fixed digits A, f of them after the point:
     // A / b^f + P / (b^f (b^p - 1)) = (A (b^p - 1) + P) / (b^f (b^p - 1)).
     x.denominator = power(static_cast<std::uint64_t>(base), fractionDigits);
