@@ -29,17 +29,24 @@ void setSignedNumerator(ExactNumber& x, BigInt n) {
     x.numerator = std::move(n);
 }
 
+// The bits of x * y, from above: a product of 1 is the other factor.
+std::uint64_t productBits(const BigInt& x, const BigInt& y) {
+    if (x == 1 || y == 1)
+        return std::max(bitLength(x), bitLength(y));
+    return bitLength(x) + bitLength(y);
+}
+
 // a + (negateB ? -b : b).
 Outcome addSigned(ExactNumber& a, const ExactNumber& b, bool negateB, std::uint64_t maxBits) {
     const bool sameDenominator = a.denominator == b.denominator;
     // a/c + b/c = (a + b) / c; a/c + b/d = (a d + b c) / (c d).
     const std::uint64_t numeratorBits =
         sameDenominator ? std::max(bitLength(a.numerator), bitLength(b.numerator)) + 1
-                        : std::max(bitLength(a.numerator) + bitLength(b.denominator),
-                                   bitLength(b.numerator) + bitLength(a.denominator)) +
+                        : std::max(productBits(a.numerator, b.denominator),
+                                   productBits(b.numerator, a.denominator)) +
                               1;
     const std::uint64_t denominatorBits =
-        sameDenominator ? 0 : bitLength(a.denominator) + bitLength(b.denominator);
+        sameDenominator ? 0 : productBits(a.denominator, b.denominator);
     if (numeratorBits > maxBits || denominatorBits > maxBits)
         return Outcome::TooLarge;
     BigInt bn = signedNumerator(b);
@@ -63,7 +70,7 @@ Outcome multiplyBy(ExactNumber& a, const BigInt& n, const BigInt& d, bool negati
         return Outcome::Done;
     }
     if (a.denominator == 1 && d == 1) {
-        if (bitLength(a.numerator) + bitLength(n) > maxBits)
+        if (productBits(a.numerator, n) > maxBits)
             return Outcome::TooLarge;
         a.numerator *= n;
         a.negative = a.negative != negative;
@@ -83,7 +90,7 @@ Outcome multiplyBy(ExactNumber& a, const BigInt& n, const BigInt& d, bool negati
         bn /= g2;
         ad /= g2;
     }
-    if (bitLength(an) + bitLength(bn) > maxBits || bitLength(ad) + bitLength(bd) > maxBits)
+    if (productBits(an, bn) > maxBits || productBits(ad, bd) > maxBits)
         return Outcome::TooLarge;
     a.numerator = an * bn;
     a.denominator = ad * bd;
@@ -139,7 +146,8 @@ Outcome raise(ExactNumber& a, const ExactNumber& exponent, std::uint64_t maxBits
     const std::uint64_t n = lowWord(exponent.numerator);
     // x^n has floor(n log2 x) + 1 bits, for the larger x of the two terms.
     const double bits =
-        static_cast<double>(n) * std::max(log2Of(a.numerator), log2Of(a.denominator)) + 1;
+        std::floor(static_cast<double>(n) * std::max(log2Of(a.numerator), log2Of(a.denominator))) +
+        1;
     if (bits > static_cast<double>(maxBits))
         return Outcome::TooLarge;
     // Powers of coprime numbers stay coprime: no reduction.

@@ -17,8 +17,8 @@ enum class Outcome {
 };
 
 // a = a + b, a - b, a * b, a / b, a ^ b, in lowest terms; a is unchanged unless Done. The sizes
-// are bounded from the operands' bit lengths before any product is made; maxBits must not
-// exceed MAX_BITS.
+// are bounded from above, within a bit or two, from the operands' bit lengths before any product
+// is made; maxBits must not exceed MAX_BITS.
 Outcome add(ExactNumber& a, const ExactNumber& b, std::uint64_t maxBits);
 Outcome subtract(ExactNumber& a, const ExactNumber& b, std::uint64_t maxBits);
 Outcome multiply(ExactNumber& a, const ExactNumber& b, std::uint64_t maxBits);

@@ -91,10 +91,12 @@ struct ExpressionError {
 using ExpressionResult = std::variant<ExactNumber, ExpressionError>;
 
 struct EvaluationLimits {
-    // The most bits the numerator or the denominator of any value made may have. A result
-    // estimated beyond it is the error TooLarge of its operator. The big integers' own limit
-    // (2^36 bits) holds whatever this says.
-    std::uint64_t maxBits = ~std::uint64_t{0};
+    // The most bits the numerator or the denominator of any value made may have. A result whose
+    // size, bounded from above (within a bit or two) before it is made, is beyond it is the
+    // error TooLarge of its operator. The big integers' own limit (2^36 bits) holds whatever
+    // this says. The default, 2^32 bits, is half a gigabyte a number: a program that knows its
+    // memory sets its own.
+    std::uint64_t maxBits = std::uint64_t{1} << 32;
 };
 
 // Evaluates `text` in `base` (2 to 68). A text with a fault of syntax gives the first one from
