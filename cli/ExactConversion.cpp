@@ -6,6 +6,7 @@
 #include <baseconv/NumberWriter.h>
 #include <baseconv/Working.h>
 
+#include <algorithm>
 #include <iterator>
 #include <variant>
 
@@ -153,10 +154,12 @@ private:
 };
 
 // The size of the numbers an expression may make: a result's digits in base 2 take a byte a
-// bit, and the number itself and the writer's work as much again, within the memory allowed.
+// bit, and the number itself and the writer's work as much again, within the memory allowed;
+// and never more than the evaluator's own default, half a gigabyte a number, which a power
+// takes seconds to make and its digits as much again to write.
 exact::EvaluationLimits limitsOf(const Options& options) {
     exact::EvaluationLimits limits;
-    limits.maxBits = options.memoryLimit / 4;
+    limits.maxBits = std::min(limits.maxBits, options.memoryLimit / 4);
     return limits;
 }
 
