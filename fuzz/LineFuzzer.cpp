@@ -1,8 +1,9 @@
 // Fuzzes baseconv's whole line handling: the first bytes pick the engine and every option
-// (digit budgets up to 10^7, memory limits, grouping, rounding, indicators, several output bases),
+// (digit budgets up to 10^7, memory limits, grouping, rounding, indicators, several output bases,
+// fractions, the working),
 // how the input arrives (pieces of which sizes) and when long lines are checked; the rest is the
 // input. What comes out must be what converting each line alone gives, line by line, each
-// message before its empty line, and one output line for every input line.
+// message before its empty line, and one output line for every input line (its working after it).
 #include "Batch.h"
 #include "Conversions.h"
 
@@ -65,7 +66,9 @@ private:
 Options optionsFrom(const std::uint8_t* h) {
     constexpr std::uint64_t BUDGETS[] = {0,  1,   2,    3,      7,       16,        64,
                                          64, 100, 1000, 10'000, 100'000, 1'000'000, 10'000'000};
-    constexpr std::uint64_t MEMORY[] = {~std::uint64_t{0}, 1 << 20, 64 << 20, 4096};
+    // The most memory stays within what a power may make quickly: an expression's numbers are
+    // bounded by a quarter of it in bits.
+    constexpr std::uint64_t MEMORY[] = {256 << 20, 1 << 20, 64 << 20, 4096};
     Options o;
     o.classic = (h[0] & 1) != 0;
     o.indicators = (h[0] & 2) != 0;
@@ -79,6 +82,8 @@ Options optionsFrom(const std::uint8_t* h) {
         o.grouping = (h[0] >> 5) % 5;
         o.lowerCase = (h[6] & 1) != 0;
         o.memoryLimit = MEMORY[(h[6] >> 1) % std::size(MEMORY)];
+        o.fraction = (h[6] & 8) != 0;
+        o.steps = (h[6] & 16) != 0;
     }
     return o;
 }
@@ -130,6 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected.emplace_back('E',
                                   "baseconv: line " + std::to_string(i + 1) + ": " + c.message);
         expected.emplace_back('O', c.line);
+        for (const std::string& line : c.working)
+            expected.emplace_back('O', line);
         expectedAccepted = expectedAccepted && c.accepted;
     }
     if (allAccepted != expectedAccepted)

@@ -99,9 +99,11 @@ struct EvaluationLimits {
     std::uint64_t maxBits = std::uint64_t{1} << 32;
 };
 
-// Evaluates `text` in `base` (2 to 68). A text with a fault of syntax gives the first one from
-// the left (a fault that only the end shows, such as an unclosed parenthesis, after every other);
-// a text without one gives its value, or the first operation that fails, in the order of
+// Evaluates `text` in `base` (2 to 68). The limits bound the values the operations make, not
+// the literals, whose size is the text's; a plain number as readNumber reads it, its quotient
+// N/D included, is read as readNumber reads it. A text with a fault of syntax gives the first one
+// from the left (a fault that only the end shows, such as an unclosed parenthesis, after every
+// other); a text without one gives its value, or the first operation that fails, in the order of
 // evaluation (the operands first, then left to right among equals). Never throws but for lack of
 // memory. Every text readNumber accepts has the same value here.
 BASECONV_EXACT_API ExpressionResult evaluate(std::string_view text, int base,
