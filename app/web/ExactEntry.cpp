@@ -36,9 +36,10 @@ std::vector<std::string> splitLines(std::string_view text) {
 
 // Converts `text` (length bytes) with baseconv's options, given as its command-line arguments one
 // a line ("-f\n10\n-t\n2,16\n-i"). The reply is one letter and what baseconv would write:
-// "R" and the output line (results separated by tabs, each followed by its indicators under -i),
-// "N" and the message of a rejected number, "U" and the problem of a usage error. The reply stays
-// valid until the next call; exactReplyLength gives its length.
+// "R" and the output line (results separated by tabs, each followed by its indicators under -i;
+// under --steps the working's lines after it, each after a "\n"), "N" and the message of a
+// rejected number, "U" and the problem of a usage error. The reply stays valid until the next
+// call; exactReplyLength gives its length.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* exactConvert(const char* arguments,
                                                          std::size_t argumentsLength,
                                                          const char* text, std::size_t length) {
@@ -54,6 +55,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* exactConvert(const char* arguments,
         const baseconv::Converted converted =
             baseconv::convertExact(std::string_view(text, length), options);
         reply() = converted.accepted ? "R" + converted.line : "N" + converted.message;
+        for (const std::string& line : converted.working)
+            reply() += "\n" + line;
     } else {
         reply() = "U--help and --version convert nothing";
     }
