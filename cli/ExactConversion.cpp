@@ -97,6 +97,8 @@ std::string describe(const exact::ExpressionError& error) {
         return where + ": exponent is not a whole number";
     case Kind::TooLarge:
         return where + ": " + operationOf(error) + " would not fit in memory";
+    case Kind::TooDeep:
+        return where + ": the expression nests too deeply for memory";
     }
     return where;
 }
@@ -153,13 +155,14 @@ private:
     exact::ExpressionChecker checker_;
 };
 
-// The size of the numbers an expression may make: a result's digits in base 2 take a byte a
-// bit, and the number itself and the writer's work as much again, within the memory allowed;
-// and never more than the evaluator's own default, half a gigabyte a number, which a power
-// takes seconds to make and its digits as much again to write.
+// The size of the numbers an expression may make, and of what waits for its evaluation, within
+// the memory allowed: a result's digits in base 2 take a byte a bit, and the number itself and
+// the writer's work as much again. Never more than the evaluator's own defaults: half a
+// gigabyte a number, which a power takes seconds to make and its digits as much again to write.
 exact::EvaluationLimits limitsOf(const Options& options) {
     exact::EvaluationLimits limits;
     limits.maxBits = std::min(limits.maxBits, options.memoryLimit / 4);
+    limits.maxWaitingBytes = std::min(limits.maxWaitingBytes, options.memoryLimit / 4);
     return limits;
 }
 

@@ -82,7 +82,16 @@ NamedCharacter nameOf(const PendingOperator& p) {
     case Operator::Divide:
         named.bytes[0] = '/';
         break;
-    default:
+    case Operator::Negate:
+        named.bytes[0] = '-';
+        break;
+    case Operator::Plus:
+        named.bytes[0] = '+';
+        break;
+    case Operator::Open:
+        named.bytes[0] = '(';
+        break;
+    case Operator::Power:
         break;
     }
     named.codePoint = static_cast<unsigned char>(named.bytes[0]);
@@ -136,7 +145,7 @@ public:
     Evaluation(std::size_t textSize, const EvaluationLimits& limits)
         : longDigits_(textSize > SHORT_TEXT ? textSize : 0),
           digits_(textSize > SHORT_TEXT ? longDigits_.data() : shortDigits_.data()),
-          maxBits_(std::min(limits.maxBits, MAX_BITS)) {}
+          maxBits_(std::min(limits.maxBits, MAX_BITS)), maxWaitingBytes_(limits.maxWaitingBytes) {}
 
     void startLiteral(int base) {
         base_ = base;
@@ -149,7 +158,7 @@ public:
         pushValue(
             detail::literalValue(digits_, count_, fractionDigits, periodDigits, base_, false));
     }
-    void unary(Operator op) { operators_.push({op, false, {}}); }
+    void unary(Operator op, const NamedCharacter& named) { pushOperator(pending(op, named)); }
     void binary(Operator op, const NamedCharacter& named) {
         const int p = precedence(op);
         const bool rightAssociative = op == Operator::Power;
@@ -159,13 +168,13 @@ public:
                 break;
             reduceTop();
         }
-        operators_.push(pending(op, named));
+        pushOperator(pending(op, named));
     }
-    void open() { operators_.push({Operator::Open, false, {}}); }
+    void open(const NamedCharacter& named) { pushOperator(pending(Operator::Open, named)); }
     void close() {
         while (operators_.top().op != Operator::Open)
             reduceTop();
-        operators_.pop();
+        popOperator();
     }
     void end() {
         while (!operators_.empty())
@@ -176,16 +185,40 @@ public:
     ExactNumber& result() { return *top_; }
 
 private:
+    // What a value or an operator waiting takes, counted from above: the stacks may hold twice
+    // their entries, and each number a block of its own.
+    static constexpr std::uint64_t OPERATOR_BYTES = 2 * sizeof(PendingOperator);
+    static constexpr std::uint64_t VALUE_BYTES = 2 * sizeof(ExactNumber) + 64;
+    static std::uint64_t bytesOf(const ExactNumber& x) {
+        return VALUE_BYTES + (bitLength(x.numerator) + bitLength(x.denominator)) / 8;
+    }
+
+    void pushOperator(const PendingOperator& op) {
+        waitingBytes_ += OPERATOR_BYTES;
+        if (!fault_ && waitingBytes_ > maxWaitingBytes_) {
+            NamedCharacter named = nameOf(op);
+            fault_ = detail::ScanFault{ExpressionError::Kind::TooDeep, named};
+        }
+        operators_.push(op);
+    }
+
+    void popOperator() {
+        waitingBytes_ -= OPERATOR_BYTES;
+        operators_.pop();
+    }
+
     void pushValue(ExactNumber&& x) {
-        if (top_)
+        if (top_) {
+            waitingBytes_ += bytesOf(*top_);
             below_.push_back(std::move(*top_));
+        }
         top_.emplace(std::move(x));
     }
 
     // Applies the operator on top to the values it takes.
     void reduceTop() {
         const PendingOperator waiting = operators_.top();
-        operators_.pop();
+        popOperator();
         if (fault_)
             return;
         if (waiting.op == Operator::Negate) {
@@ -196,6 +229,7 @@ private:
             return;
         ExactNumber& right = *top_;
         ExactNumber& left = below_.back();
+        waitingBytes_ -= bytesOf(left);
         Outcome outcome = Outcome::Done;
         switch (waiting.op) {
         case Operator::Add:
@@ -230,6 +264,8 @@ private:
     std::size_t count_ = 0;
     int base_ = 10;
     std::uint64_t maxBits_;
+    std::uint64_t maxWaitingBytes_;
+    std::uint64_t waitingBytes_ = 0;
     SmallStack<PendingOperator, 16> operators_;
     std::vector<ExactNumber> below_;
     std::optional<ExactNumber> top_;

@@ -71,8 +71,8 @@ inline ExpressionError describeFault(const ScanFault& f, bool validUtf8) {
 
 // The sink's calls: startLiteral(base) when a literal starts, or starts again in the base its
 // prefix names (its digits so far are dropped); digit(value) for each digit; endLiteral(
-// fractionDigits, periodDigits) when it ends; unary(op), binary(op, named), open(), close() for
-// the others; end() after the last token of a text without a fault.
+// fractionDigits, periodDigits) when it ends; unary(op, named), binary(op, named), open(named),
+// close() for the others; end() after the last token of a text without a fault.
 class ExpressionScanner {
 public:
     explicit ExpressionScanner(int base)
@@ -270,14 +270,14 @@ private:
             return;
         case '+':
         case '-':
-            sink.unary(c == '-' ? Operator::Negate : Operator::Plus);
             lastToken_ = asciiAt(place, c);
+            sink.unary(c == '-' ? Operator::Negate : Operator::Plus, *lastToken_);
             return;
         case '(':
-            sink.open();
+            lastToken_ = asciiAt(place, c);
+            sink.open(*lastToken_);
             if (depth_++ == 0)
                 outermostOpen_ = place;
-            lastToken_ = asciiAt(place, c);
             return;
         case ')':
             if (!lastToken_)
@@ -593,9 +593,9 @@ struct NoSink {
     void startLiteral(int) {}
     void digit(std::uint8_t) {}
     void endLiteral(std::uint64_t, std::uint64_t) {}
-    void unary(Operator) {}
+    void unary(Operator, const NamedCharacter&) {}
     void binary(Operator, const NamedCharacter&) {}
-    void open() {}
+    void open(const NamedCharacter&) {}
     void close() {}
     void end() {}
 };

@@ -33,7 +33,7 @@ using Kind = exact::ExpressionError::Kind;
 
 bool isEvaluation(Kind kind) {
     return kind == Kind::DivisionByZero || kind == Kind::ZeroToNegativePower ||
-           kind == Kind::ExponentNotWhole || kind == Kind::TooLarge;
+           kind == Kind::ExponentNotWhole || kind == Kind::TooLarge || kind == Kind::TooDeep;
 }
 
 bool sameError(const exact::ExpressionError& a, const exact::ExpressionError& b) {
@@ -77,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Small limits keep each input fast; now and then one of a million bits.
     exact::EvaluationLimits limits;
     limits.maxBits = data[1] < 250 ? 64 + data[1] * 64 : std::uint64_t{1} << 20;
+    limits.maxWaitingBytes = (data[1] & 0x80) != 0 ? 1000 + data[2] * 16 : std::uint64_t{1} << 24;
     const int outBase = MIN_BASE + data[2] % (MAX_BASE - MIN_BASE + 1);
     const std::string text(reinterpret_cast<const char*>(data) + 4, size - 4);
     const std::size_t cut = text.empty() ? 0 : data[3] % (text.size() + 1);

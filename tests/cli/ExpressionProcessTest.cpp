@@ -213,6 +213,15 @@ TEST(ExpressionProcessTest, AResultBeyondMemoryIsThatLinesError) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "\n2\n");
     EXPECT_EQ(run.err, "baseconv: line 1: '*' at column 9: the product would not fit in memory\n");
+
+    // Three million parentheses deep: the line's error, and the run goes on.
+    const ProcessRun deep =
+        shell("ulimit -v 400000; { head -c 3000000 /dev/zero | tr '\\0' '('; printf 1; "
+              "head -c 3000000 /dev/zero | tr '\\0' ')'; printf '\\n7\\n'; } | \"$0\"");
+    EXPECT_EQ(deep.status, 1);
+    EXPECT_EQ(deep.out, "\n7\n");
+    EXPECT_EQ(deep.err.rfind("baseconv: line 1: '(' at column ", 0), 0u) << deep.err;
+    EXPECT_NE(deep.err.find(": the expression nests too deeply for memory\n"), std::string::npos);
 }
 
 // A long line is answered whole, through the evaluator; one whose fault is early is passed over.

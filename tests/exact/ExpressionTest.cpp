@@ -284,7 +284,7 @@ const Rejected REJECTED[] = {
 
 bool isEvaluation(Kind kind) {
     return kind == Kind::DivisionByZero || kind == Kind::ZeroToNegativePower ||
-           kind == Kind::ExponentNotWhole || kind == Kind::TooLarge;
+           kind == Kind::ExponentNotWhole || kind == Kind::TooLarge || kind == Kind::TooDeep;
 }
 
 void expectFault(const ExpressionError& e, const Rejected& c) {
@@ -361,6 +361,34 @@ TEST(ExpressionTest, DeepNestingEvaluates) {
         tower += "^1";
     EXPECT_TRUE(
         exact::sameValue(std::get<ExactNumber>(exact::evaluate(tower, 10)), valueOf("2", 10)));
+}
+
+// What waits for its evaluation is bounded too: parentheses and powers nested beyond the memory
+// allowed are refused at the one that would go beyond.
+TEST(ExpressionTest, NestingBeyondTheLimitIsRefused) {
+    exact::EvaluationLimits limits;
+    limits.maxWaitingBytes = 4096;
+    for (const std::string& text :
+         {std::string(1000, '(') + "1" + std::string(1000, ')'), std::string(1000, '-') + "1"}) {
+        const exact::ExpressionResult r = exact::evaluate(text, 10, limits);
+        ASSERT_TRUE(std::holds_alternative<ExpressionError>(r));
+        const ExpressionError& e = std::get<ExpressionError>(r);
+        EXPECT_EQ(e.kind, Kind::TooDeep);
+        EXPECT_EQ(e.character, text.substr(0, 1));
+        EXPECT_GT(e.column, 10u);
+        EXPECT_LT(e.column, 1000u);
+    }
+    std::string tower = "2";
+    for (int i = 0; i < 1000; ++i)
+        tower += "^1";
+    const exact::ExpressionResult r = exact::evaluate(tower, 10, limits);
+    ASSERT_TRUE(std::holds_alternative<ExpressionError>(r));
+    EXPECT_EQ(std::get<ExpressionError>(r).character, "^");
+    // A long sum waits for nothing.
+    std::string sum = "1";
+    for (int i = 0; i < 100'000; ++i)
+        sum += "+1";
+    EXPECT_TRUE(std::holds_alternative<ExactNumber>(exact::evaluate(sum, 10, limits)));
 }
 
 // A result beyond the limit is refused at its operator, before it is made; a product's size is

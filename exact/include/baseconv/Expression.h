@@ -27,7 +27,8 @@
 // estimated from its operands (a power's from the exponent times the base's length), and one
 // beyond the limit is that text's error, so that no text can make a number that does not fit
 // in memory. The work is otherwise in proportion to the text and the numbers it makes; memory,
-// to the text's length, the nesting of parentheses included, and the numbers.
+// to the text's length, the nesting of parentheses included (bounded as the limits say), and the
+// numbers.
 //
 // Threads: keeps no state; any number of threads may evaluate at once.
 #pragma once
@@ -69,6 +70,7 @@ struct ExpressionError {
         ZeroToNegativePower, // a '^' raising zero to a negative power
         ExponentNotWhole,    // a '^' whose exponent is not a whole number
         TooLarge,            // an operation whose result would be beyond the size limit
+        TooDeep, // an operator or a '(' whose operands waiting would be beyond the memory limit
     };
     Kind kind;
     // 1-based, in characters when the text is valid UTF-8, else in bytes; 0 when the text holds
@@ -97,6 +99,10 @@ struct EvaluationLimits {
     // this says. The default, 2^32 bits, is half a gigabyte a number: a program that knows its
     // memory sets its own.
     std::uint64_t maxBits = std::uint64_t{1} << 32;
+    // The most memory, in bytes, the operands and operators waiting for their evaluation may take
+    // (each open parenthesis and each right-associative power holds some): beyond it the error
+    // TooDeep of the operator or '(' that would add to them.
+    std::uint64_t maxWaitingBytes = std::uint64_t{1} << 30;
 };
 
 // Evaluates `text` in `base` (2 to 68). The limits bound the values the operations make, not
