@@ -8,10 +8,7 @@
 #include <utility>
 #include <variant>
 
-using baseconv::BaseOutOfRange;
-using baseconv::ConversionOutcome;
-using baseconv::ConversionResult;
-using baseconv::runConversion;
+namespace baseconv::app {
 
 namespace {
 
@@ -179,3 +176,5 @@ void Commands::showInstructions() {
 int& Commands::baseOf(const BasePanel& panel) {
     return panel.isInput ? inputBase_ : outputBase_;
 }
+
+} // namespace baseconv::app

@@ -10,6 +10,8 @@ namespace baseconv {
 struct ConversionResult;
 }
 
+namespace baseconv::app {
+
 struct BasePanel;
 
 class Commands {
@@ -46,10 +48,12 @@ private:
     // each conversion reports that.
     void readOtherBase(const BasePanel& panel);
     void requestConversion();
-    void showIndicators(const baseconv::ConversionResult& result);
+    void showIndicators(const ConversionResult& result);
     int& baseOf(const BasePanel& panel);
 
     ControlPanel& panel_;
     int inputBase_ = INITIAL_INPUT_BASE;
     int outputBase_ = INITIAL_OUTPUT_BASE;
 };
+
+} // namespace baseconv::app

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace baseconv::app {
+
 class ControlPanel {
 public:
     virtual ~ControlPanel() = default;
@@ -23,3 +25,5 @@ public:
     // when the box closes, its own message loop dispatching the window's commands meanwhile.
     virtual void showMessage(const std::string& title, const std::string& text) = 0;
 };
+
+} // namespace baseconv::app

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace baseconv::app {
+
 // Window style bits.
 inline constexpr std::uint32_t STYLE_CHILD = 0x40000000;
 inline constexpr std::uint32_t STYLE_VISIBLE = 0x10000000;
@@ -168,3 +170,5 @@ inline constexpr int INITIAL_INPUT_BASE = 10;
 inline constexpr int INITIAL_OUTPUT_BASE = 16;
 inline constexpr Control INITIAL_INPUT_BUTTON = Control::inDecimal;
 inline constexpr Control INITIAL_OUTPUT_BUTTON = Control::outHexadecimal;
+
+} // namespace baseconv::app

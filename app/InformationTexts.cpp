@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace baseconv::app {
+
 namespace {
 
 constexpr int SYMBOL_TABLE_LINES = 10;
@@ -65,12 +67,12 @@ std::string symbolTableText() {
     for (int line = 0; line < SYMBOL_TABLE_LINES; ++line) {
         if (line > 0)
             text += '\n';
-        for (int value = line; value < baseconv::SYMBOL_COUNT; value += SYMBOL_TABLE_LINES) {
+        for (int value = line; value < SYMBOL_COUNT; value += SYMBOL_TABLE_LINES) {
             if (value > line)
                 text += '\t';
             text += std::to_string(value);
             text += '-';
-            text += baseconv::digitSymbol(value);
+            text += digitSymbol(value);
         }
     }
     return text;
@@ -85,3 +87,5 @@ std::string instructionsText() {
     }
     return text;
 }
+
+} // namespace baseconv::app

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace baseconv::app {
+
 inline constexpr const char* SYMBOL_TABLE_TITLE = "Symbol Table";
 inline constexpr const char* INSTRUCTIONS_TITLE = "Instructions Kaz Version 2.0 9/2004";
 inline constexpr const char* FULL_RESULT_TITLE = "Full Result";
@@ -13,3 +15,5 @@ std::string symbolTableText();
 
 // The 31 lines of the instructions, joined by line feeds, no line feed after the last.
 std::string instructionsText();
+
+} // namespace baseconv::app

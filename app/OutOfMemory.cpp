@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+namespace baseconv::app {
+
 namespace {
 
 [[noreturn]] void outOfMemory() {
@@ -16,3 +18,5 @@ namespace {
 void installOutOfMemoryHandler() {
     std::set_new_handler(outOfMemory);
 }
+
+} // namespace baseconv::app

@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstddef>
 
+namespace baseconv::app {
+
 namespace {
 
 bool isWhiteSpace(char c) {
@@ -35,3 +37,5 @@ int textToInt(std::string_view text) {
         return static_cast<int>(value);
     return value < -static_cast<long long>(INT_MAX) ? INT_MAX : static_cast<int>(-value);
 }
+
+} // namespace baseconv::app

@@ -18,6 +18,8 @@
 #include <vector>
 
 using namespace baseconv;
+using baseconv::conversions::convertExact;
+using baseconv::conversions::Options;
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The conversions the benchmarks time: integers, short fractions and the slow cases (the longest
-// fractions into the bases of highest precision). convert_bench and convert_medians, the runner
+// fractions into the bases of highest precision). classic_bench and classic_medians, the runner
 // for builds without Google Benchmark (WebAssembly), time the same texts under the same names.
 #pragma once
 

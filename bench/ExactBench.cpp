@@ -2,11 +2,11 @@
 // binary: integers of 10^3 to 10^6 decimal digits in bases 2, 3, 16, 62 and 68 (GMP has no base
 // above 62); the period of fractions with 10^4-digit denominators, of 40-digit primes and of a
 // product of two that resists factoring; baseconv's batch of the 100,000-line mix of
-// convert_bench through the exact engine with -d 16; and baseconv's line handling on short lines
+// classic_bench through the exact engine with -d 16; and baseconv's line handling on short lines
 // of each kind, beside the same lines read and written by GMP alone; short expressions, through
 // the line handling and evaluated alone.
-#include "Batch.h"
-#include "BigIntOps.h"
+#include "Batch.h" // internal: baseconv's batch of lines
+#include "BigIntOps.h" // internal: the engine's big-integer helpers
 #include "ConversionMix.h"
 #include <baseconv/Expression.h>
 #include <baseconv/NumberWriter.h>
@@ -114,7 +114,7 @@ BENCHMARK(BM_ExactPeriod)
 void BM_ExactBatchMix(benchmark::State& state) {
     constexpr int totalLines = 100'000;
     const std::vector<std::string> inputs = mixBatches(totalLines);
-    std::vector<baseconv::Options> options(inputs.size());
+    std::vector<conversions::Options> options(inputs.size());
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         options[i].from = mix()[i].inBase;
         options[i].to = {mix()[i].outBase};
@@ -126,7 +126,7 @@ void BM_ExactBatchMix(benchmark::State& state) {
             std::istringstream in(inputs[i]);
             std::ostringstream out;
             std::ostringstream err;
-            baseconv::convertLines(in, options[i], false, out, err);
+            cli::convertLines(in, options[i], false, out, err);
             benchmark::DoNotOptimize(out.str().size());
         }
         lines += static_cast<long>(inputs.size()) * (totalLines / static_cast<long>(inputs.size()));
@@ -148,7 +148,7 @@ void BM_ExactLargeDenominator(benchmark::State& state) {
 BENCHMARK(BM_ExactLargeDenominator)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The lines in blocks of 64 KB, as reads of a file give them.
-class BlockSource : public baseconv::ByteSource {
+class BlockSource : public cli::ByteSource {
 public:
     explicit BlockSource(const std::string& input) : input_(input) {}
     std::string_view read() override {
@@ -178,12 +178,12 @@ std::string manyLines(const char* line) {
 void BM_BaseconvShortLines(benchmark::State& state) {
     const std::string input = manyLines(SHORT_LINES[state.range(0)]);
     const int null = open("/dev/null", O_WRONLY);
-    baseconv::Options options;
+    conversions::Options options;
     for (auto _ : state) {
         BlockSource in(input);
-        baseconv::FileLineSink out(null, false);
-        baseconv::FileLineSink err(null, false);
-        benchmark::DoNotOptimize(baseconv::convertLines(in, options, out, err));
+        cli::FileLineSink out(null, false);
+        cli::FileLineSink err(null, false);
+        benchmark::DoNotOptimize(cli::convertLines(in, options, out, err));
     }
     close(null);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * LINES);

@@ -16,14 +16,19 @@
 #endif
 #include <unistd.h>
 
+namespace baseconv::cli {
+
 namespace {
+
+using conversions::Command;
+using conversions::Options;
 
 constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
 
 // What running out of memory needs to report: the results made but not yet written, and the
 // line being converted (0 for the NUMBER arguments).
-baseconv::FileLineSink* g_output = nullptr;
+FileLineSink* g_output = nullptr;
 std::uint64_t g_currentLine = 0;
 
 void writeAll(int fd, const char* text, std::size_t size) {
@@ -79,19 +84,18 @@ void release(void* p, std::size_t) {
 }
 #endif
 
-int writeError(const baseconv::FileLineSink& out, baseconv::FileLineSink& err) {
+int writeError(const FileLineSink& out, FileLineSink& err) {
     err.writeLine("baseconv: write error: " + out.error());
     return EXIT_FAILED;
 }
 
-bool convert(const baseconv::Options& options, baseconv::FileLineSink& out,
-             baseconv::FileLineSink& err) {
+bool convert(const Options& options, FileLineSink& out, FileLineSink& err) {
     if (!options.numbers.empty())
-        return baseconv::convertArguments(options, out, err);
-    baseconv::FileByteSource in(STDIN_FILENO);
-    baseconv::LineReading reading;
+        return convertArguments(options, out, err);
+    FileByteSource in(STDIN_FILENO);
+    LineReading reading;
     reading.currentLine = &g_currentLine;
-    const bool accepted = baseconv::convertLines(in, options, out, err, reading);
+    const bool accepted = convertLines(in, options, out, err, reading);
     if (in.failed()) {
         out.flush();
         err.writeLine("baseconv: read error: " + in.error());
@@ -100,10 +104,10 @@ bool convert(const baseconv::Options& options, baseconv::FileLineSink& out,
     return accepted;
 }
 
-int run(baseconv::Options options) {
-    options.memoryLimit = baseconv::usableMemory();
-    baseconv::FileLineSink out(STDOUT_FILENO, isatty(STDOUT_FILENO) == 1);
-    baseconv::FileLineSink err(STDERR_FILENO, true);
+int run(Options options) {
+    options.memoryLimit = usableMemory();
+    FileLineSink out(STDOUT_FILENO, isatty(STDOUT_FILENO) == 1);
+    FileLineSink err(STDERR_FILENO, true);
     g_output = &out;
     const bool accepted = convert(options, out, err);
     const bool written = out.flush();
@@ -114,29 +118,36 @@ int run(baseconv::Options options) {
 }
 
 int show(const std::string& text) {
-    baseconv::FileLineSink out(STDOUT_FILENO, false);
-    baseconv::FileLineSink err(STDERR_FILENO, true);
+    FileLineSink out(STDOUT_FILENO, false);
+    FileLineSink err(STDERR_FILENO, true);
     return out.write(text) ? 0 : writeError(out, err);
+}
+
+// The command line's answer: the conversions, the help or the version, or the usage error.
+int runCommand(const std::vector<std::string>& arguments) {
+    const Command command = conversions::parseCommandLine(arguments);
+    if (const auto* options = std::get_if<Options>(&command))
+        return run(*options);
+    if (std::holds_alternative<conversions::ShowHelp>(command))
+        return show(conversions::HELP);
+    if (std::holds_alternative<conversions::ShowVersion>(command))
+        return show("baseconv " BASECONV_VERSION_STRING "\n");
+    FileLineSink err(STDERR_FILENO, true);
+    err.write("baseconv: " + std::get<conversions::UsageError>(command).problem + "\n" +
+              conversions::USAGE + "Try 'baseconv --help' for more information.\n");
+    return EXIT_USAGE;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
-    std::set_new_handler(outOfMemory);
-#if !defined(BASECONV_BIGINT_BOOST)
-    mp_set_memory_functions(allocate, reallocate, release);
-#endif
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const baseconv::Command command = baseconv::parseCommandLine(arguments);
+} // namespace baseconv::cli
 
-    if (const auto* options = std::get_if<baseconv::Options>(&command))
-        return run(*options);
-    if (std::holds_alternative<baseconv::ShowHelp>(command))
-        return show(baseconv::HELP);
-    if (std::holds_alternative<baseconv::ShowVersion>(command))
-        return show("baseconv " BASECONV_VERSION_STRING "\n");
-    baseconv::FileLineSink err(STDERR_FILENO, true);
-    err.write("baseconv: " + std::get<baseconv::UsageError>(command).problem + "\n" +
-              baseconv::USAGE + "Try 'baseconv --help' for more information.\n");
-    return EXIT_USAGE;
+int main(int argc, char** argv) {
+    std::set_new_handler(baseconv::cli::outOfMemory);
+#if !defined(BASECONV_BIGINT_BOOST)
+    mp_set_memory_functions(baseconv::cli::allocate, baseconv::cli::reallocate,
+                            baseconv::cli::release);
+#endif
+    return baseconv::cli::runCommand(
+        std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
 }

@@ -5,7 +5,13 @@
 #include <cstring>
 #include <memory>
 
-namespace baseconv {
+namespace baseconv::cli {
+
+using conversions::Converted;
+using conversions::convertText;
+using conversions::LineCheck;
+using conversions::lineCheck;
+using conversions::Options;
 
 namespace {
 
@@ -183,4 +189,4 @@ bool convertLines(std::istream& in, const Options& options, bool flushEachLine, 
     return convertLines(source, options, output, errors);
 }
 
-} // namespace baseconv
+} // namespace baseconv::cli

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <iosfwd>
 
-namespace baseconv {
+namespace baseconv::cli {
 
 // Converts the NUMBER arguments in order. True when every one was accepted. Stops at the first
 // failed write of `out`.
-bool convertArguments(const Options& options, LineSink& out, LineSink& err);
+bool convertArguments(const conversions::Options& options, LineSink& out, LineSink& err);
 
 struct LineReading {
     // A line longer than this is checked as it arrives, so that one already known to be rejected
@@ -29,11 +29,11 @@ struct LineReading {
 // read: `out` is flushed before every read, which may wait for input, and before every message,
 // so that results and messages keep their order where both go to one file. True when every line
 // was accepted. Stops at the first failed write of `out`.
-bool convertLines(ByteSource& in, const Options& options, LineSink& out, LineSink& err,
+bool convertLines(ByteSource& in, const conversions::Options& options, LineSink& out, LineSink& err,
                   const LineReading& reading = {});
 
 // The same over streams in memory; with flushEachLine the output is flushed after every line.
-bool convertLines(std::istream& in, const Options& options, bool flushEachLine, std::ostream& out,
-                  std::ostream& err);
+bool convertLines(std::istream& in, const conversions::Options& options, bool flushEachLine,
+                  std::ostream& out, std::ostream& err);
 
-} // namespace baseconv
+} // namespace baseconv::cli

@@ -12,7 +12,7 @@
 #include <unistd.h>
 #endif
 
-namespace baseconv {
+namespace baseconv::cli {
 
 namespace {
 
@@ -99,4 +99,4 @@ bool StreamLineSink::flush() {
     return static_cast<bool>(out_);
 }
 
-} // namespace baseconv
+} // namespace baseconv::cli

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace baseconv {
+namespace baseconv::cli {
 
 class ByteSource {
 public:
@@ -89,4 +89,4 @@ private:
     bool flushEachLine_;
 };
 
-} // namespace baseconv
+} // namespace baseconv::cli

@@ -10,7 +10,7 @@
 #include <unistd.h>
 #endif
 
-namespace baseconv {
+namespace baseconv::cli {
 
 std::uint64_t usableMemory() {
     std::uint64_t usable = std::numeric_limits<std::uint64_t>::max();
@@ -33,4 +33,4 @@ std::uint64_t usableMemory() {
     return usable;
 }
 
-} // namespace baseconv
+} // namespace baseconv::cli

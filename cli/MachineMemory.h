@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-namespace baseconv {
+namespace baseconv::cli {
 
 // The machine's physical memory, or less where the process is limited (ulimit -v, ulimit -d):
 // a result needing more could never be made. The largest value when nothing can be found.
 std::uint64_t usableMemory();
 
-} // namespace baseconv
+} // namespace baseconv::cli

@@ -8,7 +8,7 @@
 using namespace baseconv;
 
 int main() {
-    installOutOfMemoryHandler();
+    baseconv::app::installOutOfMemoryHandler();
     const BigDecimal one(1), two(2), three(3), seven(7);
     std::printf("precision        %d\n", getPrecision());
     std::printf("1 / 7            %s\n", (one / seven).toString().c_str());

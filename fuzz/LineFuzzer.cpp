@@ -4,7 +4,7 @@
 // how the input arrives (pieces of which sizes) and when long lines are checked; the rest is the
 // input. What comes out must be what converting each line alone gives, line by line, each
 // message before its empty line, and one output line for every input line (its working after it).
-#include "Batch.h"
+#include "Batch.h" // internal: baseconv's line runs
 #include "Conversions.h"
 
 #include <baseconv/Digits.h>
@@ -18,6 +18,8 @@
 #include <vector>
 
 using namespace baseconv;
+using namespace baseconv::cli;
+using namespace baseconv::conversions;
 
 namespace {
 

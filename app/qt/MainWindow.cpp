@@ -17,6 +17,8 @@
 #include <cstddef>
 #include <cstring>
 
+using namespace baseconv::app;
+
 namespace {
 
 bool hasStyle(const ControlSpec& row, std::uint32_t bits) {

@@ -16,24 +16,25 @@ public:
     // and a caption of 19 pixels, the room the control table is laid out in.
     static constexpr int FRAME_WIDTH = 3;
     static constexpr int CAPTION_HEIGHT = 19;
-    static constexpr int CLIENT_WIDTH = WINDOW_WIDTH - 2 * FRAME_WIDTH;
-    static constexpr int CLIENT_HEIGHT = WINDOW_HEIGHT - 2 * FRAME_WIDTH - CAPTION_HEIGHT;
+    static constexpr int CLIENT_WIDTH = baseconv::app::WINDOW_WIDTH - 2 * FRAME_WIDTH;
+    static constexpr int CLIENT_HEIGHT =
+        baseconv::app::WINDOW_HEIGHT - 2 * FRAME_WIDTH - CAPTION_HEIGHT;
 
     MainWindow();
 
     // The widget of a control; its object name is the control's handle name.
-    QWidget* widget(Control control) const;
-    const Commands& commands() const { return commands_; }
+    QWidget* widget(baseconv::app::Control control) const;
+    const baseconv::app::Commands& commands() const { return commands_; }
 
 protected:
     // Closing the window ends the program, also while message boxes are open.
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* createControl(const ControlSpec& row);
-    void connectControl(const ControlSpec& row, QWidget* widget);
+    QWidget* createControl(const baseconv::app::ControlSpec& row);
+    void connectControl(const baseconv::app::ControlSpec& row, QWidget* widget);
 
     Widgets widgets_{};
     WidgetPanel panel_;
-    Commands commands_;
+    baseconv::app::Commands commands_;
 };

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstddef>
 
+using namespace baseconv::app;
+
 namespace {
 
 QString fromBytes(const std::string& text) {

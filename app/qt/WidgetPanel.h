@@ -11,9 +11,9 @@
 #include <array>
 #include <vector>
 
-using Widgets = std::array<QWidget*, CONTROL_COUNT>;
+using Widgets = std::array<QWidget*, baseconv::app::CONTROL_COUNT>;
 
-class WidgetPanel : public ControlPanel {
+class WidgetPanel : public baseconv::app::ControlPanel {
 public:
     explicit WidgetPanel(const Widgets& widgets);
     // Closes the message boxes still open: they have no owner that would.
@@ -21,14 +21,14 @@ public:
     WidgetPanel(const WidgetPanel&) = delete;
     WidgetPanel& operator=(const WidgetPanel&) = delete;
 
-    std::string text(Control control, int maxChars) override;
-    void setText(Control control, const std::string& text) override;
-    bool isChecked(Control control) override;
-    void setChecked(Control control, bool checked) override;
+    std::string text(baseconv::app::Control control, int maxChars) override;
+    void setText(baseconv::app::Control control, const std::string& text) override;
+    bool isChecked(baseconv::app::Control control) override;
+    void setChecked(baseconv::app::Control control, bool checked) override;
     void showMessage(const std::string& title, const std::string& text) override;
 
 private:
-    QWidget* widget(Control control) const;
+    QWidget* widget(baseconv::app::Control control) const;
 
     const Widgets& widgets_;
     std::vector<QPointer<InformationBox>> boxes_;

@@ -42,7 +42,7 @@ QStringList argumentsOf(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    installOutOfMemoryHandler();
+    baseconv::app::installOutOfMemoryHandler();
     QCoreApplication::setApplicationName(QStringLiteral("baseconverter"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BASECONV_VERSION_STRING));
     Options options;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 
+using namespace baseconv::app;
+
 namespace {
 
 int indexOf(Control control) {

@@ -7,17 +7,17 @@
 
 #include <array>
 
-class DomPanel : public ControlPanel {
+class DomPanel : public baseconv::app::ControlPanel {
 public:
-    std::string text(Control control, int maxChars) override;
-    void setText(Control control, const std::string& text) override;
+    std::string text(baseconv::app::Control control, int maxChars) override;
+    void setText(baseconv::app::Control control, const std::string& text) override;
     // The marks are kept here: a browser marks a radio button as soon as it is clicked, before
     // the command handling has seen the click, so the element cannot tell what was marked before.
-    bool isChecked(Control control) override;
-    void setChecked(Control control, bool checked) override;
+    bool isChecked(baseconv::app::Control control) override;
+    void setChecked(baseconv::app::Control control, bool checked) override;
     // Non-modal: returns at once, the window stays usable and further boxes open beside it.
     void showMessage(const std::string& title, const std::string& text) override;
 
 private:
-    std::array<bool, CONTROL_COUNT> marks_{};
+    std::array<bool, baseconv::app::CONTROL_COUNT> marks_{};
 };

@@ -14,6 +14,8 @@
 #include <variant>
 #include <vector>
 
+namespace conversions = baseconv::conversions;
+
 namespace {
 
 // The last reply, kept until the next call so that the worker can copy it out.
@@ -43,17 +45,17 @@ std::vector<std::string> splitLines(std::string_view text) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* exactConvert(const char* arguments,
                                                          std::size_t argumentsLength,
                                                          const char* text, std::size_t length) {
-    const baseconv::Command command =
-        baseconv::parseCommandLine(splitLines(std::string_view(arguments, argumentsLength)));
-    if (const auto* usage = std::get_if<baseconv::UsageError>(&command)) {
+    const conversions::Command command =
+        conversions::parseCommandLine(splitLines(std::string_view(arguments, argumentsLength)));
+    if (const auto* usage = std::get_if<conversions::UsageError>(&command)) {
         reply() = "U" + usage->problem;
-    } else if (const auto* given = std::get_if<baseconv::Options>(&command)) {
+    } else if (const auto* given = std::get_if<conversions::Options>(&command)) {
         // A budget whose digits the page's memory could never hold is that number's error, as
         // in baseconv, rather than the worker's end.
-        baseconv::Options options = *given;
+        conversions::Options options = *given;
         options.memoryLimit = emscripten_get_heap_max();
-        const baseconv::Converted converted =
-            baseconv::convertExact(std::string_view(text, length), options);
+        const conversions::Converted converted =
+            conversions::convertExact(std::string_view(text, length), options);
         reply() = converted.accepted ? "R" + converted.line : "N" + converted.message;
         for (const std::string& line : converted.working)
             reply() += "\n" + line;
@@ -79,6 +81,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* exactSymbols() {
 }
 
 int main() {
-    installOutOfMemoryHandler();
+    baseconv::app::installOutOfMemoryHandler();
     return 0;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+using namespace baseconv::app;
+
 namespace {
 
 bool hasStyle(const ControlSpec& row, std::uint32_t bits) {

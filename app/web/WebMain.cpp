@@ -7,6 +7,8 @@
 
 #include <emscripten/emscripten.h>
 
+using namespace baseconv::app;
+
 namespace {
 
 Commands& commands() {
@@ -28,7 +30,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void baseconverterCommand(int id, int notificati
 // Draws the window and sets the start state; the runtime stays when main returns, and the page's
 // events call in from then on.
 int main() {
-    installOutOfMemoryHandler();
+    baseconv::app::installOutOfMemoryHandler();
     createPageWindow();
     commands().start();
     return 0;

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+using namespace baseconv::app;
+
 // The control table writes its styles and notification codes as plain numbers; they must be the
 // very bits Windows defines.
 static_assert(STYLE_CHILD == WS_CHILD && STYLE_VISIBLE == WS_VISIBLE);

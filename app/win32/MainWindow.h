@@ -22,4 +22,4 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 int runMessageLoop();
 
 // The handle of a child control of the current main window.
-HWND controlHandle(Control control);
+HWND controlHandle(baseconv::app::Control control);

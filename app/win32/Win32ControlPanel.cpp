@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+using baseconv::app::Control;
+
 std::string Win32ControlPanel::text(Control control, int maxChars) {
     // WM_GETTEXT takes the buffer size, terminator included, and answers the characters copied.
     std::string buffer(static_cast<std::size_t>(maxChars) + 1, '\0');

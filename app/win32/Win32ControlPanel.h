@@ -5,12 +5,12 @@
 
 #include "ControlPanel.h"
 
-class Win32ControlPanel : public ControlPanel {
+class Win32ControlPanel : public baseconv::app::ControlPanel {
 public:
-    std::string text(Control control, int maxChars) override;
-    void setText(Control control, const std::string& text) override;
-    bool isChecked(Control control) override;
-    void setChecked(Control control, bool checked) override;
+    std::string text(baseconv::app::Control control, int maxChars) override;
+    void setText(baseconv::app::Control control, const std::string& text) override;
+    bool isChecked(baseconv::app::Control control) override;
+    void setChecked(baseconv::app::Control control, bool checked) override;
     // The box has no owner window, so the main window stays enabled while it is open; its
     // commands then arrive through the box's own message loop, which returns only when the box
     // is closed.

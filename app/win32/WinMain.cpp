@@ -4,7 +4,7 @@
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
-    installOutOfMemoryHandler();
+    baseconv::app::installOutOfMemoryHandler();
     g_instance = instance;
     registerMainWindowClass(instance);
     HWND window = createMainWindow(instance);

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-using namespace baseconv;
+using namespace baseconv::app;
+using app_testing::FakePanel;
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+using namespace baseconv::app;
+
 // Front ends index their widgets by Control, so each row must sit at its own index.
 TEST(ControlsTest, RowsAreInCreationOrderAndIndexedByControl) {
     std::set<std::string> names;

@@ -10,6 +10,14 @@
 #include <string>
 #include <vector>
 
+namespace app_testing {
+
+using baseconv::app::Control;
+using baseconv::app::CONTROL_COUNT;
+using baseconv::app::CONTROL_TABLE;
+using baseconv::app::ControlPanel;
+using baseconv::app::ControlSpec;
+
 struct FakePanel : ControlPanel {
     struct Message {
         std::string title;
@@ -43,3 +51,5 @@ struct FakePanel : ControlPanel {
 
     static std::size_t index(Control control) { return static_cast<std::size_t>(control); }
 };
+
+} // namespace app_testing

@@ -1,9 +1,11 @@
-#include "InformationTexts.h"
+#include "InformationTexts.h" // internal: the message boxes' texts
 
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
+
+using namespace baseconv::app;
 
 namespace {
 

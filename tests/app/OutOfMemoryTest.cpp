@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <new>
 
+using namespace baseconv::app;
+
 TEST(OutOfMemoryTest, TheProgramsHandlerWritesTheMessageAndExitsWithOne) {
 #if GTEST_HAS_DEATH_TEST // not under WebAssembly, which cannot start a child process
     EXPECT_EXIT(

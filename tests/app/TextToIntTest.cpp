@@ -1,8 +1,10 @@
-#include "TextToInt.h"
+#include "TextToInt.h" // internal: how the other-base boxes are read
 
 #include <climits>
 #include <gtest/gtest.h>
 #include <string_view>
+
+using namespace baseconv::app;
 
 TEST(TextToIntTest, ReadsLikeTheStandardConversion) {
     struct Case {

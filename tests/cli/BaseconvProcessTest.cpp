@@ -206,6 +206,28 @@ TEST(BaseconvTest, ALongLineConvertsWhole) {
     EXPECT_TRUE(back.out == digits + "\n") << back.out.substr(0, 80);
 }
 
+// A line longer than 64 KiB is checked while it arrives; here the "\r" of its "\r\n" ends one read
+// and the "\n" comes with the next, so the check must not take the "\r" for part of the number.
+// The pause lets baseconv read the first line's bytes before the rest is written.
+TEST(BaseconvTest, ALongLineWhoseCarriageReturnEndsARead) {
+    const struct {
+        const char* engine;
+        const char* line; // printf's format and argument: 70,000 characters ending in 7, "\r"
+    } cases[] = {
+        {"", "'%070000d\\r' 7"},
+        // The window's converter takes no 70,000 digits, but passes over spaces.
+        {"--classic", "'%69999s7\\r' ''"},
+    };
+    for (const auto& c : cases) {
+        const ProcessRun run =
+            shell(std::string("(printf ") + c.line +
+                  "; sleep 0.5; printf '\\n12\\r\\n') | \"$0\" -t 16 " + c.engine);
+        EXPECT_EQ(run.status, 0) << c.engine << ": " << run.err;
+        EXPECT_EQ(run.out, "7\nC\n") << c.engine;
+        EXPECT_EQ(run.err, "") << c.engine;
+    }
+}
+
 TEST(BaseconvTest, UsageErrorsConvertNothingAndGiveStatusTwo) {
     const std::vector<std::string> cases[] = {
         {"-5"},

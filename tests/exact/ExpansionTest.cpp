@@ -1,7 +1,7 @@
 // Pre-period and period lengths from the reduced denominator alone: against long division for
 // every 1/n up to 1,000 and every base, by the order's own identity on random denominators of
 // up to 36 digits, on periods far too long to count, and where the factors resist.
-#include "BigIntOps.h"
+#include "BigIntOps.h" // internal: the engine's big-integer helpers
 #include <baseconv/Expansion.h>
 
 #include <gtest/gtest.h>

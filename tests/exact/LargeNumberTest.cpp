@@ -1,6 +1,6 @@
 // Numbers of 100,000 decimal digits, against the big-integer library's own writer and reader
 // (GMP's in every base it has, 2 to 62; Boost's in bases 8, 10 and 16), and long fractions.
-#include "BigIntOps.h"
+#include "BigIntOps.h" // internal: the engine's big-integer helpers
 #include <baseconv/NumberWriter.h>
 
 #include <gtest/gtest.h>

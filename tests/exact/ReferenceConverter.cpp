@@ -1,5 +1,5 @@
 #include "ReferenceConverter.h"
-#include "BigIntOps.h"
+#include "BigIntOps.h" // internal: the engine's big-integer helpers
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,7 @@
 // The exact converter against the plain reference, on seeded random numbers for every pair of
 // bases: signs, zeros, empty parts, leading and trailing zeros, spaces, lower case, every kind of
 // budget and both roundings. Results written without a cut are read back as the same value.
-#include "BigIntOps.h"
+#include "BigIntOps.h" // internal: the engine's big-integer helpers
 #include "ReferenceConverter.h"
 
 #include <baseconv/NumberWriter.h>

@@ -1,7 +1,7 @@
 // The engine's word operations on the big integers at the edges of a word, where GMP's word
 // functions, which take an unsigned long, hold only half of one on Windows and in WebAssembly.
 // Every result is checked against values read from decimal text, or by identity.
-#include "BigIntOps.h"
+#include "BigIntOps.h" // internal: the engine's big-integer helpers
 
 #include <gtest/gtest.h>
 

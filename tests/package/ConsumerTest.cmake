@@ -32,6 +32,7 @@ function(build_consumer)
         -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF ${ARGN})
     run(${CMAKE_COMMAND} --build ${WORK_DIR}/build -j 4)
     expect_output(${WORK_DIR}/build/consumer)
+    expect_output(${WORK_DIR}/build/old_name_consumer)
 endfunction()
 
 function(expect_no_programs)
@@ -61,6 +62,16 @@ if(MODE STREQUAL "static")
         ${CONSUMER_DIR}/HostNames.cpp ${flags}
         -o ${WORK_DIR}/pkg-config-consumer)
     expect_output(${WORK_DIR}/pkg-config-consumer)
+
+    # A program that names the window's converter's library by its old name still links.
+    list(TRANSFORM flags REPLACE "^-lbaseconv-classic$" "-lbaseconv-convert" OUTPUT_VARIABLE old)
+    if(old STREQUAL flags)
+        message(FATAL_ERROR "pkg-config baseconv gives no -lbaseconv-classic: ${flags}")
+    endif()
+    run(${CXX} ${CONSUMER_DIR}/HostStatics.cpp ${CONSUMER_DIR}/Consumer.cpp
+        ${CONSUMER_DIR}/HostNames.cpp ${old}
+        -o ${WORK_DIR}/old-name-consumer)
+    expect_output(${WORK_DIR}/old-name-consumer)
 elseif(MODE STREQUAL "shared")
     run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/libraries -DCMAKE_CXX_COMPILER=${CXX}
         -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DBASECONV_BUILD_PROGRAMS=OFF
@@ -68,7 +79,7 @@ elseif(MODE STREQUAL "shared")
     run(${CMAKE_COMMAND} --build ${WORK_DIR}/libraries -j 4)
     run(${CMAKE_COMMAND} --install ${WORK_DIR}/libraries --prefix ${prefix})
     expect_no_programs()
-    foreach(library IN ITEMS digits decimal convert exact)
+    foreach(library IN ITEMS digits decimal classic exact)
         set(file ${prefix}/lib/libbaseconv-${library}.so)
         execute_process(COMMAND readelf -d ${file} OUTPUT_VARIABLE dynamic)
         if(NOT dynamic MATCHES "SONAME[^\n]*libbaseconv-${library}\\.so\\.2\\]")
@@ -76,10 +87,18 @@ elseif(MODE STREQUAL "shared")
         endif()
         # Every exported name is of the API, in namespace baseconv: nothing of the internals.
         execute_process(COMMAND nm -DC --defined-only ${file} OUTPUT_VARIABLE symbols)
-        string(REGEX MATCHALL "[^\n]*::(decimal|convert_detail|detail)::[^\n]*" internal
+        string(REGEX MATCHALL "[^\n]*::(decimal|classic|detail)::[^\n]*" internal
                "${symbols}")
         if(internal)
             message(FATAL_ERROR "${file} exports internals:\n${internal}")
+        endif()
+    endforeach()
+    # The window's converter's library under its old name, for linking and for loading.
+    file(REAL_PATH ${prefix}/lib/libbaseconv-classic.so classic)
+    foreach(old IN ITEMS libbaseconv-convert.so libbaseconv-convert.so.2)
+        file(REAL_PATH ${prefix}/lib/${old} target)
+        if(NOT target STREQUAL classic)
+            message(FATAL_ERROR "${prefix}/lib/${old} is not the classic library ${classic}")
         endif()
     endforeach()
     build_consumer(-DCMAKE_PREFIX_PATH=${prefix})

@@ -1,7 +1,7 @@
 // The window end to end: real widgets, real converter, user input through QTest.
-#include "MainWindow.h"
-#include "IndicatorLabel.h"
-#include "InformationBox.h"
+#include "MainWindow.h"     // internal: the window under test
+#include "IndicatorLabel.h" // internal: its indicator boxes
+#include "InformationBox.h" // internal: its message boxes
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +17,7 @@
 #include <string>
 
 using namespace baseconv;
+using namespace baseconv::app;
 
 namespace {
 

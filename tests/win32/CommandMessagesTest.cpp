@@ -1,8 +1,8 @@
 // The command handling reached through real messages: text set into the edit boxes arrives as
 // EN_CHANGE, BM_CLICK on the buttons as BN_CLICKED, and the message boxes open for real and are
 // found by their titles.
-#include "InformationTexts.h"
-#include "MainWindow.h"
+#include "InformationTexts.h" // internal: the texts the boxes must show
+#include "MainWindow.h" // internal: the window under test
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace baseconv::app;
 using namespace win32_testing;
 
 const Control INPUT_RADIOS[] = {Control::inBinary, Control::inOctal, Control::inDecimal,

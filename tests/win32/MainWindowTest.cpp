@@ -1,7 +1,7 @@
 // The window as WinMain builds it: the class, the main window, the 20 controls and the state after
 // start, checked on the real windows. A CBT hook records the arguments of every CreateWindowExA
 // call of the thread, so the test sees exactly what the program asked for.
-#include "MainWindow.h"
+#include "MainWindow.h" // internal: the window under test
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace baseconv::app;
 using namespace win32_testing;
 
 struct CreatedWindow {

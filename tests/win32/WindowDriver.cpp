@@ -1,6 +1,6 @@
 #include "WindowDriver.h"
 
-#include "MainWindow.h"
+#include "MainWindow.h" // internal: the window's own creation and handles
 
 #include <algorithm>
 #include <string>
@@ -8,6 +8,8 @@
 #include <windows.h>
 
 namespace win32_testing {
+
+using namespace baseconv::app;
 
 void registerClassOnce() {
     static const bool registered = [] {

@@ -29,17 +29,17 @@ private:
 void registerClassOnce();
 
 // Sets a control's text the way typing does: the edit box notifies EN_CHANGE to the window.
-void type(Control control, const std::string& text);
+void type(baseconv::app::Control control, const std::string& text);
 // BM_CLICK: the button goes down and up and reports BN_CLICKED like a mouse click.
-void click(Control control);
-std::string textOf(Control control);
-bool isChecked(Control control);
+void click(baseconv::app::Control control);
+std::string textOf(baseconv::app::Control control);
+bool isChecked(baseconv::app::Control control);
 
 // The clipboard's text, and text put there, as the program's own copy and paste see it.
 std::string clipboardText();
 void setClipboardText(const std::string& text);
 // WM_PASTE: what Ctrl+V does in an edit box.
-void paste(Control control, const std::string& text);
+void paste(baseconv::app::Control control, const std::string& text);
 
 // What was seen of a message box while it was open.
 struct CaughtBox {

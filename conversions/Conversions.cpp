@@ -1,0 +1,21 @@
+#include "Conversions.h"
+
+namespace baseconv::conversions {
+
+Converted convertText(std::string_view text, const Options& options) {
+    return options.classic ? convertClassic(text, options) : convertExact(text, options);
+}
+
+std::unique_ptr<LineCheck> lineCheck(const Options& options) {
+    return options.classic ? classicLineCheck(options) : exactLineCheck(options);
+}
+
+std::string printable(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 0x20 && code < 0x7F)
+        return std::string(1, c);
+    const char* hex = "0123456789ABCDEF";
+    return std::string("\\x") + hex[code >> 4] + hex[code & 0xF];
+}
+
+} // namespace baseconv::conversions

@@ -1,0 +1,57 @@
+// One number text through the engine the options choose: the output line, or the message that
+// takes its place.
+#pragma once
+
+#include "Options.h"
+
+#include <baseconv/ExactNumber.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace baseconv::conversions {
+
+struct Converted {
+    bool accepted = true;
+    std::string line;    // the output line (empty when rejected)
+    std::string message; // why the text was rejected, without "baseconv: " and a line number
+    // The column of the character the message names, as the message counts it (0 for none), and
+    // its 0-based byte offset in the text.
+    std::size_t column = 0;
+    std::size_t offset = 0;
+    // With --steps: the lines of the working, written after the output line.
+    std::vector<std::string> working;
+};
+
+Converted convertText(std::string_view text, const Options& options);
+
+// The two engines.
+Converted convertExact(std::string_view text, const Options& options);
+// The exact engine's reading of a text, an expression in options.from: its value, or what takes
+// the answer's place (the message of a rejected text, or the empty line of a blank one).
+std::variant<exact::ExactNumber, Converted> readExact(std::string_view text,
+                                                      const Options& options);
+Converted convertClassic(std::string_view text, const Options& options);
+
+// Follows a text that arrives in pieces (a long line of a stream) without keeping it, to tell as
+// early as its bytes allow that the engine will reject it: the rest can then be passed over.
+class LineCheck {
+public:
+    virtual ~LineCheck() = default;
+    // Takes the next piece of the text; true once the text is rejected whatever follows.
+    virtual bool add(std::string_view piece) = 0;
+    // Once the text has ended, after add gave true: what convertText gives for the whole text.
+    virtual Converted rejection() const = 0;
+};
+
+std::unique_ptr<LineCheck> lineCheck(const Options& options);
+std::unique_ptr<LineCheck> exactLineCheck(const Options& options);
+std::unique_ptr<LineCheck> classicLineCheck(const Options& options);
+
+// A character for a message: itself when printable, else \xHH.
+std::string printable(char c);
+
+} // namespace baseconv::conversions
