@@ -197,12 +197,12 @@ const char* const SHORT_EXPRESSIONS[] = {"0xff+1", "2*(3+4)-5", "1/3+1/6", "-2^1
 void BM_BaseconvShortExpressions(benchmark::State& state) {
     const std::string input = manyLines(SHORT_EXPRESSIONS[state.range(0)]);
     const int null = open("/dev/null", O_WRONLY);
-    baseconv::Options options;
+    conversions::Options options;
     for (auto _ : state) {
         BlockSource in(input);
-        baseconv::FileLineSink out(null, false);
-        baseconv::FileLineSink err(null, false);
-        benchmark::DoNotOptimize(baseconv::convertLines(in, options, out, err));
+        cli::FileLineSink out(null, false);
+        cli::FileLineSink err(null, false);
+        benchmark::DoNotOptimize(cli::convertLines(in, options, out, err));
     }
     close(null);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * LINES);
