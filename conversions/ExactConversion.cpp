@@ -208,7 +208,10 @@ Converted convertExact(std::string_view text, const Options& options) {
                             " does not fit in memory");
         if (i != 0)
             converted.line += '\t';
-        converted.line += options.fraction ? exact::writeFraction(number, write) : written.text;
+        if (options.fraction)
+            converted.line += exact::writeFraction(number, write);
+        else
+            converted.line += written.text;
         if (options.indicators)
             appendIndicators(converted.line, written.expansion);
         if (options.steps)

@@ -4,7 +4,6 @@
 #include "ExpressionEvaluation.h"
 #include "ExpressionScanner.h"
 #include "LiteralValue.h"
-#include "PlainReading.h"
 #include "RationalArithmetic.h"
 
 #include <algorithm>
@@ -290,14 +289,6 @@ ExpressionResult evaluateExpression(std::string_view text, int base,
 }
 
 } // namespace detail
-
-ExpressionResult evaluate(std::string_view text, int base, const EvaluationLimits& limits) {
-    // A plain number (a sign, one literal, perhaps a whole denominator) has the same value as an
-    // expression: it takes the plain reader's shorter path.
-    return detail::readPlainNumber<ExpressionResult>(text, base, [&](const ReadError&) {
-        return detail::evaluateExpression(text, base, limits);
-    });
-}
 
 struct ExpressionChecker::State {
     explicit State(int base) : scanner(base) {}
