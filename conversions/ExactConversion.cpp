@@ -19,10 +19,15 @@ namespace {
 // that would act on a terminal instead of being seen.
 std::string nameOf(const exact::ExpressionError& error) {
     const char32_t c = error.codePoint;
-    if (error.character.size() > 1 && c == U'*') // the operator **
-        return "'" + error.character + "'";
-    if (c == exact::ExpressionError::NO_CODE_POINT || c < 0x80)
-        return "'" + printable(error.character.empty() ? '\0' : error.character[0]) + "'";
+    std::string quoted = "'";
+    if (error.character.size() > 1 && c == U'*') { // the operator **
+        quoted += error.character;
+        return quoted += '\'';
+    }
+    if (c == exact::ExpressionError::NO_CODE_POINT || c < 0x80) {
+        quoted += printable(error.character.empty() ? '\0' : error.character[0]);
+        return quoted += '\'';
+    }
     const char* hex = "0123456789ABCDEF";
     std::string name = "U+";
     for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
