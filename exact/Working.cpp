@@ -98,7 +98,8 @@ void fractionWorking(std::vector<std::string>& lines, const BigInt& r, const Big
     for (std::uint64_t k = 1; k <= shown; ++k) {
         std::string line =
             "  " + std::to_string(k) + ": " + w.digits(remainder) + over + " * 10 = ";
-        product = remainder * b;
+        product = remainder;
+        multiplyAdd(product, b, 0);
         divideWithRemainder(product, d, digit, remainder);
         line += w.symbols[lowWord(digit)];
         if (remainder != 0)
