@@ -7,6 +7,7 @@
 #include <baseconv/ExactNumber.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -26,7 +27,11 @@ struct Converted {
     std::vector<std::string> working;
 };
 
+// Never throws: memory that runs out is the text's error, outOfMemory().
 Converted convertText(std::string_view text, const Options& options);
+
+// The answer to a text that memory could not hold or convert.
+Converted outOfMemory();
 
 // The two engines.
 Converted convertExact(std::string_view text, const Options& options);
@@ -34,6 +39,9 @@ Converted convertExact(std::string_view text, const Options& options);
 // the answer's place (the message of a rejected text, or the empty line of a blank one).
 std::variant<exact::ExactNumber, Converted> readExact(std::string_view text,
                                                       const Options& options);
+// The exact engine's message for a text whose syntax is not an expression of `base`; none for an
+// expression or a blank text. Its evaluation may still fail, in every base alike.
+std::optional<std::string> exactReadProblem(std::string_view text, int base);
 Converted convertClassic(std::string_view text, const Options& options);
 
 // Follows a text that arrives in pieces (a long line of a stream) without keeping it, to tell as

@@ -8,11 +8,15 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <variant>
 
 namespace baseconv::conversions {
 
 namespace {
+
+// What the program, its libraries and its buffers take besides a line's numbers and texts.
+constexpr std::uint64_t PROGRAM_RESERVE = std::uint64_t{16} << 20;
 
 // How a message names a character: itself when printable ASCII, else \xHH for a byte; by its
 // code point in a text of valid UTF-8, shown too unless it is a control or formatting character
@@ -185,6 +189,15 @@ std::unique_ptr<LineCheck> exactLineCheck(const Options& options) {
     return std::make_unique<ExactLineCheck>(options.from);
 }
 
+std::optional<std::string> exactReadProblem(std::string_view text, int base) {
+    exact::ExpressionChecker checker(base);
+    checker.add(text);
+    const std::optional<exact::ExpressionError> fault = checker.finish();
+    if (!fault || (fault->kind == exact::ExpressionError::Kind::NoDigits && fault->column == 0))
+        return std::nullopt;
+    return describe(*fault);
+}
+
 std::variant<exact::ExactNumber, Converted> readExact(std::string_view text,
                                                       const Options& options) {
     exact::ExpressionResult value = exact::evaluate(text, options.from, limitsOf(options));
@@ -204,21 +217,28 @@ Converted convertExact(std::string_view text, const Options& options) {
     write.rounding = options.rounding;
     write.grouping = options.grouping;
     write.lowerCase = options.lowerCase;
-    write.memoryLimit = options.memoryLimit;
     for (std::size_t i = 0; i < options.to.size(); ++i) {
+        // What the line holds meanwhile: the program itself, the text read and the number made
+        // of it, and the results of the bases before, twice while the line grows.
+        const std::uint64_t held = PROGRAM_RESERVE + 3 * std::uint64_t{text.size()} +
+                                   2 * std::uint64_t{converted.line.size()};
+        write.memoryLimit = options.memoryLimit > held ? options.memoryLimit - held : 0;
         write.base = options.to[i];
         exact::WrittenNumber written = exact::writeNumber(number, write);
         if (!written.fits)
             return rejected("the digit budget " + std::to_string(options.digits) +
                             " does not fit in memory");
+        if (options.fraction)
+            written.text = exact::writeFraction(number, write);
+        std::string indicators;
+        if (options.indicators)
+            appendIndicators(indicators, written.expansion);
+        // One copy at a time: the line grows once, to its length with this result.
+        converted.line.reserve(converted.line.size() + 1 + written.text.size() + indicators.size());
         if (i != 0)
             converted.line += '\t';
-        if (options.fraction)
-            converted.line += exact::writeFraction(number, write);
-        else
-            converted.line += written.text;
-        if (options.indicators)
-            appendIndicators(converted.line, written.expansion);
+        converted.line += written.text;
+        converted.line += indicators;
         if (options.steps)
             appendWorking(converted.working, number, written.expansion, options, i);
     }

@@ -295,15 +295,19 @@ struct ExpressionChecker::State {
     detail::ExpressionScanner scanner;
 };
 
-ExpressionChecker::ExpressionChecker(int base) : state_(new State(base)) {}
+ExpressionChecker::ExpressionChecker(int base) : state_(std::make_unique<State>(base)) {}
 
-ExpressionChecker::~ExpressionChecker() {
-    delete state_;
-}
+ExpressionChecker::~ExpressionChecker() = default;
 
 bool ExpressionChecker::add(std::string_view piece) {
     detail::NoSink sink;
     return state_->scanner.scan(piece, sink);
+}
+
+std::optional<ExpressionError> ExpressionChecker::finish() {
+    detail::NoSink sink;
+    state_->scanner.finish(sink);
+    return fault();
 }
 
 std::optional<ExpressionError> ExpressionChecker::fault() const {

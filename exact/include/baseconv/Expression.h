@@ -37,6 +37,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -132,10 +133,14 @@ public:
     // are named as evaluate names them for the text seen so far as a whole (whether it is valid
     // UTF-8 can change until its end).
     std::optional<ExpressionError> fault() const;
+    // The text has ended: its first fault of syntax, those only its end shows included (an
+    // unclosed parenthesis, an operator without its operand); none for a text evaluate would
+    // evaluate, whatever its evaluation gives. Called once, after the last piece.
+    std::optional<ExpressionError> finish();
 
 private:
     struct State;
-    State* state_;
+    std::unique_ptr<State> state_;
 };
 
 } // namespace baseconv::exact
