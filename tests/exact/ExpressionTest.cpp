@@ -337,6 +337,24 @@ TEST(ExpressionTest, CheckerFindsTheSameFaultPieceByPiece) {
     }
 }
 
+// At the text's end the checker names every fault of syntax evaluate names, those only the end
+// shows among them, and none for a text whose faults are its evaluation's.
+TEST(ExpressionTest, CheckerFinishesWithTheSyntaxFault) {
+    for (const Rejected& c : REJECTED) {
+        exact::ExpressionChecker checker(c.base);
+        const std::string_view text = c.text;
+        for (std::size_t i = 0; i < text.size(); i += 3)
+            checker.add(text.substr(i, 3));
+        const std::optional<ExpressionError> fault = checker.finish();
+        if (isEvaluation(c.kind)) {
+            EXPECT_FALSE(fault) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(fault) << c.text;
+        expectFault(*fault, c);
+    }
+}
+
 TEST(ExpressionTest, CheckerAcceptsWhatEvaluates) {
     for (const Accepted& c : ACCEPTED) {
         exact::ExpressionChecker checker(c.base);
@@ -344,6 +362,7 @@ TEST(ExpressionTest, CheckerAcceptsWhatEvaluates) {
         for (std::size_t i = 0; i < text.size(); i += 2)
             EXPECT_TRUE(checker.add(text.substr(i, 2))) << c.text;
         EXPECT_FALSE(checker.fault()) << c.text;
+        EXPECT_FALSE(checker.finish()) << c.text;
     }
 }
 
