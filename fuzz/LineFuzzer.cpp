@@ -74,7 +74,7 @@ Options optionsFrom(const std::uint8_t* h) {
     // quarter of it in bits.
     constexpr std::uint64_t BUDGETS[] = {
         0, 1, 2, 3, 7, 16, 64, 64, 100, 1000, 100'000, 10'000'000, 200'000'000'000};
-    constexpr std::uint64_t MEMORY[] = {256 << 20, 1 << 20, 64 << 20, 4096};
+    constexpr std::uint64_t MEMORY[] = {32 << 20, 1 << 20, 64 << 20, 4096};
     constexpr std::uint64_t SMALL_MEMORY[] = {1 << 20, 4096};
     Options o;
     o.classic = (h[0] & 1) != 0;

@@ -25,8 +25,10 @@ using namespace baseconv::conversions;
 namespace {
 
 // Budgets above this are given no memory, so that each input takes a fraction of a millisecond:
-// their fractions are refused, as too large, and integers still written.
+// their fractions are refused, as too large, and integers still written. The others are given
+// enough for their digits, and for an expression's numbers of a few million bits.
 constexpr std::uint64_t LONGEST_WRITTEN = 1000;
+constexpr std::uint64_t MEMORY = std::uint64_t{32} << 20;
 constexpr std::size_t LONGEST_INPUT = 512;
 
 [[noreturn]] void fail(const char* what, const std::vector<std::string>& arguments,
@@ -91,7 +93,7 @@ void checkTheForm(const std::vector<std::string>& values, bool lowerCase) {
 
     // baseconv's own line for the number, with the same options.
     Options line = o;
-    line.memoryLimit = o.digits > LONGEST_WRITTEN ? 0 : line.memoryLimit;
+    line.memoryLimit = o.digits > LONGEST_WRITTEN ? 0 : MEMORY;
     request.options.memoryLimit = line.memoryLimit;
     Options check = line;
     check.digits = 0;
