@@ -186,6 +186,8 @@ Converted notRead(const exact::ExpressionError& error) {
 } // namespace
 
 std::unique_ptr<LineCheck> exactLineCheck(const Options& options) {
+    if (decodesPatterns(options))
+        return patternLineCheck(options);
     return std::make_unique<ExactLineCheck>(options.from);
 }
 
@@ -207,10 +209,17 @@ std::variant<exact::ExactNumber, Converted> readExact(std::string_view text,
 }
 
 Converted convertExact(std::string_view text, const Options& options) {
+    if (decodesPatterns(options)) {
+        if (text.find_first_not_of(' ') == std::string_view::npos)
+            return Converted{}; // a blank line stays blank
+        return convertPattern(text, options);
+    }
     const exact::ExpressionResult read = exact::evaluate(text, options.from, limitsOf(options));
     if (const auto* error = std::get_if<exact::ExpressionError>(&read))
         return notRead(*error);
     const auto& number = std::get<exact::ExactNumber>(read);
+    if (options.formats.any())
+        return convertThroughFormat(text, number, options);
     Converted converted;
     exact::WriteOptions write;
     write.digits = options.digits;

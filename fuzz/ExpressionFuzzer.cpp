@@ -13,7 +13,7 @@
 #include <baseconv/NumberWriter.h>
 #include <baseconv/Working.h>
 
-#include "ExpressionEvaluation.h"
+#include "ExpressionEvaluation.h" // internal: the expression scan without the plain path
 
 #include <cstdint>
 #include <cstdio>

@@ -7,7 +7,7 @@
 #include <baseconv/FractionWriter.h>
 #include <baseconv/NumberWriter.h>
 
-#include "ExpressionEvaluation.h"
+#include "ExpressionEvaluation.h" // internal: the expression scan without the plain path
 
 #include <gtest/gtest.h>
 

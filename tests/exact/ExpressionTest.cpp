@@ -3,7 +3,7 @@
 // limit that refuses a result before it is made.
 #include <baseconv/Expression.h>
 
-#include "ExpressionEvaluation.h"
+#include "ExpressionEvaluation.h" // internal: the expression scan without the plain path
 
 #include <gtest/gtest.h>
 
