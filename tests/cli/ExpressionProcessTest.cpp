@@ -47,6 +47,8 @@ TEST(ExpressionProcessTest, ComputesInAnyBase) {
         {{"-f", "16", "0xff8800", "#FF8800"}, "", 0, "FF8800\nFF8800\n", ""},
         {{"-f", "36", "-t", "10", "0x10", "16#10"}, "", 0, "42804\n16\n", ""},
         {{"-f", "2", "-t", "2", "16#F+1"}, "", 0, "10000\n", ""},
+        // The machine formats take the value of an expression.
+        {{"-t", "16", "--bits", "8", "--encode", "--", "-2^2", "0x40+0b11"}, "", 0, "FC\n43\n", ""},
         // In base 40 and above '^' is a digit: ** is the power.
         {{"-f", "40", "-t", "10", "5^2", "5**2"}, "", 0, "9562\n25\n", ""},
         // Pasted forms: separators, tabs, no-break and thin spaces.
@@ -190,9 +192,12 @@ TEST(ExpressionProcessTest, TheWorkingAfterEachAnswer) {
 }
 
 TEST(ExpressionProcessTest, UsageAndHelp) {
+    // Neither with the window's converter, nor with a machine format, which writes its own answers.
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--classic", "--fraction", "1"},
-          {"--steps", "--classic", "1"}}) {
+          {"--steps", "--classic", "1"},
+          {"--float", "double", "--fraction", "1"},
+          {"--bits", "8", "--decode", "--steps", "1"}}) {
         const ProcessRun run = baseconv(arguments);
         EXPECT_EQ(run.status, 2) << arguments[0];
         EXPECT_EQ(run.err.rfind("baseconv: option '--", 0), 0u) << run.err;
