@@ -114,7 +114,8 @@ void checkTheForm(const std::vector<std::string>& values, bool lowerCase) {
         read.message != "out of memory" && !failsInEvaluation)
         fail("a number baseconv rejects is taken", arguments, number);
     const Converted whole = convertText(number, line);
-    if (number.find_first_not_of(' ') == std::string::npos) { // a blank line: no row at all
+    // A blank line (spaces, tabs, pasted spaces), answered by an empty line: no row at all.
+    if (whole.accepted && whole.line.empty()) {
         for (std::size_t i = 0; i < o.to.size(); ++i)
             if (!convertForTarget(number, request, i).line.empty())
                 fail("a blank number has a result", arguments, number);
