@@ -1,9 +1,9 @@
 #include "words/DigitSums.h"
 
 #include "words/DigitBytes.h"
+#include "words/Processor.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define BASECONV_DIGIT_SUMS_AVX2 1
+#ifdef BASECONV_HAS_AVX2_KERNELS
 #include <immintrin.h>
 #endif
 
@@ -63,7 +63,7 @@ int subtractEightAtATime(std::uint8_t* out, const std::uint8_t* x, const std::ui
     return borrow;
 }
 
-#ifdef BASECONV_DIGIT_SUMS_AVX2
+#ifdef BASECONV_HAS_AVX2_KERNELS
 
 // 32 digits a step. The digit sums (or differences) of a block are formed at once; whether each
 // digit generates a carry (a sum above 9, a difference below 0) or passes one on (9, 0) is read
@@ -160,18 +160,13 @@ __attribute__((target("avx2"))) int subtractAvx2(std::uint8_t* out, const std::u
     return subtractEightAtATime(out, x, y, i, static_cast<int>(b));
 }
 
-bool hasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
 #endif
 
 } // namespace
 
 int addDigitRuns(std::uint8_t* out, const std::uint8_t* x, const std::uint8_t* y, std::size_t count,
                  int carry) {
-#ifdef BASECONV_DIGIT_SUMS_AVX2
+#ifdef BASECONV_HAS_AVX2_KERNELS
     if (count >= 32 && hasAvx2())
         return addAvx2(out, x, y, count, carry);
 #endif
@@ -180,7 +175,7 @@ int addDigitRuns(std::uint8_t* out, const std::uint8_t* x, const std::uint8_t* y
 
 int subtractDigitRuns(std::uint8_t* out, const std::uint8_t* x, const std::uint8_t* y,
                       std::size_t count, int borrow) {
-#ifdef BASECONV_DIGIT_SUMS_AVX2
+#ifdef BASECONV_HAS_AVX2_KERNELS
     if (count >= 32 && hasAvx2())
         return subtractAvx2(out, x, y, count, borrow);
 #endif

@@ -381,6 +381,71 @@ TEST(WordKernels, QuotientsByDivisorsAtTheEdges) {
     }
 }
 
+// Digits with zeros after them read into words and limbs, 8 or 32 digits a step, against the
+// words taken digit by digit from the end: every count of digits and of zeros around the steps.
+TEST(WordKernels, DigitsReadAsWordsAndLimbs) {
+    std::mt19937_64 random(12);
+    for (std::size_t count = 0; count <= 100; ++count) {
+        std::vector<std::uint8_t> digits(count);
+        for (auto& d : digits)
+            d = static_cast<std::uint8_t>(random() % 10);
+        for (std::size_t zeros : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 40}) {
+            const std::size_t total = count + zeros;
+            Words expected(detail::wordsForDigits(total) + 1, 0);
+            for (std::size_t i = 0; i < total; ++i) {
+                const std::size_t fromEnd = total - 1 - i;
+                const std::uint8_t digit = i < count ? digits[i] : 0;
+                expected[fromEnd / 8] += digit * detail::POWERS_OF_TEN[fromEnd % 8];
+            }
+            expected.resize(detail::wordsForDigits(total));
+            Words words(expected.size());
+            detail::fromDigits(digits.data(), count, zeros, words.data());
+            ASSERT_EQ(words, expected) << count << " digits, " << zeros << " zeros";
+            Limbs limbs(detail::limbsForDigits(total));
+            detail::fromDigits(digits.data(), count, zeros, limbs.data());
+            ASSERT_EQ(limbs, limbsOf(expected)) << count << " digits, " << zeros << " zeros";
+        }
+    }
+}
+
+// Words and limbs written as digits, 8, 16 or 32 digits a step, against the digits taken word by
+// word: every count around the steps, every cut of the kept digits, padding zeros in front, and
+// words at the ends of their range (0, 9999, 10^4, 10^8 - 1), where the splits' multiplications
+// are nearest to their bounds.
+TEST(WordKernels, WordsAndLimbsWrittenAsDigits) {
+    std::mt19937_64 random(13);
+    const detail::Word edges[] = {0, 9999, 10000, 99'990'000, 99'999'999, 10'000'000, 1};
+    for (std::size_t count = 1; count <= 100; ++count) {
+        const std::size_t n = detail::wordsForDigits(count);
+        Words words(n);
+        for (std::size_t i = 0; i < n; ++i)
+            words[i] = random() % 3 == 0 ? edges[random() % std::size(edges)]
+                                         : static_cast<detail::Word>(random() % detail::BASE);
+        // The integer must be below 10^count: the top word keeps count - 8 (n - 1) digits.
+        words.back() %= detail::POWERS_OF_TEN[count - 8 * (n - 1)];
+        for (std::size_t used : {n, n > 1 ? n - 1 : n}) {
+            std::vector<std::uint8_t> expected(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::size_t fromEnd = count - 1 - i;
+                const detail::Word word = fromEnd / 8 < used ? words[fromEnd / 8] : 0;
+                expected[i] =
+                    static_cast<std::uint8_t>(word / detail::POWERS_OF_TEN[fromEnd % 8] % 10);
+            }
+            for (std::size_t keep : {count, count - count / 3, std::size_t{1}}) {
+                std::vector<std::uint8_t> digits(keep, 0xEE);
+                detail::toDigits(words.data(), used, digits.data(), count, keep);
+                ASSERT_TRUE(std::equal(digits.begin(), digits.end(), expected.begin()))
+                    << count << " digits from " << used << " words, " << keep << " kept";
+                const Limbs limbs = limbsOf(Words(words.begin(), words.begin() + used));
+                std::fill(digits.begin(), digits.end(), 0xEE);
+                detail::toDigits(limbs.data(), limbs.size(), digits.data(), count, keep);
+                ASSERT_TRUE(std::equal(digits.begin(), digits.end(), expected.begin()))
+                    << count << " digits from limbs, " << keep << " kept";
+            }
+        }
+    }
+}
+
 // Digit by digit from the last, with the carry or borrow: slow and obviously right.
 int plainDigitSum(std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& x,
                   const std::vector<std::uint8_t>& y, int carry, bool subtract) {
