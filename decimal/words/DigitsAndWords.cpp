@@ -108,12 +108,14 @@ __attribute__((target("avx2"))) void readThirtyTwoDigits(const std::uint8_t* dig
     words[3] = lanes[5];
 }
 
-// Four words (words[0] the most significant) written as 32 digits: each word split into halves of
-// four digits (a multiplication by 3518437209 / 2^45, exact below 10^8), each half into pairs
+// Four words (w0 the most significant) written as 32 digits: each word split into halves of four
+// digits (a multiplication by 3518437209 / 2^45, exact below 10^8), each half into pairs
 // (5243 / 2^19, exact below 43699) and each pair into digits (6554 / 2^16, exact below 16389),
-// the lanes interleaved at each step so that the digits come out in order.
-__attribute__((target("avx2"))) void writeThirtyTwoDigits(const Word* words, std::uint8_t* digits) {
-    const __m256i v = _mm256_set_epi64x(words[3], words[2], words[1], words[0]);
+// the lanes interleaved at each step so that the digits come out in order. The words come in
+// registers: a vector load of words just stored one by one would wait for the stores to retire.
+__attribute__((target("avx2"))) void writeThirtyTwoDigits(Word w0, Word w1, Word w2, Word w3,
+                                                          std::uint8_t* digits) {
+    const __m256i v = _mm256_set_epi64x(w3, w2, w1, w0);
     const __m256i high4 =
         _mm256_srli_epi64(_mm256_mul_epu32(v, _mm256_set1_epi64x(3518437209ll)), 45);
     const __m256i low4 = _mm256_sub_epi32(v, _mm256_mul_epu32(high4, _mm256_set1_epi64x(10000)));
@@ -186,18 +188,19 @@ std::size_t writeBlocks(const UnitAt& unitAt, std::size_t& u, std::uint8_t* out,
 #ifdef BASECONV_HAS_AVX2_KERNELS
     if (t + 32 <= keep && hasAvx2()) {
         for (; t + 32 <= keep; t += 32) {
-            Word words[4];
             if constexpr (Units::DIGITS == DIGITS_PER_WORD) {
-                for (Word& word : words)
-                    word = unitAt(--u);
+                const Word w0 = unitAt(--u);
+                const Word w1 = unitAt(--u);
+                const Word w2 = unitAt(--u);
+                const Word w3 = unitAt(--u);
+                writeThirtyTwoDigits(w0, w1, w2, w3, out + t);
             } else {
-                for (std::size_t i = 0; i < 4; i += 2) {
-                    const Limb limb = unitAt(--u);
-                    words[i] = static_cast<Word>(limb / BASE);
-                    words[i + 1] = static_cast<Word>(limb % BASE);
-                }
+                const Limb high = unitAt(--u);
+                const Limb low = unitAt(--u);
+                writeThirtyTwoDigits(static_cast<Word>(high / BASE), static_cast<Word>(high % BASE),
+                                     static_cast<Word>(low / BASE), static_cast<Word>(low % BASE),
+                                     out + t);
             }
-            writeThirtyTwoDigits(words, out + t);
         }
     }
 #else
