@@ -258,8 +258,8 @@ void settleByRemainder(const Limb* u, std::size_t m, const Limb* v, std::size_t 
 //  3. q0 = floor(r1 X / B^(h+1)), r1 = floor(r / B^(k-1)): within 14 / B of r / a, so within one
 //     of floor(r / a), and est = q1' B^l + q0 within one of floor(D / a) = q1' B^l + floor(r / a).
 // The products are of h + 1 by h + 1, hq by k and l + 2 by h + 1 limbs, and the reciprocal of h:
-// about three products of the quotient's length where the whole reciprocal and the whole
-// dividend's product took five.
+// about two and a half products of the quotient's length (measured), where the whole reciprocal,
+// the whole dividend times it and the remainder took five.
 void quotientByKarpMarkstein(const Limb* d, const Limb* a, std::size_t k, Limb* est) {
     const std::size_t quotientLimbs = k - 1;
     const std::size_t l = quotientLimbs / 2;
@@ -344,8 +344,8 @@ void divideByReciprocal(const Limb* u, std::size_t m, const Limb* v, std::size_t
 
     LimbBuffer estimate(k);
     quotientByKarpMarkstein(dividend.data(), divisor.data(), k, estimate.data());
-    // The estimate is within 2 of q': when its guard limb lies at least that far from both ends,
-    // every value it may stand for has the same limbs above the guard, which are q.
+    // The estimate is within 2 of q': when its guard limb lies at least 3 from both ends (one to
+    // spare), every value it may stand for has the same limbs above the guard, which are q.
     // An estimate of B^(Q+1) (its top limb, above q's, set) stands for q = B^Q - 1 or just below.
     constexpr Limb MARGIN = 3;
     const Limb guard = estimate[0];

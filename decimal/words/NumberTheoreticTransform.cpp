@@ -601,7 +601,19 @@ void multiply(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb
     if (primes == 0)
         primes = nb <= MAX_TERMS && !threePrimesPay(na, nb) ? 2 : 3;
     assert(primes == 3 || nb <= MAX_TERMS);
-    assert(primes == 2 || wideCoefficients(nb) <= MAX_WIDE_TERMS);
+    if (primes == 3 && wideCoefficients(nb) > MAX_WIDE_TERMS) {
+        // Beyond even three primes' bound (10^9 digits in the shorter operand): b in pieces that
+        // they hold, each product added in at its place.
+        constexpr std::size_t PIECE = MAX_WIDE_TERMS / 2 * 3;
+        std::fill(out, out + na + nb, Limb{0});
+        std::unique_ptr<Limb[]> piece(new Limb[na + PIECE]);
+        for (std::size_t offset = 0; offset < nb; offset += PIECE) {
+            const std::size_t length = std::min(PIECE, nb - offset);
+            multiply(a, na, b + offset, length, piece.get(), 3);
+            addInPlace(out + offset, na + nb - offset, piece.get(), na + length);
+        }
+        return;
+    }
     const bool wide = primes == 3;
     const std::size_t count = wide ? wideCoefficients(na) + wideCoefficients(nb) - 1 : na + nb - 1;
     const Length length = lengthFor(count);
