@@ -245,18 +245,22 @@ void settleByRemainder(const Limb* u, std::size_t m, const Limb* v, std::size_t 
     }
 }
 
-// est (k limbs) within one unit of floor(D / a), for a of k >= 3 limbs with its top limb at least
-// LIMB_BASE / 2 and D of 2k - 1 limbs with D / a < B^(k-1) (B = LIMB_BASE): Karp and Markstein's
-// division, the reciprocal taken to half the quotient's limbs only and the dividend folded into
-// the last step. With Qn = k - 1 quotient limbs, l = floor(Qn / 2) low ones and hq = Qn - l high
-// ones, X is the reciprocal of a's top h = hq + 1 limbs, within 4 units of Y = B^(k+h) / a (from
-// a_h X < B^2h <= a_h (X + 2) and a in [a_h, a_h + 1) B^(k-h)). Then
-//  1. q1 = floor(D1 X / B^(h+2)), D1 the top h + 1 limbs of D: within 5 / B of D / (a B^l), so
-//     q1' = q1 - 1 (0 at least) is below it and r = D - q1' a B^l lies in (0, 3 a B^l);
+// est (k limbs) within two units of floor(D / a) (from two below to one above), for a of k >= 3
+// limbs with its top limb at least LIMB_BASE / 2 and D of 2k - 1 limbs with D / a < B^(k-1)
+// (B = LIMB_BASE): Karp and Markstein's division, the reciprocal taken to half the quotient's
+// limbs only and the dividend folded into the last step. With Qn = k - 1 quotient limbs,
+// l = floor(Qn / 2) low ones and hq = Qn - l high ones, X is the reciprocal of a's top h = hq + 1
+// limbs, within 4 units of Y = B^(k+h) / a (from a_h X < B^2h <= a_h (X + 2) and a in
+// [a_h, a_h + 1) B^(k-h)). Then
+//  1. q1 = floor(D1 X / B^(h+2)), D1 the top h + 1 limbs of D: within 5 / B of D / (a B^l), or
+//     one below that where it is a high product (the columns below h left out), so
+//     q1' = q1 - 1 (0 at least) is below D / (a B^l) and r = D - q1' a B^l lies in (0, 4 a B^l);
 //  2. r from D's low k + l + 1 limbs less those of q1' a B^l: r is below B^(k+l+1), so the top
 //     limbs, which cancel, need not be formed;
-//  3. q0 = floor(r1 X / B^(h+1)), r1 = floor(r / B^(k-1)): within 14 / B of r / a, so within one
-//     of floor(r / a), and est = q1' B^l + q0 within one of floor(D / a) = q1' B^l + floor(r / a).
+//  3. q0 = floor(r1 X / B^(h+1)), r1 = floor(r / B^(k-1)): within 18 / B of r / a, so within one
+//     of floor(r / a), or one more below as a high product; est = q1' B^l + q0 is then within
+//     that of floor(D / a) = q1' B^l + floor(r / a).
+// The high and low products are the schoolbook's, taken where the whole products would be.
 // The products are of h + 1 by h + 1, hq by k and l + 2 by h + 1 limbs, and the reciprocal of h:
 // about two and a half products of the quotient's length (measured), where the whole reciprocal,
 // the whole dividend times it and the remainder took five.
@@ -268,9 +272,14 @@ void quotientByKarpMarkstein(const Limb* d, const Limb* a, std::size_t k, Limb* 
     LimbBuffer x(h + 1);
     approximateReciprocal(a + (k - h), h, x.data());
 
+    const bool schoolbook = h + 1 < SCHOOLBOOK_THRESHOLD;
+
     // 1. The high limbs of the quotient, one below the estimate.
     LimbBuffer high(2 * h + 2);
-    multiply(d + (k + l - 2), h + 1, x.data(), h + 1, high.data());
+    if (schoolbook)
+        multiplyHigh(d + (k + l - 2), h + 1, x.data(), h + 1, h, high.data());
+    else
+        multiply(d + (k + l - 2), h + 1, x.data(), h + 1, high.data());
     Limb* q1 = high.data() + (h + 2); // h limbs, the top one 0 once lowered
     if (significantLimbs(q1, h) != 0)
         decrement(q1, h);
@@ -298,13 +307,19 @@ void quotientByKarpMarkstein(const Limb* d, const Limb* a, std::size_t k, Limb* 
         std::copy(w.data(), w.data() + (k + 1), r.data() + l);
     } else {
         LimbBuffer p(hq + k);
-        multiply(q1, hq, a, k, p.data());
+        if (schoolbook)
+            multiplyLow(q1, hq, a, k, k + 1, p.data());
+        else
+            multiply(q1, hq, a, k, p.data());
         subtractInPlace(r.data() + l, rSize - l, p.data(), k + 1);
     }
 
     // 3. The low limbs of the quotient, added to the high ones.
     LimbBuffer low(l + h + 3);
-    multiply(r.data() + (k - 1), l + 2, x.data(), h + 1, low.data());
+    if (schoolbook)
+        multiplyHigh(r.data() + (k - 1), l + 2, x.data(), h + 1, h - 1, low.data());
+    else
+        multiply(r.data() + (k - 1), l + 2, x.data(), h + 1, low.data());
     std::fill(est, est + k, Limb{0});
     std::copy(q1, q1 + hq, est + l);
     [[maybe_unused]] const Limb carry = addInPlace(est, k, low.data() + (h + 1), l + 2);
@@ -344,8 +359,9 @@ void divideByReciprocal(const Limb* u, std::size_t m, const Limb* v, std::size_t
 
     LimbBuffer estimate(k);
     quotientByKarpMarkstein(dividend.data(), divisor.data(), k, estimate.data());
-    // The estimate is within 2 of q': when its guard limb lies at least 3 from both ends (one to
-    // spare), every value it may stand for has the same limbs above the guard, which are q.
+    // q' lies from 2 below the estimate to 3 above it (the estimate from 2 below floor(D / a) to
+    // one above, q' within one of that): when its guard limb lies at least 3 from both ends, every
+    // value q' may have has the same limbs above the guard, which are q.
     // An estimate of B^(Q+1) (its top limb, above q's, set) stands for q = B^Q - 1 or just below.
     constexpr Limb MARGIN = 3;
     const Limb guard = estimate[0];

@@ -5,6 +5,7 @@
 #include "words/NumberTheoreticTransform.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace baseconv::decimal::detail {
 
@@ -86,7 +87,9 @@ void carryColumns(const Wide* columns, std::size_t from, std::size_t count, Limb
 // The column sums of a * b from column `from` on. Precondition: nb <= na <= SCHOOLBOOK_PIECE,
 // nb <= SCHOOLBOOK_LIMIT.
 void sumColumns(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, std::size_t from,
-                Wide* columns) {
+                Wide* columns, std::size_t to = SIZE_MAX) {
+    // Columns [from, end), end = min(to, na + nb - 1), then the top one (0) when `to` reaches it.
+    const std::size_t end = std::min(to, na + nb - 1);
     Limb reversed[SCHOOLBOOK_LIMIT];
     std::reverse_copy(b, b + nb, reversed);
     // a[i] meets b[k - i] = reversed[i + nb - 1 - k] in column k, from i = first(k) to last(k).
@@ -95,7 +98,7 @@ void sumColumns(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, st
     std::size_t k = from;
     // Columns in pairs: k and k + 1 meet the same a[i] with neighbouring limbs of b, so one pass
     // over their common range loads each a[i] and each limb of b once for two products.
-    for (; k + 2 < na + nb; k += 2) {
+    for (; k + 1 < end; k += 2) {
         const Limb* r = reversed + (nb - 1) - k; // column k; column k + 1 reads r[i - 1]
         const std::size_t lo = first(k + 1);
         const std::size_t hi = last(k);
@@ -117,11 +120,12 @@ void sumColumns(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, st
         columns[k] = sum;
         columns[k + 1] = next;
     }
-    for (; k + 1 < na + nb; ++k) {
+    for (; k < end; ++k) {
         const Limb* r = reversed + (nb - 1) - k;
         columns[k] = dotProduct(a + first(k), r + first(k), last(k) + 1 - first(k));
     }
-    columns[na + nb - 1] = 0;
+    if (to >= na + nb)
+        columns[na + nb - 1] = 0;
 }
 
 // Operands this short carry each column into the next as it is summed: the wait for each
@@ -314,6 +318,19 @@ void multiply(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb
         multiplyShort(a, na, b, nb, out, 0);
     else
         multiplyLimbs(a, na, b, nb, out);
+}
+
+void multiplyLow(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, std::size_t toLimb,
+                 Limb* out) {
+    if (na < nb) {
+        std::swap(a, b);
+        std::swap(na, nb);
+    }
+    // The columns below toLimb, carried: what they carry past it and the columns above are
+    // multiples of B^toLimb.
+    Wide columns[SCHOOLBOOK_PIECE + SCHOOLBOOK_LIMIT];
+    sumColumns(a, na, b, nb, 0, columns, toLimb);
+    carryColumns(columns, 0, toLimb, out);
 }
 
 void multiplyHigh(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,

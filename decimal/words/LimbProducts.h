@@ -37,6 +37,12 @@ void multiply(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb
 void multiplyHigh(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
                   std::size_t fromLimb, Limb* out);
 
+// The low limbs of a * b: out (toLimb limbs) = a * b mod LIMB_BASE^toLimb, from the partial
+// products of the columns below toLimb alone. Precondition: 0 < nb, 0 < na, min(na, nb) <=
+// SCHOOLBOOK_LIMIT, max(na, nb) <= 2 SCHOOLBOOK_LIMIT, toLimb <= na + nb.
+void multiplyLow(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, std::size_t toLimb,
+                 Limb* out);
+
 // u (n limbs) times a factor below LIMB_BASE, in place; returns the limb carried out.
 Limb multiplyBySmall(Limb* u, std::size_t n, Limb factor);
 
