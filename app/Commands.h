@@ -6,9 +6,9 @@
 #include "ControlPanel.h"
 #include "Controls.h"
 
-namespace baseconv {
-struct ConversionResult;
-}
+#include <string>
+
+#include <baseconv/Converter.h>
 
 namespace baseconv::app {
 
@@ -31,6 +31,11 @@ public:
     // sending control, as a window procedure receives them. Unknown commands are ignored.
     void command(int id, int notification, Control sender);
 
+    // The input box refused a typed or pasted text that would have made it longer than
+    // INPUT_BOX_MAX_CHARS: says so in the output box, where the results and messages go. The
+    // indicators are cleared, as for any message.
+    void refuseLongInput();
+
     // Opens the message boxes; `command` calls them for their buttons.
     void showSymbolTable();
     void showInstructions();
@@ -48,6 +53,7 @@ private:
     // each conversion reports that.
     void readOtherBase(const BasePanel& panel);
     void requestConversion();
+    ConversionOutcome convertInputBox();
     void showIndicators(const ConversionResult& result);
     int& baseOf(const BasePanel& panel);
 

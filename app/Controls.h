@@ -130,6 +130,9 @@ inline constexpr std::array<ControlSpec, CONTROL_COUNT> CONTROL_TABLE = {{
 
 // The most characters the input box takes, so that a conversion always reads all it shows.
 inline constexpr int INPUT_BOX_MAX_CHARS = 79;
+// Shown in the output box when typing or a paste would take the input box beyond that.
+inline constexpr const char* INPUT_TOO_LONG_TEXT =
+    "At most 79 characters; use baseconv or the exact view for longer numbers.";
 
 // The row of a control.
 constexpr const ControlSpec& controlSpec(Control control) {

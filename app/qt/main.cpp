@@ -1,5 +1,6 @@
 // baseconverter: the number-base converter's window.
 #include "MainWindow.h"
+#include "Views.h"
 #include "OutOfMemory.h"
 
 #include <baseconv/Config.h>
@@ -19,6 +20,9 @@ struct Options {
                             QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Show the version and exit.")};
+    QCommandLineOption exact{QStringLiteral("exact"),
+                             QStringLiteral("Open the exact converter instead of the window "
+                                            "(F2 switches between the two).")};
 
     Options() {
         parser.setApplicationDescription(QStringLiteral(
@@ -29,6 +33,7 @@ struct Options {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(exact);
     }
 };
 
@@ -67,8 +72,8 @@ int main(int argc, char* argv[]) {
                      qPrintable(options.parser.errorText()));
         return 2;
     }
-    MainWindow window;
-    QApplication::setWindowIcon(window.windowIcon());
-    window.show();
+    Views views;
+    QApplication::setWindowIcon(views.windowView().windowIcon());
+    views.start(options.parser.isSet(options.exact));
     return QApplication::exec();
 }
