@@ -5,10 +5,11 @@
 namespace baseconv::app {
 
 std::vector<std::string> exactArguments(const ExactForm& form) {
-    std::vector<std::string> arguments = {"-i",      "-f", form.from,     "-t",
-                                          form.to,   "-d", form.digits,   "--round",
-                                          form.roundNearest ? "nearest" : "down",
-                                          "-g",      form.grouping};
+    std::vector<std::string> arguments = {
+        "-i",        "-f",         form.from,
+        "-t",        form.to,      "-d",
+        form.digits, "--round",    form.roundNearest ? "nearest" : "down",
+        "-g",        form.grouping};
     if (form.lowerCase)
         arguments.emplace_back("--lower");
     return arguments;

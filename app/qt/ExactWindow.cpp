@@ -1,6 +1,7 @@
 #include "ExactWindow.h"
 
 #include "LongTextEdit.h"
+#include <baseconv/Digits.h>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -32,6 +33,20 @@ constexpr int MOST_RESULT_LINES = 6;
 // Where the view keeps its state: ~/.config/baseconverter/baseconverter.conf on Linux.
 const QString SETTINGS_NAME = QStringLiteral("baseconverter");
 
+// The 68 digit symbols with their values, ten rows of up to seven in a fixed font.
+QString symbolList() {
+    QString list;
+    for (int row = 0; row < 10; ++row) {
+        if (row > 0)
+            list += QLatin1Char('\n');
+        for (int value = row; value < baseconv::SYMBOL_COUNT; value += 10)
+            list += QStringLiteral("%1 %2   ")
+                        .arg(value, 2)
+                        .arg(QLatin1Char(baseconv::digitSymbol(value)));
+    }
+    return list;
+}
+
 QLineEdit* smallBox(const QString& text, const QString& name, QWidget* parent) {
     auto* box = new QLineEdit(text, parent);
     box->setAccessibleName(name);
@@ -58,7 +73,8 @@ ExactWindow::ExactWindow()
     : number_(new LongTextEdit(this)), from_(smallBox(QStringLiteral("10"), tr("From base"), this)),
       to_(smallBox(QStringLiteral("16"), tr("To bases"), this)),
       digits_(smallBox(QStringLiteral("64"), tr("Fraction digits"), this)),
-      rounding_(new QComboBox(this)), group_(smallBox(QStringLiteral("0"), tr("Group digits by"), this)),
+      rounding_(new QComboBox(this)),
+      group_(smallBox(QStringLiteral("0"), tr("Group digits by"), this)),
       lower_(new QCheckBox(tr("Lower-case letters (bases up to 36)"), this)),
       cancel_(new QPushButton(tr("Cancel"), this)),
       back_(new QPushButton(tr("Window view (F2)"), this)), status_(new QLabel(this)),
@@ -91,8 +107,8 @@ ExactWindow::ExactWindow()
     error_->hide();
 
     auto* top = new QHBoxLayout;
-    auto* heading = new QLabel(tr("Exact converter: any length, any sign, periods in parentheses"),
-                               this);
+    auto* heading =
+        new QLabel(tr("Exact converter: any length, any sign, periods in parentheses"), this);
     top->addWidget(heading, 1);
     top->addWidget(back_);
 
@@ -129,6 +145,17 @@ ExactWindow::ExactWindow()
     state->addWidget(status_, 1);
     state->addWidget(cancel_);
 
+    auto* symbolsButton = new QPushButton(tr("Digit &symbols"), this);
+    symbolsButton->setCheckable(true);
+    symbolsButton->setAccessibleName(tr("Show the digit symbols"));
+    auto* symbols = new QLabel(symbolList(), this);
+    symbols->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    symbols->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    symbols->setAccessibleName(tr("Digit values and their symbols"));
+    symbols->hide();
+    connect(symbolsButton, &QPushButton::toggled, symbols, &QLabel::setVisible);
+    state->insertWidget(0, symbolsButton);
+
     auto* resultsWidget = new QWidget;
     auto* resultsOuter = new QVBoxLayout(resultsWidget);
     resultsOuter->addLayout(results_);
@@ -143,6 +170,7 @@ ExactWindow::ExactWindow()
     layout->addLayout(top);
     layout->addLayout(form);
     layout->addLayout(state);
+    layout->addWidget(symbols);
     layout->addWidget(error_);
     layout->addWidget(scroll, 1);
 
@@ -153,7 +181,8 @@ ExactWindow::ExactWindow()
     setTabOrder(digits_, rounding_);
     setTabOrder(rounding_, group_);
     setTabOrder(group_, lower_);
-    setTabOrder(lower_, cancel_);
+    setTabOrder(lower_, symbolsButton);
+    setTabOrder(symbolsButton, cancel_);
     setTabOrder(cancel_, back_);
 
     slow_->setSingleShot(true);
@@ -260,8 +289,8 @@ void ExactWindow::showRows(const Prepared& prepared) {
         clearRows();
         for (const Prepared::Row& row : prepared.rows) {
             const QString base = QString::number(row.base);
-            Row made{row.base, new QLabel(tr("Base %1").arg(base)), new LongTextEdit,
-                     new QLabel, new QPushButton(tr("Copy"))};
+            Row made{row.base, new QLabel(tr("Base %1").arg(base)), new LongTextEdit, new QLabel,
+                     new QPushButton(tr("Copy"))};
             made.digits->setReadOnly(true);
             made.digits->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                                  Qt::TextSelectableByKeyboard);
@@ -293,9 +322,9 @@ void ExactWindow::showRows(const Prepared& prepared) {
         Row& shown = rows_[i];
         shown.digits->setBrokenText(row.brokenText);
         shown.shape->setText(row.shape);
-        const qsizetype lines = std::clamp<qsizetype>(
-            (row.length + LongTextEdit::LINE_LENGTH - 1) / LongTextEdit::LINE_LENGTH, 1,
-            MOST_RESULT_LINES);
+        const qsizetype lines = std::clamp<qsizetype>((row.length + LongTextEdit::LINE_LENGTH - 1) /
+                                                          LongTextEdit::LINE_LENGTH,
+                                                      1, MOST_RESULT_LINES);
         shown.digits->setFixedHeight(static_cast<int>(lines) *
                                          shown.digits->fontMetrics().lineSpacing() +
                                      2 * shown.digits->frameWidth() + 12);

@@ -55,9 +55,8 @@ void LongTextEdit::setText(const QString& text) {
 
 void LongTextEdit::copyText() const {
     const QTextCursor cursor = textCursor();
-    QGuiApplication::clipboard()->setText(cursor.hasSelection()
-                                              ? withoutBreaks(cursor.selectedText())
-                                              : text());
+    QGuiApplication::clipboard()->setText(
+        cursor.hasSelection() ? withoutBreaks(cursor.selectedText()) : text());
 }
 
 void LongTextEdit::keyPressEvent(QKeyEvent* event) {

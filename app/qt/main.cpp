@@ -1,7 +1,7 @@
 // baseconverter: the number-base converter's window.
 #include "MainWindow.h"
-#include "Views.h"
 #include "OutOfMemory.h"
+#include "Views.h"
 
 #include <baseconv/Config.h>
 

@@ -1,0 +1,315 @@
+// The exact view's core: its form as baseconv's arguments, its conversion cut into rows, and the
+// worker that runs conversions off the window's thread.
+#include "Conversions.h"
+#include "ExactAnswer.h"
+#include "ExactForm.h"
+#include "ExactWorker.h"
+#include "Options.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+using namespace baseconv::app;
+namespace conversions = baseconv::conversions;
+
+namespace {
+
+constexpr std::uint64_t NO_LIMIT = ~std::uint64_t{0};
+
+ExactForm formTo(std::string from, std::string to) {
+    ExactForm form;
+    form.from = std::move(from);
+    form.to = std::move(to);
+    return form;
+}
+
+ExactAnswer convert(std::string_view number, const ExactForm& form) {
+    const std::atomic<bool> running{false};
+    return convertForView(number, form, running, NO_LIMIT);
+}
+
+// baseconv's own line for the form's command line: what the view's rows must add up to.
+conversions::Converted baseconvLine(std::string_view number, const ExactForm& form) {
+    const conversions::Command command = conversions::parseCommandLine(exactArguments(form));
+    return conversions::convertText(number, std::get<conversions::Options>(command));
+}
+
+std::string joinedRows(const ExactAnswer& answer) {
+    std::string line;
+    for (const ExactRow& row : answer.rows) {
+        if (!line.empty())
+            line += '\t';
+        line += row.text + '\t' + row.kind + '\t' + row.prePeriod + '\t' + row.period;
+    }
+    return line;
+}
+
+} // namespace
+
+TEST(ExactFormTest, ArgumentsAreBaseconvsWithTheShapesAsked) {
+    ExactForm form;
+    EXPECT_EQ(exactArguments(form), (std::vector<std::string>{"-i", "-f", "10", "-t", "16", "-d",
+                                                              "64", "--round", "down", "-g", "0"}));
+    form.roundNearest = true;
+    form.lowerCase = true;
+    form.to = "2,36";
+    const std::vector<std::string> arguments = exactArguments(form);
+    EXPECT_EQ(arguments[4], "2,36");
+    EXPECT_EQ(arguments[8], "nearest");
+    EXPECT_EQ(arguments.back(), "--lower");
+}
+
+TEST(ExactFormTest, LineBreaksCountForNothingAndLongTextsAreBroken) {
+    EXPECT_EQ(joinedNumber("12\n34\r\n56"), "123456");
+    EXPECT_EQ(joinedNumber("-0.(3)"), "-0.(3)");
+    EXPECT_EQ(withLineBreaks("1234567", 3, "\r\n"), "123\r\n456\r\n7");
+    EXPECT_EQ(withLineBreaks("123456", 3, "\n"), "123\n456");
+    EXPECT_EQ(withLineBreaks("12", 3, "\n"), "12");
+    EXPECT_EQ(withLineBreaks("", 3, "\n"), "");
+    const std::string million(1000000, '7');
+    EXPECT_EQ(joinedNumber(withLineBreaks(million, 80, "\n")), million);
+}
+
+// Each row is one target's field of baseconv's line: the view shows what baseconv writes.
+TEST(ExactAnswerTest, RowsAddUpToBaseconvsLine) {
+    struct Case {
+        const char* number;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"255.5", "10", "2,8,16"}, {"-255.1", "10", "2,3,16"},
+        {"0.1", "10", "2"},        {"1/7", "10", "10,7"},
+        {"-22/7", "10", "10"},     {"0.(3)", "10", "3"},
+        {"FF.8", "16", "10,2"},    {"zz", "68", "10,68"},
+        {"0.0(0011)", "2", "10"},  {"123456789012345678901234567890", "10", "16,36"},
+        {"0", "10", "2,16"},       {"-0.0", "10", "16"},
+        {"1 000 000", "10", "16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const ExactForm form = formTo(c.from, c.to);
+        const ExactAnswer answer = convert(c.number, form);
+        ASSERT_EQ(answer.kind, ExactAnswer::Kind::Results);
+        const conversions::Converted line = baseconvLine(c.number, form);
+        ASSERT_TRUE(line.accepted);
+        EXPECT_EQ(joinedRows(answer), line.line);
+        EXPECT_EQ(answer.rows.size(), std::count(c.to, c.to + std::strlen(c.to), ',') + 1u);
+    }
+}
+
+TEST(ExactAnswerTest, WritingOptionsReachTheEngine) {
+    ExactForm form = formTo("7", "10");
+    form.digits = "5";
+    EXPECT_EQ(convert("0.1", form).rows.at(0).text, "0.14285...");
+    form.roundNearest = true;
+    EXPECT_EQ(convert("0.1", form).rows.at(0).text, "0.14286...");
+    form = formTo("10", "2");
+    form.grouping = "4";
+    EXPECT_EQ(convert("255.5", form).rows.at(0).text, "1111 1111.1");
+    form = formTo("10", "16");
+    form.lowerCase = true;
+    EXPECT_EQ(convert("255", form).rows.at(0).text, "ff");
+}
+
+TEST(ExactAnswerTest, ShapeIsTheKindAndBothLengths) {
+    const ExactAnswer answer = convert("0.1", formTo("10", "2,10"));
+    ASSERT_EQ(answer.rows.size(), 2u);
+    EXPECT_EQ(shapeText(answer.rows[0]), "repeats, m = 1, L = 4");
+    EXPECT_EQ(shapeText(answer.rows[1]), "terminates, m = 1, L = 0");
+}
+
+TEST(ExactAnswerTest, ANumberSplitOverLinesReadsAsOne) {
+    const ExactAnswer answer = convert("25\n5.\r\n5", formTo("10", "16"));
+    ASSERT_EQ(answer.rows.size(), 1u);
+    EXPECT_EQ(answer.rows[0].text, "FF.8");
+}
+
+TEST(ExactAnswerTest, MessagesAreBaseconvs) {
+    struct Case {
+        const char* number;
+        const char* from;
+        const char* to;
+        ExactAnswer::Kind kind;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"12x4", "10", "16", ExactAnswer::Kind::Rejected,
+         "'x' at column 3 is not a digit of base 10"},
+        {"1/0", "10", "16", ExactAnswer::Kind::Rejected, "'/' at column 2 divides by zero"},
+        {"1", "69", "16", ExactAnswer::Kind::Usage, "base '69' is not between 2 and 68"},
+        {"1", "10", "2,,3", ExactAnswer::Kind::Usage,
+         "bases '2,,3' are not a list of bases between 2 and 68"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const ExactAnswer answer = convert(c.number, formTo(c.from, c.to));
+        EXPECT_EQ(answer.kind, c.kind);
+        EXPECT_EQ(answer.message, c.message);
+        EXPECT_TRUE(answer.rows.empty());
+    }
+    // A rejected number rejects every row, as baseconv's line is empty then.
+    const conversions::Converted line = baseconvLine("12x4", formTo("10", "2,16"));
+    EXPECT_FALSE(line.accepted);
+    EXPECT_EQ(convert("12x4", formTo("10", "2,16")).message, line.message);
+}
+
+TEST(ExactAnswerTest, BlankNumberHasNoRows) {
+    for (const char* blank : {"", "   ", "\n"}) {
+        const ExactAnswer answer = convert(blank, formTo("10", "2,16"));
+        EXPECT_EQ(answer.kind, ExactAnswer::Kind::Results);
+        EXPECT_TRUE(answer.rows.empty());
+    }
+}
+
+TEST(ExactAnswerTest, ABudgetBeyondMemoryIsTheNumbersError) {
+    ExactForm form = formTo("10", "10");
+    form.digits = "200000000000";
+    const std::atomic<bool> running{false};
+    const ExactAnswer answer = convertForView("1/999999937", form, running, 1u << 30);
+    EXPECT_EQ(answer.kind, ExactAnswer::Kind::Rejected);
+    EXPECT_EQ(answer.message, "the digit budget 200000000000 does not fit in memory");
+}
+
+TEST(ExactAnswerTest, StopsBeforeTheFirstTargetOnceCancelled) {
+    const std::atomic<bool> cancelled{true};
+    const ExactAnswer answer = convertForView("255", formTo("10", "2,16"), cancelled, NO_LIMIT);
+    EXPECT_EQ(answer.kind, ExactAnswer::Kind::Cancelled);
+    EXPECT_TRUE(answer.rows.empty());
+}
+
+namespace {
+
+// The answers a worker delivers, waited for with a bound that only catches a hang.
+class Answers {
+public:
+    void add(std::uint64_t id, ExactAnswer answer) {
+        std::lock_guard lock(mutex_);
+        received_.push_back({id, std::move(answer)});
+        arrived_.notify_all();
+    }
+    // The answer to `id`, or none within the bound; answers to other ids are counted.
+    std::optional<ExactAnswer> waitFor(std::uint64_t id) {
+        std::unique_lock lock(mutex_);
+        const bool came = arrived_.wait_for(lock, std::chrono::seconds(60), [&] {
+            return std::any_of(received_.begin(), received_.end(),
+                               [&](const auto& r) { return r.first == id; });
+        });
+        if (!came)
+            return std::nullopt;
+        for (auto& r : received_)
+            if (r.first == id)
+                return r.second;
+        return std::nullopt;
+    }
+    std::vector<std::uint64_t> ids() {
+        std::lock_guard lock(mutex_);
+        std::vector<std::uint64_t> all;
+        for (const auto& r : received_)
+            all.push_back(r.first);
+        return all;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::vector<std::pair<std::uint64_t, ExactAnswer>> received_;
+};
+
+// About two seconds of digits: 1/999999937 repeats with a period far beyond the budget.
+ExactForm longWork() {
+    ExactForm form = formTo("10", "10");
+    form.digits = "20000000";
+    return form;
+}
+
+} // namespace
+
+TEST(ExactWorkerTest, AnswersOnlyTheNewestOfABurst) {
+    Answers answers;
+    ExactWorker worker([&](std::uint64_t id, ExactAnswer a) { answers.add(id, std::move(a)); },
+                       NO_LIMIT);
+    std::uint64_t last = 0;
+    std::string typed;
+    for (const char digit : std::string("1234567890123")) {
+        typed += digit;
+        last = worker.submit(typed, formTo("10", "16,2"));
+    }
+    const std::optional<ExactAnswer> answer = answers.waitFor(last);
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->rows.size(), 2u);
+    EXPECT_EQ(answer->rows[0].text, "11F71FB04CB");
+    // Whatever was answered before the last is of this burst, in order; nothing after it.
+    const std::vector<std::uint64_t> ids = answers.ids();
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    EXPECT_EQ(ids.back(), last);
+}
+
+TEST(ExactWorkerTest, ANewNumberStopsTheLongOneBetweenTargets) {
+    Answers answers;
+    ExactWorker worker([&](std::uint64_t id, ExactAnswer a) { answers.add(id, std::move(a)); },
+                       NO_LIMIT);
+    ExactForm several = longWork();
+    several.to = "10,10,10,10,10,10,10,10";
+    const std::uint64_t first = worker.submit("1/999999937", several);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // its first target under way
+    const std::uint64_t second = worker.submit("255", formTo("10", "16"));
+    const std::optional<ExactAnswer> answer = answers.waitFor(second);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->rows.at(0).text, "FF");
+    const std::vector<std::uint64_t> ids = answers.ids();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), first), 0);
+}
+
+// A cancelled conversion is never answered, and the one after it does not wait for it to end: it
+// runs on a fresh thread while the stopped one finishes unseen.
+TEST(ExactWorkerTest, CancelDropsTheRunningConversionAndTheNextOneGoesOn) {
+    Answers answers;
+    ExactWorker worker([&](std::uint64_t id, ExactAnswer a) { answers.add(id, std::move(a)); },
+                       NO_LIMIT);
+    const std::uint64_t stopped = worker.submit("1/999999937", longWork());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // under way
+    worker.cancel();
+    const std::uint64_t next = worker.submit("-255.5", formTo("10", "2"));
+    const std::optional<ExactAnswer> answer = answers.waitFor(next);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->rows.at(0).text, "-11111111.1");
+    const std::vector<std::uint64_t> ids = answers.ids();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), stopped), 0);
+}
+
+TEST(ExactWorkerTest, CancelWithNothingRunningDropsTheWaitingOne) {
+    Answers answers;
+    {
+        ExactWorker worker([&](std::uint64_t id, ExactAnswer a) { answers.add(id, std::move(a)); },
+                           NO_LIMIT);
+        worker.cancel();
+        const std::uint64_t id = worker.submit("7", formTo("10", "2"));
+        const std::optional<ExactAnswer> answer = answers.waitFor(id);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->rows.at(0).text, "111");
+    }
+    // A worker destroyed with a long conversion under way returns at once and never answers.
+    const auto start = std::chrono::steady_clock::now();
+    std::uint64_t abandoned = 0;
+    {
+        ExactWorker worker([&](std::uint64_t id, ExactAnswer a) { answers.add(id, std::move(a)); },
+                           NO_LIMIT);
+        abandoned = worker.submit("1/999999937", longWork());
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    const std::vector<std::uint64_t> ids = answers.ids();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), abandoned), 0);
+}
