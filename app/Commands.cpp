@@ -91,6 +91,8 @@ void Commands::command(int id, int notification, Control sender) {
             chooseRadio(INPUT_PANEL, sender, id);
         else if (OUTPUT_PANEL.find(id))
             chooseRadio(OUTPUT_PANEL, sender, id);
+    } else if (notification == NOTIFY_MAX_TEXT && id == ID_INPUT_BOX) {
+        refuseLongInput();
     } else if (notification == NOTIFY_CHANGE) {
         switch (id) {
         case ID_INPUT_BOX:

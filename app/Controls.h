@@ -35,6 +35,8 @@ inline constexpr std::uint32_t STYLE_STATIC_RIGHT = 0x2;
 // The notification codes of a command: a button was clicked, an edit box's text changed.
 inline constexpr int NOTIFY_CLICKED = 0x0;
 inline constexpr int NOTIFY_CHANGE = 0x300;
+// An edit box refused text beyond its limit (typed, or a paste it could not hold whole).
+inline constexpr int NOTIFY_MAX_TEXT = 0x501;
 
 // Control ids. Both group boxes bear ID_GROUP, and the exactness box bears 14 like the input
 // other-base box; none of those three sends commands, so id 14 in a command always means the
