@@ -11,6 +11,54 @@ namespace {
 
 constexpr const char* ORIGINAL = "BaseConverter.EditProcedure";
 constexpr const char* FLAGS = "BaseConverter.EditFlags";
+constexpr const char* LONG_TEXT_STATE = "BaseConverter.LongText";
+// Posted to a long text box for its next piece.
+constexpr UINT WM_NEXT_PIECE = WM_APP + 0x40;
+
+// A long text box's text, and what of it is still to go in.
+struct LongText {
+    std::string whole;    // without the box's line breaks; empty when the box has it all
+    std::string pending;  // broken into lines
+    std::size_t next = 0; // the first character of `pending` not yet in the box
+    bool filling = false;
+};
+
+LongText* longTextOf(HWND edit) {
+    return static_cast<LongText*>(GetPropA(edit, LONG_TEXT_STATE));
+}
+
+// Puts the next piece in at the caret; the last piece's EN_CHANGE comes once filling is over.
+void insertNextPiece(HWND edit) {
+    LongText* state = longTextOf(edit);
+    if (!state || !state->filling)
+        return;
+    constexpr std::size_t PIECE = static_cast<std::size_t>(LINES_A_PIECE) * (LINE_LENGTH + 2);
+    const std::size_t length = std::min(PIECE, state->pending.size() - state->next);
+    const std::string piece = state->pending.substr(state->next, length);
+    state->next += length;
+    const bool last = state->next >= state->pending.size();
+    if (last) {
+        state->filling = false;
+        state->pending.clear();
+        state->pending.shrink_to_fit();
+        state->next = 0;
+        state->whole.clear();
+        state->whole.shrink_to_fit();
+    }
+    SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
+    if (!last)
+        PostMessageA(edit, WM_NEXT_PIECE, 0, 0);
+}
+
+// Starts putting `broken` into the box at the caret, a piece at a time.
+void startFilling(HWND edit, std::string whole, std::string broken) {
+    LongText* state = longTextOf(edit);
+    state->whole = std::move(whole);
+    state->pending = std::move(broken);
+    state->next = 0;
+    state->filling = true;
+    insertNextPiece(edit);
+}
 
 std::string windowText(HWND window) {
     std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
@@ -81,14 +129,17 @@ void copy(HWND edit, unsigned flags) {
     DWORD start = 0;
     DWORD end = 0;
     selection(edit, start, end);
-    std::string text = windowText(edit);
-    if (start != end)
-        text = text.substr(start, end - start);
-    else if (!(flags & COPY_ALL_WHEN_NOTHING_SELECTED))
+    std::string copied;
+    if (start != end) {
+        copied = windowText(edit).substr(start, end - start);
+        if (flags & LONG_TEXT)
+            copied = baseconv::app::joinedNumber(copied);
+    } else if (flags & COPY_ALL_WHEN_NOTHING_SELECTED) {
+        copied = edit_behaviour::text(edit); // whole, also while its pieces go in
+    } else {
         return;
-    if (flags & LONG_TEXT)
-        text = baseconv::app::joinedNumber(text);
-    putOnClipboard(edit, text);
+    }
+    putOnClipboard(edit, copied);
 }
 
 // The box's text after the selection is replaced by `inserted`.
@@ -117,9 +168,11 @@ LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lP
         if (GetWindowLongA(edit, GWL_STYLE) & ES_READONLY)
             break;
         if (flags & LONG_TEXT) {
-            const std::string pasted = baseconv::app::joinedNumber(clipboardText(edit));
-            const std::string broken = baseconv::app::withLineBreaks(pasted, LINE_LENGTH, "\r\n");
-            SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(broken.c_str()));
+            std::string pasted = baseconv::app::joinedNumber(clipboardText(edit));
+            std::string broken = baseconv::app::withLineBreaks(pasted, LINE_LENGTH, "\r\n");
+            // The whole text is known only when the box held nothing else.
+            startFilling(edit, GetWindowTextLengthA(edit) == 0 ? std::move(pasted) : std::string(),
+                         std::move(broken));
             return 0;
         }
         if (flags & REFUSE_LONG_PASTE) {
@@ -142,8 +195,13 @@ LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lP
         if ((flags & LONG_TEXT) && (wParam == '\r' || wParam == '\n' || wParam == '\t'))
             return 0; // one number: no second line
         break;
+    case WM_NEXT_PIECE:
+        insertNextPiece(edit);
+        return 0;
     case WM_NCDESTROY: {
         const LRESULT result = callOriginal(edit, message, wParam, lParam);
+        delete longTextOf(edit);
+        RemovePropA(edit, LONG_TEXT_STATE);
         SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GetPropA(edit, ORIGINAL)));
         RemovePropA(edit, ORIGINAL);
         RemovePropA(edit, FLAGS);
@@ -164,16 +222,28 @@ void add(HWND edit, unsigned flags) {
     SetPropA(edit, ORIGINAL, reinterpret_cast<HANDLE>(original));
     if (flags & WORDS_END_AT_SPACES)
         SendMessageA(edit, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(breakAtSpaces));
+    if (flags & LONG_TEXT) {
+        SetPropA(edit, LONG_TEXT_STATE, new LongText);
+        SendMessageA(edit, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+    }
 }
 
 std::string text(HWND edit) {
-    const auto flags = static_cast<unsigned>(reinterpret_cast<UINT_PTR>(GetPropA(edit, FLAGS)));
+    const LongText* state = longTextOf(edit);
+    if (state && state->filling && !state->whole.empty())
+        return state->whole;
     std::string shown = windowText(edit);
-    return (flags & LONG_TEXT) ? baseconv::app::joinedNumber(shown) : shown;
+    return state ? baseconv::app::joinedNumber(shown) : shown;
 }
 
-void setBrokenText(HWND edit, const std::string& brokenText) {
-    SetWindowTextA(edit, brokenText.c_str());
+void setLongText(HWND edit, std::string text, std::string brokenText) {
+    SetWindowTextA(edit, "");
+    startFilling(edit, std::move(text), std::move(brokenText));
+}
+
+bool isFilling(HWND edit) {
+    const LongText* state = longTextOf(edit);
+    return state && state->filling;
 }
 
 } // namespace edit_behaviour

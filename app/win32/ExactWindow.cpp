@@ -35,8 +35,8 @@ constexpr int LINE = 22;
 struct Prepared {
     struct Row {
         int base;
+        std::string text;
         std::string brokenText;
-        std::size_t length;
         std::string shape;
     };
     ExactAnswer::Kind kind;
@@ -274,6 +274,8 @@ void settle() {
 }
 
 void convert() {
+    if (!g_worker)
+        return; // the controls are being made and filled: nothing to convert yet
     const bool waiting = g_pending != 0;
     g_pending = g_worker->submit(textOf(IDC_EXACT_NUMBER), currentForm());
     if (!waiting)
@@ -325,10 +327,10 @@ void showRows(const Prepared& prepared) {
     }
     for (std::size_t i = 0; i < g_rows.size(); ++i) {
         const Prepared::Row& row = prepared.rows[i];
-        edit_behaviour::setBrokenText(g_rows[i].digits, row.brokenText);
-        SetWindowTextA(g_rows[i].shape, row.shape.c_str());
         const std::size_t lines =
-            (row.length + edit_behaviour::LINE_LENGTH - 1) / edit_behaviour::LINE_LENGTH;
+            (row.text.size() + edit_behaviour::LINE_LENGTH - 1) / edit_behaviour::LINE_LENGTH;
+        SetWindowTextA(g_rows[i].shape, row.shape.c_str());
+        edit_behaviour::setLongText(g_rows[i].digits, row.text, row.brokenText);
         g_rows[i].lines = static_cast<int>(
             std::clamp<std::size_t>(lines, 2, static_cast<std::size_t>(MOST_RESULT_LINES)));
     }
@@ -392,16 +394,19 @@ void onCreate(HWND window) {
     const SIZE size = loadSettings();
     SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
 
+    // Made last: the fields filled above convert nothing.
     g_worker = std::make_unique<baseconv::app::ExactWorker>(
         [window](std::uint64_t id, ExactAnswer answer) {
             auto prepared = std::make_unique<Prepared>();
             prepared->kind = answer.kind;
             prepared->message = std::move(answer.message);
-            for (const baseconv::app::ExactRow& row : answer.rows)
+            for (baseconv::app::ExactRow& row : answer.rows) {
+                std::string broken =
+                    baseconv::app::withLineBreaks(row.text, edit_behaviour::LINE_LENGTH, "\r\n");
+                std::string shape = baseconv::app::shapeText(row);
                 prepared->rows.push_back(
-                    {row.base,
-                     baseconv::app::withLineBreaks(row.text, edit_behaviour::LINE_LENGTH, "\r\n"),
-                     row.text.size(), baseconv::app::shapeText(row)});
+                    {row.base, std::move(row.text), std::move(broken), std::move(shape)});
+            }
             if (PostMessageA(window, WM_EXACT_ANSWER, static_cast<WPARAM>(id),
                              reinterpret_cast<LPARAM>(prepared.get())))
                 prepared.release(); // the window owns it now
@@ -436,6 +441,10 @@ LRESULT CALLBACK exactProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         }
         switch (id) {
         case IDC_EXACT_NUMBER:
+            // A long paste goes in by pieces: its last one reports the whole number.
+            if (code == EN_CHANGE && !edit_behaviour::isFilling(item(IDC_EXACT_NUMBER)))
+                convert();
+            return 0;
         case IDC_EXACT_FROM:
         case IDC_EXACT_TO:
         case IDC_EXACT_DIGITS:
@@ -484,6 +493,7 @@ LRESULT CALLBACK exactProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         endProgram();
         return 0;
     case WM_DESTROY:
+        saveSettings();
         g_worker.reset(); // no answer arrives once the window is going
         g_rows.clear();
         g_pending = 0;

@@ -2,7 +2,7 @@
 // EN_CHANGE, BM_CLICK on the buttons as BN_CLICKED, and the message boxes open for real and are
 // found by their titles.
 #include "InformationTexts.h" // internal: the texts the boxes must show
-#include "MainWindow.h" // internal: the window under test
+#include "MainWindow.h"       // internal: the window under test
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
