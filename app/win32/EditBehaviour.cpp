@@ -109,10 +109,10 @@ int CALLBACK breakAtSpaces(LPSTR text, int current, int length, int action) {
         while (current > 0 && !isSpace(current - 1))
             --current;
         return current;
-    case WB_RIGHT:
-        while (current < length && !isSpace(current))
-            ++current;
+    case WB_RIGHT: // the end of the number, without the spaces after it: a double click takes it
         while (current < length && isSpace(current))
+            ++current;
+        while (current < length && !isSpace(current))
             ++current;
         return current;
     default:
@@ -175,7 +175,7 @@ LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lP
                          std::move(broken));
             return 0;
         }
-        if (flags & REFUSE_LONG_PASTE) {
+        if (flags & REFUSE_BEYOND_LIMIT) {
             const std::size_t limit =
                 static_cast<std::size_t>(SendMessageA(edit, EM_GETLIMITTEXT, 0, 0));
             if (lengthAfterReplacing(edit, firstLine(clipboardText(edit)).size()) > limit) {
@@ -192,6 +192,15 @@ LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lP
             return callOriginal(edit, message, wParam, lParam) & ~(DLGC_WANTTAB | DLGC_WANTALLKEYS);
         break;
     case WM_CHAR:
+        // A character typed beyond the limit: refused, and said, as a paste is.
+        if ((flags & REFUSE_BEYOND_LIMIT) && static_cast<unsigned char>(wParam) >= 0x20 &&
+            !(GetWindowLongA(edit, GWL_STYLE) & ES_READONLY) &&
+            lengthAfterReplacing(edit, 1) >
+                static_cast<std::size_t>(SendMessageA(edit, EM_GETLIMITTEXT, 0, 0))) {
+            SendMessageA(GetParent(edit), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(edit), EN_MAXTEXT),
+                         reinterpret_cast<LPARAM>(edit));
+            return 0;
+        }
         if ((flags & LONG_TEXT) && (wParam == '\r' || wParam == '\n' || wParam == '\t'))
             return 0; // one number: no second line
         break;

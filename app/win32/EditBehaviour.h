@@ -20,9 +20,9 @@ enum Flags : unsigned {
     // at once (about half a microsecond a character under Wine: 0.6 s for a million): the
     // message loop runs between the pieces.
     LONG_TEXT = 4,
-    // A paste that would take the box beyond its text limit (EM_LIMITTEXT) is refused as a whole
-    // and reported to the parent as EN_MAXTEXT, as typing beyond the limit is: nothing is cut.
-    REFUSE_LONG_PASTE = 8,
+    // A paste or a typed character that would take the box beyond its text limit (EM_LIMITTEXT)
+    // is refused as a whole and reported to the parent as EN_MAXTEXT: nothing is cut.
+    REFUSE_BEYOND_LIMIT = 8,
 };
 
 inline constexpr int LINE_LENGTH = 80;

@@ -48,7 +48,7 @@ void createControls(HWND window) {
     HWND input = g_controls[static_cast<std::size_t>(Control::inputBox)];
     SendMessageA(input, EM_LIMITTEXT, INPUT_BOX_MAX_CHARS, 0);
     edit_behaviour::add(input,
-                        edit_behaviour::REFUSE_LONG_PASTE | edit_behaviour::WORDS_END_AT_SPACES);
+                        edit_behaviour::REFUSE_BEYOND_LIMIT | edit_behaviour::WORDS_END_AT_SPACES);
     edit_behaviour::add(g_controls[static_cast<std::size_t>(Control::outputBox)],
                         edit_behaviour::COPY_ALL_WHEN_NOTHING_SELECTED |
                             edit_behaviour::WORDS_END_AT_SPACES);
