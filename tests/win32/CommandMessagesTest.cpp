@@ -1,6 +1,7 @@
 // The command handling reached through real messages: text set into the edit boxes arrives as
 // EN_CHANGE, BM_CLICK on the buttons as BN_CLICKED, and the message boxes open for real and are
 // found by their titles.
+#include "InformationBox.h"   // internal: the boxes themselves
 #include "InformationTexts.h" // internal: the texts the boxes must show
 #include "MainWindow.h"       // internal: the window under test
 #include "WindowDriver.h"
@@ -354,7 +355,8 @@ TEST_F(CommandMessagesTest, DoubleClickSelectsTheWholeNumber) {
     doubleClick(input, MAKELPARAM(LOWORD(at) + 2, HIWORD(at) + 2));
     DWORD start = 0;
     DWORD end = 0;
-    SendMessageA(input, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageA(input, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 2u);
     EXPECT_EQ(end, 5u);
 }
@@ -383,6 +385,40 @@ TEST_F(CommandMessagesTest, FullResultBoxShowsOutOfRangeAndKeepsTheIndicators) {
     ASSERT_TRUE(box.found);
     EXPECT_EQ(box.text, "Out of range base.");
     EXPECT_EQ(textOf(Control::exactnessBox), "E");
+}
+
+// No ink of one line of the symbol table meets the ink of the next: `_` of 40 stands above the
+// ` of 41. The two symbols alone, one above the other as the table's box lays out its lines,
+// are two runs of inked rows with a blank row between.
+TEST_F(CommandMessagesTest, SymbolTableSymbolsDoNotTouch) {
+    InBox inBox;
+    inBox.whileOpen = [] {
+        HWND box = FindWindowA("#32770", "Symbol Table");
+        HWND edit = FindWindowExA(box, nullptr, "Edit", nullptr);
+        RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+        RECT client{};
+        GetClientRect(edit, &client);
+        HDC dc = GetDC(edit);
+        const COLORREF background = GetPixel(dc, client.right - 1, client.bottom - 1);
+        int runs = 0;
+        bool previous = false;
+        for (int y = 0; y < client.bottom; ++y) {
+            bool ink = false;
+            for (int x = 0; x < client.right && !ink; ++x)
+                ink = GetPixel(dc, x, y) != background;
+            runs += ink && !previous;
+            previous = ink;
+        }
+        ReleaseDC(edit, dc);
+        return std::to_string(runs);
+    };
+    const CaughtBox box = catchMessageBox(
+        "Symbol Table", [] { showInformationBox("Symbol Table", "_\n`"); }, inBox);
+    ASSERT_TRUE(box.found);
+    EXPECT_EQ(box.seenWhileOpen, "2");
+    // The table itself has the two symbols in the same column of two lines.
+    const std::string table = symbolTableText();
+    EXPECT_EQ(table.find("40-_") + 34, table.find("41-`"));
 }
 
 } // namespace
