@@ -1,7 +1,7 @@
 #include "ExactWindow.h"
 
 #include "LongTextEdit.h"
-#include <baseconv/Digits.h>
+#include "SymbolList.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -32,20 +32,6 @@ constexpr int MOST_RESULT_LINES = 6;
 
 // Where the view keeps its state: ~/.config/baseconverter/baseconverter.conf on Linux.
 const QString SETTINGS_NAME = QStringLiteral("baseconverter");
-
-// The 68 digit symbols with their values, ten rows of up to seven in a fixed font.
-QString symbolList() {
-    QString list;
-    for (int row = 0; row < 10; ++row) {
-        if (row > 0)
-            list += QLatin1Char('\n');
-        for (int value = row; value < baseconv::SYMBOL_COUNT; value += 10)
-            list += QStringLiteral("%1 %2   ")
-                        .arg(value, 2)
-                        .arg(QLatin1Char(baseconv::digitSymbol(value)));
-    }
-    return list;
-}
 
 QLineEdit* smallBox(const QString& text, const QString& name, QWidget* parent) {
     auto* box = new QLineEdit(text, parent);
@@ -148,7 +134,7 @@ ExactWindow::ExactWindow()
     auto* symbolsButton = new QPushButton(tr("Digit &symbols"), this);
     symbolsButton->setCheckable(true);
     symbolsButton->setAccessibleName(tr("Show the digit symbols"));
-    auto* symbols = new QLabel(symbolList(), this);
+    auto* symbols = new QLabel(QString::fromLatin1(baseconv::app::symbolList("\n")), this);
     symbols->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     symbols->setTextInteractionFlags(Qt::TextSelectableByMouse);
     symbols->setAccessibleName(tr("Digit values and their symbols"));

@@ -4,6 +4,8 @@
 #include "ExactAnswer.h"
 #include "ExactForm.h"
 #include "ExactWorker.h"
+#include "InformationBox.h"
+#include "InformationTexts.h"
 #include "Views.h"
 
 #include <algorithm>
@@ -84,6 +86,8 @@ const Field FIELDS[] = {
     {IDC_EXACT_GROUP, "&Group by", "EDIT", "0", EDIT_STYLE},
     {IDC_EXACT_LOWER, nullptr, "BUTTON", "&Lower-case letters (bases up to 36)",
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
+    {IDC_EXACT_SYMBOLS, nullptr, "BUTTON", "Digit &symbols",
+     WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
     {IDC_EXACT_CANCEL, nullptr, "BUTTON", "Cancel",
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON},
     {IDC_EXACT_WINDOW_VIEW, nullptr, "BUTTON", "&Window view (F2)",
@@ -229,8 +233,9 @@ void layOut() {
     place(item(IDC_EXACT_LOWER), MARGIN + labelWidth, y, width - labelWidth, LINE);
     y += LINE + 6;
 
-    place(labelOf(IDC_EXACT_STATUS), MARGIN, y + 3, 60, LINE);
-    place(item(IDC_EXACT_STATUS), MARGIN + 60, y + 3, width - 60 - 90, LINE);
+    place(item(IDC_EXACT_SYMBOLS), MARGIN, y, 110, LINE + 2);
+    place(labelOf(IDC_EXACT_STATUS), MARGIN + 120, y + 3, 50, LINE);
+    place(item(IDC_EXACT_STATUS), MARGIN + 170, y + 3, width - 170 - 90, LINE);
     place(item(IDC_EXACT_CANCEL), MARGIN + width - 80, y, 80, LINE + 2);
     y += LINE + 8;
     place(labelOf(IDC_EXACT_ERROR), MARGIN, y, 60, LINE);
@@ -463,6 +468,12 @@ LRESULT CALLBACK exactProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         case IDC_EXACT_CANCEL:
             if (code == BN_CLICKED)
                 cancel();
+            return 0;
+        case IDC_EXACT_SYMBOLS:
+            // The window's symbol table, in a box of its own beside the view, which stays
+            // usable meanwhile; its tab stops line the columns up in the box's font.
+            if (code == BN_CLICKED)
+                showInformationBox("Digit symbols", baseconv::app::symbolTableText());
             return 0;
         case IDC_EXACT_WINDOW_VIEW:
             if (code == BN_CLICKED)

@@ -5,6 +5,7 @@
 #include "ExactForm.h"
 #include "ExactWorker.h"
 #include "Options.h"
+#include "SymbolList.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,15 @@ TEST(ExactFormTest, LineBreaksCountForNothingAndLongTextsAreBroken) {
     EXPECT_EQ(withLineBreaks("", 3, "\n"), "");
     const std::string million(1000000, '7');
     EXPECT_EQ(joinedNumber(withLineBreaks(million, 80, "\n")), million);
+}
+
+TEST(SymbolListTest, TenRowsOfEveryValueAndItsSymbol) {
+    const std::string list = symbolList("\n");
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 9);
+    EXPECT_EQ(list.substr(0, list.find('\n')), " 0 0   10 A   20 K   30 U   40 _   50 i   60 s");
+    EXPECT_EQ(list.substr(list.rfind('\n') + 1), " 9 9   19 J   29 T   39 ^   49 h   59 r");
+    EXPECT_NE(list.find("41 `   51 j"), std::string::npos);
+    EXPECT_NE(list.find("67 z"), std::string::npos);
 }
 
 // Each row is one target's field of baseconv's line: the view shows what baseconv writes.
