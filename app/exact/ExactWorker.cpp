@@ -11,6 +11,16 @@ namespace baseconv::app {
 
 namespace {
 
+std::atomic<int> g_conversionsRunning{0};
+
+// Counts a conversion for as long as it runs.
+struct RunningConversion {
+    RunningConversion() { ++g_conversionsRunning; }
+    ~RunningConversion() { --g_conversionsRunning; }
+    RunningConversion(const RunningConversion&) = delete;
+    RunningConversion& operator=(const RunningConversion&) = delete;
+};
+
 struct Request {
     std::uint64_t id;
     std::string number;
@@ -50,8 +60,12 @@ struct ExactWorker::Lane {
                 stopRunning = false;
                 running = true;
             }
-            ExactAnswer answer =
-                convertForView(request.number, request.form, stopRunning, shared->memoryLimit);
+            ExactAnswer answer;
+            {
+                const RunningConversion counted;
+                answer =
+                    convertForView(request.number, request.form, stopRunning, shared->memoryLimit);
+            }
             {
                 std::lock_guard lock(mutex);
                 running = false;
@@ -81,6 +95,10 @@ ExactWorker::~ExactWorker() {
     lane_->abandoned = true;
     lane_->stopRunning = true;
     lane_->wake.notify_one();
+}
+
+int ExactWorker::conversionsRunning() {
+    return g_conversionsRunning.load();
 }
 
 void ExactWorker::startLane() {

@@ -36,6 +36,11 @@ public:
     // Stops the waiting and the running conversion; neither is answered.
     void cancel();
 
+    // How many conversions are under way on threads of any worker, those left to finish on their
+    // own among them. A program that ends while one runs ends at once (std::_Exit), since its
+    // static objects must not be destroyed under a conversion that may still read them.
+    static int conversionsRunning();
+
 private:
     struct Shared;
     struct Lane;

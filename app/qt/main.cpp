@@ -1,4 +1,5 @@
 // baseconverter: the number-base converter's window.
+#include "ExactWorker.h"
 #include "MainWindow.h"
 #include "OutOfMemory.h"
 #include "Views.h"
@@ -9,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -72,8 +74,17 @@ int main(int argc, char* argv[]) {
                      qPrintable(options.parser.errorText()));
         return 2;
     }
-    Views views;
-    QApplication::setWindowIcon(views.windowView().windowIcon());
-    views.start(options.parser.isSet(options.exact));
-    return QApplication::exec();
+    int status = 0;
+    {
+        Views views;
+        QApplication::setWindowIcon(views.windowView().windowIcon());
+        views.start(options.parser.isSet(options.exact));
+        status = QApplication::exec();
+    } // the exact view's settings are written here
+    // A conversion left running (cancelled, or under way at the close) is not waited for.
+    if (baseconv::app::ExactWorker::conversionsRunning() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -1,7 +1,10 @@
+#include "ExactWorker.h"
 #include "MainWindow.h"
 #include "OutOfMemory.h"
 #include "Views.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -32,5 +35,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
         ShowWindow(window, showCommand);
         UpdateWindow(window);
     }
-    return runMessageLoop();
+    const int status = runMessageLoop();
+    // A conversion left running (cancelled, or under way at the close) is not waited for.
+    if (baseconv::app::ExactWorker::conversionsRunning() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

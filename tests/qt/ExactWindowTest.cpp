@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cstdio>
+#include <cstdlib>
 
 using baseconv::app::Control;
 
@@ -421,5 +423,16 @@ void ExactWindowTest::longInputIsBrokenIntoLinesThatAreNoPartOfIt() {
     QCOMPARE(view.rows().at(0).digits->text(), runBaseconv({}, number));
 }
 
-QTEST_MAIN(ExactWindowTest)
+// A cancelled conversion may still run when the tests end: the program ends at once then, as
+// baseconverter does, rather than destroy the engine's tables under it.
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    ExactWindowTest test;
+    const int status = QTest::qExec(&test, argc, argv);
+    if (baseconv::app::ExactWorker::conversionsRunning() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
+}
 #include "ExactWindowTest.moc"

@@ -6,6 +6,7 @@
 #include "EditBehaviour.h" // internal: the long text boxes
 #include "ExactForm.h"     // internal: the form's arguments
 #include "ExactWindow.h"   // internal: the view under test
+#include "ExactWorker.h"   // internal: its conversions still running
 #include "MainWindow.h"    // internal: the window view
 #include "Options.h"
 #include "Views.h"
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <variant>
@@ -380,3 +382,15 @@ TEST_F(ExactViewTest, APastedNumberIsBrokenIntoLinesThatAreNoPartOfIt) {
 }
 
 } // namespace
+
+// A cancelled conversion may still run when the tests end: the program ends at once then, as
+// baseconverter.exe does, rather than destroy the engine's tables under it.
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    const int status = RUN_ALL_TESTS();
+    if (baseconv::app::ExactWorker::conversionsRunning() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
+}

@@ -13,6 +13,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -290,6 +292,7 @@ TEST(ExactWorkerTest, CancelDropsTheRunningConversionAndTheNextOneGoesOn) {
                        NO_LIMIT);
     const std::uint64_t stopped = worker.submit("1/999999937", longWork());
     std::this_thread::sleep_for(std::chrono::milliseconds(100)); // under way
+    EXPECT_GE(ExactWorker::conversionsRunning(), 1);
     worker.cancel();
     const std::uint64_t next = worker.submit("-255.5", formTo("10", "2"));
     const std::optional<ExactAnswer> answer = answers.waitFor(next);
@@ -322,4 +325,16 @@ TEST(ExactWorkerTest, CancelWithNothingRunningDropsTheWaitingOne) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
     const std::vector<std::uint64_t> ids = answers.ids();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), abandoned), 0);
+}
+
+// A conversion left to finish on its own may still run when the tests end: the program ends at
+// once then, as baseconverter does, rather than destroy the engine's tables under it.
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    const int status = RUN_ALL_TESTS();
+    if (ExactWorker::conversionsRunning() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
