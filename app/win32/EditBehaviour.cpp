@@ -57,7 +57,8 @@ void startFilling(HWND edit, std::string whole, std::string broken) {
     state->pending = std::move(broken);
     state->next = 0;
     state->filling = true;
-    insertNextPiece(edit);
+    // The first piece too waits for the loop: what showed the text returns at once.
+    PostMessageA(edit, WM_NEXT_PIECE, 0, 0);
 }
 
 std::string windowText(HWND window) {

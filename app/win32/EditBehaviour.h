@@ -27,7 +27,7 @@ enum Flags : unsigned {
 
 inline constexpr int LINE_LENGTH = 80;
 // The most lines of a long text that go into a box in one piece.
-inline constexpr int LINES_A_PIECE = 400;
+inline constexpr int LINES_A_PIECE = 200;
 
 // Adds the behaviours to an edit control; once per control.
 void add(HWND edit, unsigned flags);

@@ -197,11 +197,31 @@ void saveSettings() {
 
 // --- layout -----------------------------------------------------------------------------------
 
+// The controls move together, and the view is drawn once when they have.
+HDWP g_moves = nullptr;
+
 void place(HWND window, int x, int y, int width, int height) {
-    MoveWindow(window, x, y, std::max(width, 1), std::max(height, 1), TRUE);
+    const int w = std::max(width, 1);
+    const int h = std::max(height, 1);
+    if (g_moves)
+        g_moves = DeferWindowPos(g_moves, window, nullptr, x, y, w, h,
+                                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    else
+        MoveWindow(window, x, y, w, h, FALSE);
 }
 
+void layOutControls();
+
 void layOut() {
+    g_moves = BeginDeferWindowPos(static_cast<int>(32 + 4 * g_rows.size()));
+    layOutControls();
+    if (g_moves)
+        EndDeferWindowPos(g_moves);
+    g_moves = nullptr;
+    InvalidateRect(g_exact, nullptr, TRUE);
+}
+
+void layOutControls() {
     RECT client{};
     GetClientRect(g_exact, &client);
     const int width = client.right - 2 * MARGIN;

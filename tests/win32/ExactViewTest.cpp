@@ -70,8 +70,16 @@ bool pumpUntil(const std::function<bool()>& done, double* longestMs = nullptr) {
     return true;
 }
 
+// Until the answer is shown whole: its long texts go into their boxes by posted pieces.
 bool waitForAnswer() {
-    return pumpUntil([] { return !exactViewIsConverting(); });
+    return pumpUntil([] {
+        if (exactViewIsConverting() || edit_behaviour::isFilling(field(IDC_EXACT_NUMBER)))
+            return false;
+        for (int row = 0; row < exactRowCount(); ++row)
+            if (edit_behaviour::isFilling(exactRowControl(row, 1)))
+                return false;
+        return true;
+    });
 }
 
 // Lets the messages already posted run (for a key posted to a window, say).
@@ -372,6 +380,7 @@ TEST_F(ExactViewTest, APastedNumberIsBrokenIntoLinesThatAreNoPartOfIt) {
     const std::string number(250, '1');
     setClipboardText(number + "\r\n");
     SendMessageA(field(IDC_EXACT_NUMBER), WM_PASTE, 0, 0);
+    settle(); // the paste goes in by posted pieces
     EXPECT_EQ(SendMessageA(field(IDC_EXACT_NUMBER), EM_GETLINECOUNT, 0, 0), 4);
     EXPECT_EQ(edit_behaviour::text(field(IDC_EXACT_NUMBER)), number);
     SendMessageA(field(IDC_EXACT_NUMBER), WM_CHAR, '\r', 0); // Enter adds no line
