@@ -272,8 +272,10 @@ TEST(ExactWorkerTest, ANewNumberStopsTheLongOneBetweenTargets) {
     Answers answers;
     ExactWorker worker([&](std::uint64_t id, ExactAnswer a) { answers.add(id, std::move(a)); },
                        NO_LIMIT);
-    ExactForm several = longWork();
-    several.to = "10,10,10,10,10,10,10,10";
+    // Sixteen targets of a tenth of a second or so each (longer with cpp_int): the first is under
+    // way when the next number comes, and the rest are never begun.
+    ExactForm several = formTo("10", "10,10,10,10,10,10,10,10,10,10,10,10,10,10,10,10");
+    several.digits = "1000000";
     const std::uint64_t first = worker.submit("1/999999937", several);
     std::this_thread::sleep_for(std::chrono::milliseconds(100)); // its first target under way
     const std::uint64_t second = worker.submit("255", formTo("10", "16"));
