@@ -12,6 +12,11 @@ namespace baseconv::app {
 namespace {
 
 std::atomic<int> g_conversionsRunning{0};
+// Conversions left to finish on their own; beyond MOST_ABANDONED, a cancel stops the running
+// conversion at its next target and the next request waits for it, so that repeated cancels of
+// long work cannot pile up threads and their memory.
+constexpr int MOST_ABANDONED = 2;
+std::atomic<int> g_abandonedRunning{0};
 
 // Counts a conversion for as long as it runs.
 struct RunningConversion {
@@ -46,6 +51,7 @@ struct ExactWorker::Lane {
     std::atomic<bool> stopRunning{false};
     bool running = false;
     bool abandoned = false;
+    bool countedAbandoned = false; // abandoned while running: in g_abandonedRunning
 
     void run(const std::shared_ptr<Shared>& shared) {
         for (;;) {
@@ -69,6 +75,10 @@ struct ExactWorker::Lane {
             {
                 std::lock_guard lock(mutex);
                 running = false;
+                if (countedAbandoned) {
+                    countedAbandoned = false;
+                    --g_abandonedRunning;
+                }
             }
             // Under the shared lock, so that a worker being destroyed waits for the call.
             std::lock_guard lock(shared->mutex);
@@ -130,9 +140,11 @@ void ExactWorker::cancel() {
         std::lock_guard lock(lane_->mutex);
         lane_->waiting.reset();
         lane_->stopRunning = true;
-        wasRunning = lane_->running;
+        wasRunning = lane_->running && g_abandonedRunning < MOST_ABANDONED;
         if (wasRunning) {
             lane_->abandoned = true;
+            lane_->countedAbandoned = true;
+            ++g_abandonedRunning;
             lane_->wake.notify_one();
         }
     }

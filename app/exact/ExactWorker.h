@@ -6,7 +6,9 @@
 // - cancel() drops the waiting request and stops the running one. A single target's conversion
 //   cannot be interrupted inside the engine, so the thread that runs it is left to finish on its
 //   own, its answer thrown away, and a fresh thread takes the requests that follow: a stopped
-//   conversion never holds up the next one.
+//   conversion does not hold up the next one. At most two such conversions run at once (in all
+//   workers); a cancel beyond them stops the running conversion at its next target base, and
+//   the next request waits for it.
 // - The listener runs on a worker thread; a window passes the answer on to its own thread (a
 //   queued call, a posted message). It is never called once the worker is destroyed.
 #pragma once

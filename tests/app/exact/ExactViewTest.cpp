@@ -304,6 +304,32 @@ TEST(ExactWorkerTest, CancelDropsTheRunningConversionAndTheNextOneGoesOn) {
     EXPECT_EQ(std::count(ids.begin(), ids.end(), stopped), 0);
 }
 
+// Cancels of long work cannot pile up threads: beyond two conversions left running, a cancel
+// stops the running one at its next target, and the next request waits for it; nothing before
+// the newest is ever answered.
+TEST(ExactWorkerTest, RepeatedCancelsLeaveAtMostTwoConversionsRunningOnTheirOwn) {
+    Answers answers;
+    ExactWorker worker([&](std::uint64_t id, ExactAnswer a) { answers.add(id, std::move(a)); },
+                       NO_LIMIT);
+    const int before = ExactWorker::conversionsRunning();
+    // A fifth of a second a conversion here, some seconds with cpp_int: the last one stopped is
+    // waited for.
+    ExactForm work = longWork();
+    work.digits = "2000000";
+    for (int i = 0; i < 4; ++i) {
+        worker.submit("1/999999937", work);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50)); // under way
+        worker.cancel();
+    }
+    EXPECT_LE(ExactWorker::conversionsRunning() - before, 3);
+    const std::uint64_t last = worker.submit("255", formTo("10", "16"));
+    const std::optional<ExactAnswer> answer = answers.waitFor(last);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->rows.at(0).text, "FF");
+    const std::vector<std::uint64_t> ids = answers.ids();
+    EXPECT_EQ(ids, std::vector<std::uint64_t>{last});
+}
+
 TEST(ExactWorkerTest, CancelWithNothingRunningDropsTheWaitingOne) {
     Answers answers;
     {
