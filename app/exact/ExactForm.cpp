@@ -5,14 +5,43 @@
 namespace baseconv::app {
 
 std::vector<std::string> exactArguments(const ExactForm& form) {
-    std::vector<std::string> arguments = {
-        "-i",        "-f",         form.from,
-        "-t",        form.to,      "-d",
-        form.digits, "--round",    form.roundNearest ? "nearest" : "down",
-        "-g",        form.grouping};
+    std::vector<std::string> arguments = {"-i", "-f",        form.from, "-t",         form.to,
+                                          "-d", form.digits, "-g",      form.grouping};
+    if (form.rounding != ExactForm::Rounding::Default) {
+        arguments.emplace_back("--round");
+        arguments.emplace_back(form.rounding == ExactForm::Rounding::Nearest ? "nearest" : "down");
+    }
     if (form.lowerCase)
         arguments.emplace_back("--lower");
+    using Format = ExactForm::Format;
+    using Direction = ExactForm::Direction;
+    if (form.format == Format::None)
+        return arguments;
+    arguments.emplace_back(form.format == Format::Bits    ? "--bits"
+                           : form.format == Format::Fixed ? "--fixed"
+                                                          : "--float");
+    arguments.push_back(form.formatSize);
+    if (form.direction == Direction::Encode)
+        arguments.emplace_back("--encode");
+    else if (form.direction == Direction::Decode)
+        arguments.emplace_back("--decode");
+    if (form.isUnsigned && form.format != Format::Float)
+        arguments.emplace_back("--unsigned");
     return arguments;
+}
+
+std::string defaultFormatSize(ExactForm::Format format) {
+    switch (format) {
+    case ExactForm::Format::Bits:
+        return "32";
+    case ExactForm::Format::Fixed:
+        return "1.15";
+    case ExactForm::Format::Float:
+        return "binary64";
+    case ExactForm::Format::None:
+        break;
+    }
+    return "";
 }
 
 std::string joinedNumber(std::string_view text) {

@@ -15,13 +15,29 @@ struct ExactForm {
     std::string from = "10";
     std::string to = "16"; // one base or several, separated by commas
     std::string digits = "64";
-    bool roundNearest = false;
+    // How a cut fraction and a machine format round: as baseconv does when --round is not given
+    // (a cut fraction down, the formats to the nearest), or as asked for both.
+    enum class Rounding { Default, Down, Nearest };
+    Rounding rounding = Rounding::Default;
     std::string grouping = "0";
     bool lowerCase = false;
+
+    // The machine format the values go through (--bits, --fixed, --float), its size or name,
+    // and what is done with it (--encode, --decode, --unsigned).
+    enum class Format { None, Bits, Fixed, Float };
+    enum class Direction { Value, Encode, Decode };
+    Format format = Format::None;
+    std::string formatSize; // W for --bits, M.N for --fixed, the float's name for --float
+    Direction direction = Direction::Value;
+    bool isUnsigned = false;
 };
 
-// baseconv's arguments for the form, -i among them (each result's shape is shown): the same
-// command line the web page's exact view hands to the same parser.
+// What the size box holds when a format is first chosen: "32", "1.15", "binary64".
+std::string defaultFormatSize(ExactForm::Format format);
+
+// baseconv's arguments for the form, -i among them (each result's shape, or its format's fields,
+// is shown): the same command line the web page's exact view hands to the same parser. With no
+// format, the direction and --unsigned are left out.
 std::vector<std::string> exactArguments(const ExactForm& form);
 
 // The number as the engine reads it: the view's number box breaks a long number into lines of

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -49,6 +50,7 @@ struct ExactWindow::Prepared {
         QString brokenText; // the digits in lines of LongTextEdit::LINE_LENGTH
         qsizetype length;
         QString shape;
+        QString line;
     };
     ExactAnswer::Kind kind;
     QString message;
@@ -62,6 +64,8 @@ ExactWindow::ExactWindow()
       rounding_(new QComboBox(this)),
       group_(smallBox(QStringLiteral("0"), tr("Group digits by"), this)),
       lower_(new QCheckBox(tr("Lower-case letters (bases up to 36)"), this)),
+      format_(new QComboBox(this)), formatSize_(smallBox(QString(), tr("Format size"), this)),
+      direction_(new QComboBox(this)), unsigned_(new QCheckBox(tr("&Unsigned"), this)),
       cancel_(new QPushButton(tr("Cancel"), this)),
       back_(new QPushButton(tr("Window view (F2)"), this)), status_(new QLabel(this)),
       error_(new QLabel(this)), results_(new QVBoxLayout), slow_(new QTimer(this)) {
@@ -77,9 +81,27 @@ ExactWindow::ExactWindow()
     to_->setAccessibleDescription(to_->toolTip());
     digits_->setToolTip(tr("The most written; a longer fraction is cut and ends in ..."));
     digits_->setAccessibleDescription(digits_->toolTip());
+    rounding_->addItem(tr("Default (down; formats: nearest)"));
     rounding_->addItem(tr("Down (toward zero)"));
     rounding_->addItem(tr("Nearest (ties to even)"));
-    rounding_->setAccessibleName(tr("Rounding of a cut fraction"));
+    rounding_->setAccessibleName(tr("Rounding"));
+    rounding_->setToolTip(tr("How a cut fraction and a machine format round; by default a cut "
+                             "fraction down and a format to the nearest, as in baseconv"));
+    format_->addItem(tr("None"));
+    format_->addItem(tr("Two's complement (--bits W)"));
+    format_->addItem(tr("Fixed point (--fixed M.N)"));
+    format_->addItem(tr("IEEE 754 float (--float)"));
+    format_->setAccessibleName(tr("Machine format"));
+    formatSize_->setToolTip(tr("Two's complement: the width W, 1 to 65536. Fixed point: M.N, M "
+                               "integer bits with the sign, N fraction bits (1.15 is Q15). Float: "
+                               "binary16 (half), bfloat16, binary32 (single), binary64 (double), "
+                               "binary128 (quad) or x87"));
+    formatSize_->setAccessibleDescription(formatSize_->toolTip());
+    direction_->addItem(tr("The value stored"));
+    direction_->addItem(tr("Encode: the bit pattern"));
+    direction_->addItem(tr("Decode: the number is a pattern"));
+    direction_->setAccessibleName(tr("What the format does"));
+    unsigned_->setAccessibleName(tr("Unsigned"));
     group_->setToolTip(tr("0: no grouping"));
     group_->setAccessibleDescription(group_->toolTip());
     lower_->setAccessibleName(lower_->text());
@@ -126,6 +148,19 @@ ExactWindow::ExactWindow()
     writing->addWidget(lower_);
     writing->addStretch(1);
     form->addRow(writing);
+    auto* machine = new QHBoxLayout;
+    auto* formatLabel = new QLabel(tr("F&ormat"), this);
+    formatLabel->setBuddy(format_);
+    auto* sizeLabel = new QLabel(tr("Si&ze"), this);
+    sizeLabel->setBuddy(formatSize_);
+    machine->addWidget(formatLabel);
+    machine->addWidget(format_);
+    machine->addWidget(sizeLabel);
+    machine->addWidget(formatSize_);
+    machine->addWidget(direction_);
+    machine->addWidget(unsigned_);
+    machine->addStretch(1);
+    form->addRow(machine);
 
     auto* state = new QHBoxLayout;
     state->addWidget(status_, 1);
@@ -167,7 +202,11 @@ ExactWindow::ExactWindow()
     setTabOrder(digits_, rounding_);
     setTabOrder(rounding_, group_);
     setTabOrder(group_, lower_);
-    setTabOrder(lower_, symbolsButton);
+    setTabOrder(lower_, format_);
+    setTabOrder(format_, formatSize_);
+    setTabOrder(formatSize_, direction_);
+    setTabOrder(direction_, unsigned_);
+    setTabOrder(unsigned_, symbolsButton);
     setTabOrder(symbolsButton, cancel_);
     setTabOrder(cancel_, back_);
 
@@ -186,6 +225,7 @@ ExactWindow::ExactWindow()
     connect(cancel_, &QPushButton::clicked, this, &ExactWindow::cancel);
 
     loadSettings();
+    formatChosen();
 
     worker_ = std::make_unique<baseconv::app::ExactWorker>(
         [this](std::uint64_t id, ExactAnswer answer) {
@@ -193,11 +233,14 @@ ExactWindow::ExactWindow()
             prepared->kind = answer.kind;
             prepared->message = QString::fromUtf8(answer.message);
             for (const baseconv::app::ExactRow& row : answer.rows) {
+                // A row that cannot be written shows its message in place of its digits.
+                const std::string& shown = row.message.empty() ? row.text : row.message;
                 const std::string broken =
-                    baseconv::app::withLineBreaks(row.text, LongTextEdit::LINE_LENGTH, "\n");
-                prepared->rows.push_back({row.base, QString::fromLatin1(broken),
-                                          static_cast<qsizetype>(row.text.size()),
-                                          QString::fromLatin1(shapeText(row))});
+                    baseconv::app::withLineBreaks(shown, LongTextEdit::LINE_LENGTH, "\n");
+                prepared->rows.push_back(
+                    {row.base, QString::fromUtf8(broken), static_cast<qsizetype>(shown.size()),
+                     QString::fromUtf8(baseconv::app::detailsText(row, answer.form)),
+                     QString::fromUtf8(baseconv::app::rowLine(row))});
             }
             QMetaObject::invokeMethod(
                 this, [this, id, prepared] { showAnswer(id, prepared); }, Qt::QueuedConnection);
@@ -209,6 +252,11 @@ ExactWindow::ExactWindow()
         connect(box, &QLineEdit::textChanged, this, &ExactWindow::convert);
     connect(rounding_, &QComboBox::currentIndexChanged, this, &ExactWindow::convert);
     connect(lower_, &QCheckBox::toggled, this, &ExactWindow::convert);
+    connect(format_, &QComboBox::currentIndexChanged, this, &ExactWindow::formatChosen);
+    connect(format_, &QComboBox::currentIndexChanged, this, &ExactWindow::convert);
+    connect(formatSize_, &QLineEdit::textChanged, this, &ExactWindow::convert);
+    connect(direction_, &QComboBox::currentIndexChanged, this, &ExactWindow::convert);
+    connect(unsigned_, &QCheckBox::toggled, this, &ExactWindow::convert);
 }
 
 ExactWindow::~ExactWindow() {
@@ -221,9 +269,13 @@ ExactForm ExactWindow::form() const {
     form.from = from_->text().trimmed().toStdString();
     form.to = to_->text().remove(QLatin1Char(' ')).toStdString();
     form.digits = digits_->text().trimmed().toStdString();
-    form.roundNearest = rounding_->currentIndex() == 1;
+    form.rounding = static_cast<ExactForm::Rounding>(rounding_->currentIndex());
     form.grouping = group_->text().trimmed().toStdString();
     form.lowerCase = lower_->isChecked();
+    form.format = static_cast<ExactForm::Format>(format_->currentIndex());
+    form.formatSize = formatSize_->text().trimmed().toStdString();
+    form.direction = static_cast<ExactForm::Direction>(direction_->currentIndex());
+    form.isUnsigned = unsigned_->isChecked();
     return form;
 }
 
@@ -308,6 +360,7 @@ void ExactWindow::showRows(const Prepared& prepared) {
         Row& shown = rows_[i];
         shown.digits->setBrokenText(row.brokenText);
         shown.shape->setText(row.shape);
+        shown.line = row.line;
         const qsizetype lines = std::clamp<qsizetype>((row.length + LongTextEdit::LINE_LENGTH - 1) /
                                                           LongTextEdit::LINE_LENGTH,
                                                       1, MOST_RESULT_LINES);
@@ -316,6 +369,24 @@ void ExactWindow::showRows(const Prepared& prepared) {
                                      2 * shown.digits->frameWidth() + 12);
         shown.digits->setAccessibleDescription(shown.shape->text());
     }
+}
+
+void ExactWindow::formatChosen() {
+    const auto format = static_cast<ExactForm::Format>(format_->currentIndex());
+    const bool any = format != ExactForm::Format::None;
+    // A size left as another format's default gives way to this one's.
+    const QString size = formatSize_->text().trimmed();
+    bool aDefault = size.isEmpty();
+    for (const auto other :
+         {ExactForm::Format::Bits, ExactForm::Format::Fixed, ExactForm::Format::Float})
+        aDefault = aDefault || size == QString::fromLatin1(baseconv::app::defaultFormatSize(other));
+    if (aDefault) {
+        const QSignalBlocker quiet(formatSize_); // one conversion for the change, not two
+        formatSize_->setText(QString::fromLatin1(baseconv::app::defaultFormatSize(format)));
+    }
+    formatSize_->setEnabled(any);
+    direction_->setEnabled(any);
+    unsigned_->setEnabled(format == ExactForm::Format::Bits || format == ExactForm::Format::Fixed);
 }
 
 void ExactWindow::clearRows() {
@@ -354,9 +425,15 @@ void ExactWindow::loadSettings() {
     from_->setText(stored.value(QStringLiteral("from"), from_->text()).toString());
     to_->setText(stored.value(QStringLiteral("to"), to_->text()).toString());
     digits_->setText(stored.value(QStringLiteral("digits"), digits_->text()).toString());
-    rounding_->setCurrentIndex(stored.value(QStringLiteral("nearest"), false).toBool() ? 1 : 0);
+    rounding_->setCurrentIndex(
+        std::clamp(stored.value(QStringLiteral("rounding"), 0).toInt(), 0, 2));
     group_->setText(stored.value(QStringLiteral("group"), group_->text()).toString());
     lower_->setChecked(stored.value(QStringLiteral("lower"), false).toBool());
+    format_->setCurrentIndex(std::clamp(stored.value(QStringLiteral("format"), 0).toInt(), 0, 3));
+    formatSize_->setText(stored.value(QStringLiteral("formatSize"), QString()).toString());
+    direction_->setCurrentIndex(
+        std::clamp(stored.value(QStringLiteral("direction"), 0).toInt(), 0, 2));
+    unsigned_->setChecked(stored.value(QStringLiteral("unsigned"), false).toBool());
 }
 
 void ExactWindow::saveSettings() const {
@@ -366,7 +443,11 @@ void ExactWindow::saveSettings() const {
     stored.setValue(QStringLiteral("from"), from_->text());
     stored.setValue(QStringLiteral("to"), to_->text());
     stored.setValue(QStringLiteral("digits"), digits_->text());
-    stored.setValue(QStringLiteral("nearest"), rounding_->currentIndex() == 1);
+    stored.setValue(QStringLiteral("rounding"), rounding_->currentIndex());
     stored.setValue(QStringLiteral("group"), group_->text());
     stored.setValue(QStringLiteral("lower"), lower_->isChecked());
+    stored.setValue(QStringLiteral("format"), format_->currentIndex());
+    stored.setValue(QStringLiteral("formatSize"), formatSize_->text());
+    stored.setValue(QStringLiteral("direction"), direction_->currentIndex());
+    stored.setValue(QStringLiteral("unsigned"), unsigned_->isChecked());
 }

@@ -44,6 +44,10 @@ public:
     QComboBox* roundingBox() const { return rounding_; }
     QLineEdit* groupBox() const { return group_; }
     QCheckBox* lowerBox() const { return lower_; }
+    QComboBox* formatBox() const { return format_; }
+    QLineEdit* formatSizeBox() const { return formatSize_; }
+    QComboBox* directionBox() const { return direction_; }
+    QCheckBox* unsignedBox() const { return unsigned_; }
     QPushButton* cancelButton() const { return cancel_; }
     QPushButton* windowViewButton() const { return back_; }
     QLabel* statusLabel() const { return status_; }
@@ -53,8 +57,9 @@ public:
         int base;
         QLabel* heading;
         LongTextEdit* digits;
-        QLabel* shape;
+        QLabel* shape; // the shape of the expansion, or the format's fields, in words
         QPushButton* copy;
+        QString line; // as baseconv -i writes it for this base: text and fields, or a message
     };
     const std::vector<Row>& rows() const { return rows_; }
     // Whether a conversion is under way (submitted and neither answered nor cancelled).
@@ -82,6 +87,8 @@ private:
     void showRows(const Prepared& prepared);
     void clearRows();
     void settle();
+    // The format's boxes follow its choice: a size to suit it, the others on where they apply.
+    void formatChosen();
     void loadSettings();
     void saveSettings() const;
 
@@ -92,6 +99,10 @@ private:
     QComboBox* rounding_;
     QLineEdit* group_;
     QCheckBox* lower_;
+    QComboBox* format_;
+    QLineEdit* formatSize_;
+    QComboBox* direction_;
+    QCheckBox* unsigned_;
     QPushButton* cancel_;
     QPushButton* back_;
     QLabel* status_;

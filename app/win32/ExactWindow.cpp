@@ -9,7 +9,9 @@
 #include "Views.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <windows.h>
@@ -37,9 +39,10 @@ constexpr int LINE = 22;
 struct Prepared {
     struct Row {
         int base;
-        std::string text;
+        std::string text; // the digits, or the row's message
         std::string brokenText;
         std::string shape;
+        std::string line;
     };
     ExactAnswer::Kind kind;
     std::string message;
@@ -53,6 +56,7 @@ struct Row {
     HWND shape;
     HWND copy;
     int lines;
+    std::string line;
 };
 
 HWND g_exact = nullptr;
@@ -85,6 +89,13 @@ const Field FIELDS[] = {
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
     {IDC_EXACT_GROUP, "&Group by", "EDIT", "0", EDIT_STYLE},
     {IDC_EXACT_LOWER, nullptr, "BUTTON", "&Lower-case letters (bases up to 36)",
+     WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
+    {IDC_EXACT_FORMAT, "F&ormat", "COMBOBOX", "",
+     WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
+    {IDC_EXACT_FORMAT_SIZE, "Si&ze", "EDIT", "", EDIT_STYLE},
+    {IDC_EXACT_DIRECTION, "&Pattern", "COMBOBOX", "",
+     WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
+    {IDC_EXACT_UNSIGNED, nullptr, "BUTTON", "&Unsigned",
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
     {IDC_EXACT_SYMBOLS, nullptr, "BUTTON", "Digit &symbols",
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
@@ -156,7 +167,16 @@ const struct {
 } STORED_FIELDS[] = {{IDC_EXACT_FROM, "From"},
                      {IDC_EXACT_TO, "To"},
                      {IDC_EXACT_DIGITS, "Digits"},
-                     {IDC_EXACT_GROUP, "Group"}};
+                     {IDC_EXACT_GROUP, "Group"},
+                     {IDC_EXACT_FORMAT_SIZE, "FormatSize"}};
+
+const struct {
+    int id;
+    const char* name;
+    DWORD most;
+} STORED_CHOICES[] = {{IDC_EXACT_ROUNDING, "Rounding", 2},
+                      {IDC_EXACT_FORMAT, "Format", 3},
+                      {IDC_EXACT_DIRECTION, "Direction", 2}};
 
 SIZE loadSettings() {
     SIZE size{DEFAULT_WIDTH, DEFAULT_HEIGHT};
@@ -166,10 +186,13 @@ SIZE loadSettings() {
         return size;
     for (const auto& field : STORED_FIELDS)
         SetWindowTextA(item(field.id), storedText(key, field.name, textOf(field.id)).c_str());
-    SendMessageA(item(IDC_EXACT_ROUNDING), CB_SETCURSEL, storedNumber(key, "Nearest", 0) ? 1 : 0,
-                 0);
-    SendMessageA(item(IDC_EXACT_LOWER), BM_SETCHECK,
-                 storedNumber(key, "Lower", 0) ? BST_CHECKED : BST_UNCHECKED, 0);
+    for (const auto& choice : STORED_CHOICES)
+        SendMessageA(item(choice.id), CB_SETCURSEL,
+                     std::min(storedNumber(key, choice.name, 0), choice.most), 0);
+    for (const auto& [id, name] :
+         {std::pair{IDC_EXACT_LOWER, "Lower"}, std::pair{IDC_EXACT_UNSIGNED, "Unsigned"}})
+        SendMessageA(item(id), BM_SETCHECK,
+                     storedNumber(key, name, 0) ? BST_CHECKED : BST_UNCHECKED, 0);
     size.cx = static_cast<LONG>(storedNumber(key, "Width", DEFAULT_WIDTH));
     size.cy = static_cast<LONG>(storedNumber(key, "Height", DEFAULT_HEIGHT));
     RegCloseKey(key);
@@ -183,9 +206,13 @@ void saveSettings() {
         return;
     for (const auto& field : STORED_FIELDS)
         storeText(key, field.name, textOf(field.id));
-    storeNumber(key, "Nearest", SendMessageA(item(IDC_EXACT_ROUNDING), CB_GETCURSEL, 0, 0) == 1);
+    for (const auto& choice : STORED_CHOICES)
+        storeNumber(key, choice.name,
+                    static_cast<DWORD>(SendMessageA(item(choice.id), CB_GETCURSEL, 0, 0)));
     storeNumber(key, "Lower",
                 SendMessageA(item(IDC_EXACT_LOWER), BM_GETCHECK, 0, 0) == BST_CHECKED);
+    storeNumber(key, "Unsigned",
+                SendMessageA(item(IDC_EXACT_UNSIGNED), BM_GETCHECK, 0, 0) == BST_CHECKED);
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     GetWindowPlacement(g_exact, &placement);
@@ -239,7 +266,9 @@ void layOutControls() {
     const auto labelled = [&](int id, int labelW, int fieldW) {
         place(labelOf(id), x, y + 3, labelW, LINE);
         x += labelW;
-        place(item(id), x, y, fieldW, id == IDC_EXACT_ROUNDING ? 8 * LINE : LINE);
+        const bool list =
+            id == IDC_EXACT_ROUNDING || id == IDC_EXACT_FORMAT || id == IDC_EXACT_DIRECTION;
+        place(item(id), x, y, fieldW, list ? 8 * LINE : LINE);
         x += fieldW + 12;
     };
     labelled(IDC_EXACT_FROM, labelWidth, 60);
@@ -247,10 +276,16 @@ void layOutControls() {
     y += LINE + 6;
     x = MARGIN;
     labelled(IDC_EXACT_DIGITS, labelWidth, 60);
-    labelled(IDC_EXACT_ROUNDING, 70, 170);
+    labelled(IDC_EXACT_ROUNDING, 70, 200);
     labelled(IDC_EXACT_GROUP, 70, 40);
     y += LINE + 6;
     place(item(IDC_EXACT_LOWER), MARGIN + labelWidth, y, width - labelWidth, LINE);
+    y += LINE + 6;
+    x = MARGIN;
+    labelled(IDC_EXACT_FORMAT, labelWidth, 190);
+    labelled(IDC_EXACT_FORMAT_SIZE, 40, 80);
+    labelled(IDC_EXACT_DIRECTION, 60, 200);
+    place(item(IDC_EXACT_UNSIGNED), x, y, std::max(40, MARGIN + width - x), LINE);
     y += LINE + 6;
 
     place(item(IDC_EXACT_SYMBOLS), MARGIN, y, 110, LINE + 2);
@@ -285,10 +320,38 @@ ExactForm currentForm() {
     form.from = trimmed(textOf(IDC_EXACT_FROM));
     form.to = trimmed(textOf(IDC_EXACT_TO));
     form.digits = trimmed(textOf(IDC_EXACT_DIGITS));
-    form.roundNearest = SendMessageA(item(IDC_EXACT_ROUNDING), CB_GETCURSEL, 0, 0) == 1;
+    form.rounding = static_cast<ExactForm::Rounding>(
+        SendMessageA(item(IDC_EXACT_ROUNDING), CB_GETCURSEL, 0, 0));
     form.grouping = trimmed(textOf(IDC_EXACT_GROUP));
     form.lowerCase = SendMessageA(item(IDC_EXACT_LOWER), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    form.format =
+        static_cast<ExactForm::Format>(SendMessageA(item(IDC_EXACT_FORMAT), CB_GETCURSEL, 0, 0));
+    form.formatSize = trimmed(textOf(IDC_EXACT_FORMAT_SIZE));
+    form.direction = static_cast<ExactForm::Direction>(
+        SendMessageA(item(IDC_EXACT_DIRECTION), CB_GETCURSEL, 0, 0));
+    form.isUnsigned = SendMessageA(item(IDC_EXACT_UNSIGNED), BM_GETCHECK, 0, 0) == BST_CHECKED;
     return form;
+}
+
+// The format's boxes follow its choice: a size to suit it (where the box held another format's
+// default or nothing), the others on where they apply.
+void formatChosen() {
+    const auto format =
+        static_cast<ExactForm::Format>(SendMessageA(item(IDC_EXACT_FORMAT), CB_GETCURSEL, 0, 0));
+    std::string size = textOf(IDC_EXACT_FORMAT_SIZE);
+    std::erase(size, ' ');
+    bool aDefault = size.empty();
+    for (const auto other :
+         {ExactForm::Format::Bits, ExactForm::Format::Fixed, ExactForm::Format::Float})
+        aDefault = aDefault || size == baseconv::app::defaultFormatSize(other);
+    if (aDefault)
+        SetWindowTextA(item(IDC_EXACT_FORMAT_SIZE),
+                       baseconv::app::defaultFormatSize(format).c_str());
+    const bool any = format != ExactForm::Format::None;
+    EnableWindow(item(IDC_EXACT_FORMAT_SIZE), any);
+    EnableWindow(item(IDC_EXACT_DIRECTION), any);
+    EnableWindow(item(IDC_EXACT_UNSIGNED),
+                 format == ExactForm::Format::Bits || format == ExactForm::Format::Fixed);
 }
 
 void settle() {
@@ -356,6 +419,7 @@ void showRows(const Prepared& prepared) {
             (row.text.size() + edit_behaviour::LINE_LENGTH - 1) / edit_behaviour::LINE_LENGTH;
         SetWindowTextA(g_rows[i].shape, row.shape.c_str());
         edit_behaviour::setLongText(g_rows[i].digits, row.text, row.brokenText);
+        g_rows[i].line = row.line;
         g_rows[i].lines = static_cast<int>(
             std::clamp<std::size_t>(lines, 2, static_cast<std::size_t>(MOST_RESULT_LINES)));
     }
@@ -411,12 +475,28 @@ void onCreate(HWND window) {
     for (int id : {IDC_EXACT_FROM, IDC_EXACT_TO, IDC_EXACT_DIGITS, IDC_EXACT_GROUP})
         edit_behaviour::add(item(id), edit_behaviour::COPY_ALL_WHEN_NOTHING_SELECTED |
                                           edit_behaviour::WORDS_END_AT_SPACES);
-    HWND rounding = item(IDC_EXACT_ROUNDING);
-    SendMessageA(rounding, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Down (toward zero)"));
-    SendMessageA(rounding, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Nearest (ties to even)"));
-    SendMessageA(rounding, CB_SETCURSEL, 0, 0);
+    edit_behaviour::add(item(IDC_EXACT_FORMAT_SIZE),
+                        edit_behaviour::COPY_ALL_WHEN_NOTHING_SELECTED);
+    const struct {
+        int id;
+        std::initializer_list<const char*> items;
+    } lists[] = {
+        {IDC_EXACT_ROUNDING,
+         {"Default (down; formats: nearest)", "Down (toward zero)", "Nearest (ties to even)"}},
+        {IDC_EXACT_FORMAT,
+         {"None", "Two's complement (--bits W)", "Fixed point (--fixed M.N)",
+          "IEEE 754 float (--float)"}},
+        {IDC_EXACT_DIRECTION,
+         {"The value stored", "Encode: the bit pattern", "Decode: the number is a pattern"}},
+    };
+    for (const auto& list : lists) {
+        for (const char* text : list.items)
+            SendMessageA(item(list.id), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+        SendMessageA(item(list.id), CB_SETCURSEL, 0, 0);
+    }
 
     const SIZE size = loadSettings();
+    formatChosen();
     SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
 
     // Made last: the fields filled above convert nothing.
@@ -426,11 +506,14 @@ void onCreate(HWND window) {
             prepared->kind = answer.kind;
             prepared->message = std::move(answer.message);
             for (baseconv::app::ExactRow& row : answer.rows) {
+                std::string shape = baseconv::app::detailsText(row, answer.form);
+                std::string line = baseconv::app::rowLine(row);
+                // A row that cannot be written shows its message in place of its digits.
+                std::string shown = row.message.empty() ? std::move(row.text) : row.message;
                 std::string broken =
-                    baseconv::app::withLineBreaks(row.text, edit_behaviour::LINE_LENGTH, "\r\n");
-                std::string shape = baseconv::app::shapeText(row);
-                prepared->rows.push_back(
-                    {row.base, std::move(row.text), std::move(broken), std::move(shape)});
+                    baseconv::app::withLineBreaks(shown, edit_behaviour::LINE_LENGTH, "\r\n");
+                prepared->rows.push_back({row.base, std::move(shown), std::move(broken),
+                                          std::move(shape), std::move(line)});
             }
             if (PostMessageA(window, WM_EXACT_ANSWER, static_cast<WPARAM>(id),
                              reinterpret_cast<LPARAM>(prepared.get())))
@@ -477,10 +560,22 @@ LRESULT CALLBACK exactProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
             if (code == EN_CHANGE)
                 convert();
             return 0;
+        case IDC_EXACT_FORMAT_SIZE:
+            if (code == EN_CHANGE)
+                convert();
+            return 0;
+        case IDC_EXACT_FORMAT:
+            if (code == CBN_SELCHANGE) {
+                formatChosen();
+                convert();
+            }
+            return 0;
         case IDC_EXACT_ROUNDING:
+        case IDC_EXACT_DIRECTION:
             if (code == CBN_SELCHANGE)
                 convert();
             return 0;
+        case IDC_EXACT_UNSIGNED:
         case IDC_EXACT_LOWER:
             if (code == BN_CLICKED)
                 convert();
@@ -564,6 +659,10 @@ bool exactViewIsConverting() {
 
 int exactRowCount() {
     return static_cast<int>(g_rows.size());
+}
+
+std::string exactRowLine(int row) {
+    return g_rows.at(static_cast<std::size_t>(row)).line;
 }
 
 HWND exactRowControl(int row, int part) {

@@ -21,6 +21,10 @@ enum ExactControl : int {
     IDC_EXACT_ROUNDING,
     IDC_EXACT_GROUP,
     IDC_EXACT_LOWER,
+    IDC_EXACT_FORMAT,
+    IDC_EXACT_FORMAT_SIZE,
+    IDC_EXACT_DIRECTION,
+    IDC_EXACT_UNSIGNED,
     IDC_EXACT_SYMBOLS,
     IDC_EXACT_CANCEL,
     IDC_EXACT_WINDOW_VIEW,
@@ -43,6 +47,8 @@ bool exactViewIsConverting();
 // The number of result rows shown, and a row's control (0: heading, 1: digits, 2: shape, 3: copy).
 int exactRowCount();
 HWND exactRowControl(int row, int part);
+// A row as baseconv -i writes it for its base: its text and fields, tab-separated, or its message.
+std::string exactRowLine(int row);
 
 // Handles the keys of the view that its controls do not: Tab and Shift+Tab between them, Escape
 // (cancel), Ctrl+A in a box. True when the message was handled.

@@ -34,15 +34,12 @@ bool waitForAnswer(ExactWindow& view) {
     return answered;
 }
 
-// The result rows as baseconv -i writes them: each text and its indicators, tab-separated.
+// The result rows as baseconv -i writes them: each text and its fields, tab-separated.
 QString rowsLine(const ExactWindow& view) {
-    QStringList fields;
-    for (const ExactWindow::Row& row : view.rows()) {
-        const QStringList shape = row.shape->text().split(QStringLiteral(", "));
-        fields << row.digits->text() << shape.value(0) << shape.value(1).mid(4)
-               << shape.value(2).mid(4);
-    }
-    return fields.join(QLatin1Char('\t'));
+    QStringList lines;
+    for (const ExactWindow::Row& row : view.rows())
+        lines << row.line;
+    return lines.join(QLatin1Char('\t'));
 }
 
 // baseconv's answer to a number, given on its command line, or on its standard input for one
@@ -85,6 +82,7 @@ private slots:
     void exactOptionOpensTheExactView();
     void resultsAreBaseconvs_data();
     void resultsAreBaseconvs();
+    void formatFieldsAreNamed();
     void errorsNameTheCharacterAndColumn();
     void settingsSurviveARestart();
     void everyControlIsNamedAndReachable();
@@ -149,31 +147,59 @@ void ExactWindowTest::resultsAreBaseconvs_data() {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("digits");
-    QTest::addColumn<bool>("nearest");
+    QTest::addColumn<int>("rounding"); // 0 default, 1 down, 2 nearest
     QTest::addColumn<QString>("group");
     QTest::addColumn<bool>("lower");
-    const auto row = [](const char* number, const char* from, const char* to,
-                        const char* digits = "64", bool nearest = false, const char* group = "0",
-                        bool lower = false) {
-        QTest::newRow(number) << QString::fromLatin1(number) << QString::fromLatin1(from)
-                              << QString::fromLatin1(to) << QString::fromLatin1(digits) << nearest
-                              << QString::fromLatin1(group) << lower;
+    QTest::addColumn<int>("format"); // 0 none, 1 --bits, 2 --fixed, 3 --float
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("direction"); // 0 the value, 1 --encode, 2 --decode
+    QTest::addColumn<bool>("isUnsigned");
+    struct Row {
+        const char* name;
+        const char* number;
+        const char* from;
+        const char* to;
+        const char* digits = "64";
+        int rounding = 0;
+        const char* group = "0";
+        bool lower = false;
+        int format = 0;
+        const char* size = "";
+        int direction = 0;
+        bool isUnsigned = false;
     };
-    row("-255.1", "10", "2,3,16");
-    row("0.1", "10", "2,10");
-    row("1/7", "10", "10,7,12");
-    row("-22/7", "10", "10");
-    row("0.(3)", "10", "3");
-    row("0.0(0011)", "2", "10,16");
-    row("FF.8", "16", "10,2,8");
-    row("zz.z", "68", "10,68");
-    row("123456789012345678901234567890", "10", "16,36,60");
-    row("0.1 in base 7", "7", "10", "5");
-    row("0.1", "7", "10", "5", true);
-    row("255.5", "10", "2,16", "64", false, "4");
-    row("3735928559", "10", "16,36", "64", false, "0", true);
-    row("1/999999937", "10", "10", "100");
-    row(".(9)", "10", "10");
+    const Row rows[] = {
+        {"negative, three bases", "-255.1", "10", "2,3,16"},
+        {"0.1 to 2 and 10", "0.1", "10", "2,10"},
+        {"1/7", "1/7", "10", "10,7,12"},
+        {"-22/7", "-22/7", "10", "10"},
+        {"period in", "0.(3)", "10", "3"},
+        {"binary period in", "0.0(0011)", "2", "10,16"},
+        {"hexadecimal", "FF.8", "16", "10,2,8"},
+        {"base 68", "zz.z", "68", "10,68"},
+        {"long integer", "123456789012345678901234567890", "10", "16,36,60"},
+        {"budget, down", "0.1", "7", "10", "5", 1},
+        {"budget, nearest", "0.1", "7", "10", "5", 2},
+        {"grouped", "255.5", "10", "2,16", "64", 0, "4"},
+        {"lower case", "3735928559", "10", "16,36", "64", 0, "0", true},
+        {"long period cut", "1/999999937", "10", "10", "100"},
+        {"point nine", ".(9)", "10", "10"},
+        {"bits encode", "-5", "10", "16,2", "64", 0, "0", false, 1, "32", 1},
+        {"bits decode", "FFFFFFFB", "16", "10", "64", 0, "0", false, 1, "32", 2},
+        {"bits unsigned", "255", "10", "16", "64", 0, "0", false, 1, "8", 1, true},
+        {"fixed Q15", "0.3", "10", "10,16", "64", 0, "0", false, 2, "1.15"},
+        {"fixed encode", "-0.5", "10", "16", "64", 0, "0", false, 2, "1.15", 1},
+        {"float single", "0.1", "10", "16,10", "64", 0, "0", false, 3, "single"},
+        {"float encode", "0.1", "10", "16,2", "64", 0, "0", false, 3, "binary32", 1},
+        {"float encode down", "0.1", "10", "16", "64", 1, "0", false, 3, "binary32", 1},
+        {"float decode NaN", "7FC00001", "16", "10", "64", 0, "0", false, 3, "single", 2},
+        {"double in base 3", "0.1", "10", "3", "64", 0, "0", false, 3, "double"},
+    };
+    for (const Row& r : rows)
+        QTest::newRow(r.name) << QString::fromLatin1(r.number) << QString::fromLatin1(r.from)
+                              << QString::fromLatin1(r.to) << QString::fromLatin1(r.digits)
+                              << r.rounding << QString::fromLatin1(r.group) << r.lower << r.format
+                              << QString::fromLatin1(r.size) << r.direction << r.isUnsigned;
 }
 
 void ExactWindowTest::resultsAreBaseconvs() {
@@ -181,43 +207,91 @@ void ExactWindowTest::resultsAreBaseconvs() {
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(QString, digits);
-    QFETCH(bool, nearest);
+    QFETCH(int, rounding);
     QFETCH(QString, group);
     QFETCH(bool, lower);
-    if (number == QStringLiteral("0.1 in base 7"))
-        number = QStringLiteral("0.1");
+    QFETCH(int, format);
+    QFETCH(QString, size);
+    QFETCH(int, direction);
+    QFETCH(bool, isUnsigned);
 
     ExactWindow view;
     view.show();
     QTest::keyClicks(view.numberBox(), number);
+    view.formatBox()->setCurrentIndex(format);
     for (auto [box, text] :
          {std::pair{view.fromBox(), from}, std::pair{view.toBox(), to},
           std::pair{view.digitsBox(), digits}, std::pair{view.groupBox(), group}}) {
         box->selectAll();
         QTest::keyClicks(box, text);
     }
-    view.roundingBox()->setCurrentIndex(nearest ? 1 : 0);
+    if (format != 0) {
+        view.formatSizeBox()->selectAll();
+        QTest::keyClicks(view.formatSizeBox(), size);
+    }
+    view.roundingBox()->setCurrentIndex(rounding);
     view.lowerBox()->setChecked(lower);
+    view.directionBox()->setCurrentIndex(direction);
+    view.unsignedBox()->setChecked(isUnsigned);
     QVERIFY(waitForAnswer(view));
 
-    QStringList arguments = {"-i",
-                             "-f",
-                             from,
-                             "-t",
-                             to,
-                             "-d",
-                             digits,
-                             "-g",
-                             group,
-                             "--round",
-                             nearest ? "nearest" : "down"};
+    QStringList arguments = {"-i", "-f", from, "-t", to, "-d", digits, "-g", group};
+    if (rounding != 0)
+        arguments << "--round" << (rounding == 2 ? "nearest" : "down");
     if (lower)
         arguments << "--lower";
+    if (format != 0)
+        arguments << QStringList{"", "--bits", "--fixed", "--float"}[format] << size;
+    if (direction != 0)
+        arguments << (direction == 1 ? "--encode" : "--decode");
+    if (isUnsigned)
+        arguments << "--unsigned";
     QCOMPARE(rowsLine(view), runBaseconv(arguments, number));
     QCOMPARE(view.rows().size(), std::size_t(to.count(QLatin1Char(',')) + 1));
-    for (const ExactWindow::Row& row : view.rows())
+    for (const ExactWindow::Row& row : view.rows()) {
         QCOMPARE(row.heading->text(), QStringLiteral("Base %1").arg(row.base));
+        QCOMPARE(row.digits->text(), row.line.section(QLatin1Char('\t'), 0, 0));
+    }
     QVERIFY(view.errorLabel()->isHidden());
+}
+
+// The format's fields are shown in words beside each result.
+void ExactWindowTest::formatFieldsAreNamed() {
+    ExactWindow view;
+    view.show();
+    view.formatBox()->setCurrentIndex(3);
+    QCOMPARE(view.formatSizeBox()->text(), QStringLiteral("binary64"));
+    QVERIFY(!view.unsignedBox()->isEnabled());
+    view.formatSizeBox()->setText(QStringLiteral("single"));
+    setNumber(view, QStringLiteral("0.1"));
+    QVERIFY(waitForAnswer(view));
+    QCOMPARE(view.rows().at(0).shape->text(),
+             QStringLiteral("sign 0, exponent 01111011, significand 10011001100110011001101, "
+                            "0x1.99999ap-4, normal, error 0.0000000(6)"));
+    QCOMPARE(view.rows().at(0).digits->text(), QStringLiteral("0.199999A"));
+
+    // Two's complement: its default width, --unsigned open to it; out of range is the message.
+    view.formatSizeBox()->clear();
+    view.formatBox()->setCurrentIndex(1);
+    QCOMPARE(view.formatSizeBox()->text(), QStringLiteral("32"));
+    QVERIFY(view.unsignedBox()->isEnabled());
+    view.formatSizeBox()->setText(QStringLiteral("8"));
+    view.directionBox()->setCurrentIndex(1);
+    setNumber(view, QStringLiteral("-129"));
+    QVERIFY(waitForAnswer(view));
+    QCOMPARE(view.errorLabel()->text(),
+             QStringLiteral("-129 is outside the 8-bit range -128 to 127"));
+    setNumber(view, QStringLiteral("-1"));
+    QVERIFY(waitForAnswer(view));
+    QCOMPARE(view.rows().at(0).digits->text(), QStringLiteral("FF"));
+    QCOMPARE(view.rows().at(0).shape->text(), QString());
+
+    // None again: the format's boxes rest.
+    view.formatBox()->setCurrentIndex(0);
+    QVERIFY(!view.formatSizeBox()->isEnabled());
+    QVERIFY(!view.directionBox()->isEnabled());
+    QVERIFY(waitForAnswer(view));
+    QCOMPARE(view.rows().at(0).digits->text(), QStringLiteral("-1"));
 }
 
 void ExactWindowTest::errorsNameTheCharacterAndColumn() {
@@ -247,9 +321,13 @@ void ExactWindowTest::settingsSurviveARestart() {
         view.fromBox()->setText(QStringLiteral("16"));
         view.toBox()->setText(QStringLiteral("2,7,10"));
         view.digitsBox()->setText(QStringLiteral("12"));
-        view.roundingBox()->setCurrentIndex(1);
+        view.roundingBox()->setCurrentIndex(2);
         view.groupBox()->setText(QStringLiteral("3"));
         view.lowerBox()->setChecked(true);
+        view.formatBox()->setCurrentIndex(2);
+        view.formatSizeBox()->setText(QStringLiteral("8.8"));
+        view.directionBox()->setCurrentIndex(1);
+        view.unsignedBox()->setChecked(true);
         view.resize(810, 620);
         QTRY_COMPARE(view.size(), QSize(810, 620));
     }
@@ -257,9 +335,13 @@ void ExactWindowTest::settingsSurviveARestart() {
     QCOMPARE(again.fromBox()->text(), QStringLiteral("16"));
     QCOMPARE(again.toBox()->text(), QStringLiteral("2,7,10"));
     QCOMPARE(again.digitsBox()->text(), QStringLiteral("12"));
-    QCOMPARE(again.roundingBox()->currentIndex(), 1);
+    QCOMPARE(again.roundingBox()->currentIndex(), 2);
     QCOMPARE(again.groupBox()->text(), QStringLiteral("3"));
     QVERIFY(again.lowerBox()->isChecked());
+    QCOMPARE(again.formatBox()->currentIndex(), 2);
+    QCOMPARE(again.formatSizeBox()->text(), QStringLiteral("8.8"));
+    QCOMPARE(again.directionBox()->currentIndex(), 1);
+    QVERIFY(again.unsignedBox()->isChecked());
     QCOMPARE(again.size(), QSize(810, 620));
     // The number itself is not kept.
     QCOMPARE(again.numberBox()->text(), QString());

@@ -88,19 +88,11 @@ void settle() {
     pumpUntil([&] { return std::chrono::steady_clock::now() > until; });
 }
 
-// The rows as baseconv -i writes them: text and indicators of each, tab-separated.
+// The rows as baseconv -i writes them: text and fields of each, tab-separated.
 std::string rowsLine() {
     std::string line;
-    for (int row = 0; row < exactRowCount(); ++row) {
-        std::string shape = windowText(exactRowControl(row, 2)); // "repeats, m = 1, L = 4"
-        const std::size_t comma = shape.find(", m = ");
-        const std::size_t second = shape.find(", L = ");
-        if (!line.empty())
-            line += '\t';
-        line += edit_behaviour::text(exactRowControl(row, 1)) + '\t' + shape.substr(0, comma) +
-                '\t' + shape.substr(comma + 6, second - comma - 6) + '\t' +
-                shape.substr(second + 6);
-    }
+    for (int row = 0; row < exactRowCount(); ++row)
+        line += (row == 0 ? "" : "\t") + exactRowLine(row);
     return line;
 }
 
@@ -161,37 +153,56 @@ TEST_F(ExactViewTest, F2OpensTheViewWithTheFocusInTheNumberBoxAndGoesBack) {
 }
 
 TEST_F(ExactViewTest, ResultsAreBaseconvs) {
+    using F = ExactForm::Format;
+    using D = ExactForm::Direction;
+    using R = ExactForm::Rounding;
     struct Case {
         const char* number;
         const char* from;
         const char* to;
-        const char* digits;
-        bool nearest;
-        const char* group;
-        bool lower;
+        const char* digits = "64";
+        R rounding = R::Default;
+        const char* group = "0";
+        bool lower = false;
+        F format = F::None;
+        const char* size = "";
+        D direction = D::Value;
+        bool isUnsigned = false;
     };
     const Case cases[] = {
-        {"-255.1", "10", "2,3,16", "64", false, "0", false},
-        {"0.1", "10", "2,10", "64", false, "0", false},
-        {"1/7", "10", "10,7,12", "64", false, "0", false},
-        {"-22/7", "10", "10", "64", false, "0", false},
-        {"0.0(0011)", "2", "10,16", "64", false, "0", false},
-        {"FF.8", "16", "10,2,8", "64", false, "0", false},
-        {"zz.z", "68", "10,68", "64", false, "0", false},
-        {"123456789012345678901234567890", "10", "16,36,60", "64", false, "0", false},
-        {"0.1", "7", "10", "5", true, "0", false},
-        {"255.5", "10", "2,16", "64", false, "4", false},
-        {"3735928559", "10", "16,36", "64", false, "0", true},
-        {"12x4", "10", "16", "64", false, "0", false},
+        {"-255.1", "10", "2,3,16"},
+        {"0.1", "10", "2,10"},
+        {"1/7", "10", "10,7,12"},
+        {"-22/7", "10", "10"},
+        {"0.0(0011)", "2", "10,16"},
+        {"FF.8", "16", "10,2,8"},
+        {"zz.z", "68", "10,68"},
+        {"123456789012345678901234567890", "10", "16,36,60"},
+        {"0.1", "7", "10", "5", R::Nearest},
+        {"255.5", "10", "2,16", "64", R::Default, "4"},
+        {"3735928559", "10", "16,36", "64", R::Default, "0", true},
+        {"-5", "10", "16,2", "64", R::Default, "0", false, F::Bits, "32", D::Encode},
+        {"FFFFFFFB", "16", "10", "64", R::Default, "0", false, F::Bits, "32", D::Decode},
+        {"255", "10", "16", "64", R::Default, "0", false, F::Bits, "8", D::Encode, true},
+        {"0.3", "10", "10", "64", R::Default, "0", false, F::Fixed, "1.15"},
+        {"0.1", "10", "16,10", "64", R::Default, "0", false, F::Float, "single"},
+        {"0.1", "10", "16", "64", R::Down, "0", false, F::Float, "binary32", D::Encode},
+        {"7FC00001", "16", "10", "64", R::Default, "0", false, F::Float, "single", D::Decode},
+        {"12x4", "10", "16"},
     };
     openByKey();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
+        SendMessageA(field(IDC_EXACT_FORMAT), CB_SETCURSEL, static_cast<WPARAM>(c.format), 0);
+        setField(IDC_EXACT_FORMAT_SIZE, c.size);
+        SendMessageA(field(IDC_EXACT_DIRECTION), CB_SETCURSEL, static_cast<WPARAM>(c.direction), 0);
+        SendMessageA(field(IDC_EXACT_UNSIGNED), BM_SETCHECK,
+                     c.isUnsigned ? BST_CHECKED : BST_UNCHECKED, 0);
         setField(IDC_EXACT_FROM, c.from);
         setField(IDC_EXACT_TO, c.to);
         setField(IDC_EXACT_DIGITS, c.digits);
         setField(IDC_EXACT_GROUP, c.group);
-        SendMessageA(field(IDC_EXACT_ROUNDING), CB_SETCURSEL, c.nearest ? 1 : 0, 0);
+        SendMessageA(field(IDC_EXACT_ROUNDING), CB_SETCURSEL, static_cast<WPARAM>(c.rounding), 0);
         SendMessageA(field(IDC_EXACT_LOWER), BM_SETCHECK, c.lower ? BST_CHECKED : BST_UNCHECKED, 0);
         setField(IDC_EXACT_NUMBER, c.number);
         ASSERT_TRUE(waitForAnswer());
@@ -199,9 +210,13 @@ TEST_F(ExactViewTest, ResultsAreBaseconvs) {
         form.from = c.from;
         form.to = c.to;
         form.digits = c.digits;
-        form.roundNearest = c.nearest;
+        form.rounding = c.rounding;
         form.grouping = c.group;
         form.lowerCase = c.lower;
+        form.format = c.format;
+        form.formatSize = c.size;
+        form.direction = c.direction;
+        form.isUnsigned = c.isUnsigned;
         const std::string expected = baseconvLine(c.number, form);
         if (exactRowCount() == 0) // rejected: the message names the character and its column
             EXPECT_EQ(windowText(field(IDC_EXACT_ERROR)), expected);
@@ -212,14 +227,42 @@ TEST_F(ExactViewTest, ResultsAreBaseconvs) {
     EXPECT_TRUE(IsWindowVisible(field(IDC_EXACT_ERROR)));
 }
 
+// The format's fields in words beside each result; its boxes follow the choice.
+TEST_F(ExactViewTest, FormatFieldsAreNamed) {
+    openByKey();
+    SendMessageA(field(IDC_EXACT_FORMAT), CB_SETCURSEL, 3, 0);
+    SendMessageA(exactWindow(), WM_COMMAND, MAKEWPARAM(IDC_EXACT_FORMAT, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(field(IDC_EXACT_FORMAT)));
+    EXPECT_EQ(windowText(field(IDC_EXACT_FORMAT_SIZE)), "binary64");
+    EXPECT_FALSE(IsWindowEnabled(field(IDC_EXACT_UNSIGNED)));
+    setField(IDC_EXACT_FORMAT_SIZE, "single");
+    setField(IDC_EXACT_NUMBER, "0.1");
+    ASSERT_TRUE(waitForAnswer());
+    ASSERT_EQ(exactRowCount(), 1);
+    EXPECT_EQ(windowText(exactRowControl(0, 2)),
+              "sign 0, exponent 01111011, significand 10011001100110011001101, 0x1.99999ap-4, "
+              "normal, error 0.0000000(6)");
+    EXPECT_EQ(edit_behaviour::text(exactRowControl(0, 1)), "0.199999A");
+    SendMessageA(field(IDC_EXACT_FORMAT), CB_SETCURSEL, 0, 0);
+    SendMessageA(exactWindow(), WM_COMMAND, MAKEWPARAM(IDC_EXACT_FORMAT, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(field(IDC_EXACT_FORMAT)));
+    EXPECT_FALSE(IsWindowEnabled(field(IDC_EXACT_DIRECTION)));
+    ASSERT_TRUE(waitForAnswer());
+    EXPECT_EQ(edit_behaviour::text(exactRowControl(0, 1)), "0.1(9)"); // 0.1 itself, in base 16
+}
+
 TEST_F(ExactViewTest, SettingsSurviveARestart) {
     openByKey();
     setField(IDC_EXACT_FROM, "16");
     setField(IDC_EXACT_TO, "2,7,10");
     setField(IDC_EXACT_DIGITS, "12");
     setField(IDC_EXACT_GROUP, "3");
-    SendMessageA(field(IDC_EXACT_ROUNDING), CB_SETCURSEL, 1, 0);
+    SendMessageA(field(IDC_EXACT_ROUNDING), CB_SETCURSEL, 2, 0);
     SendMessageA(field(IDC_EXACT_LOWER), BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageA(field(IDC_EXACT_FORMAT), CB_SETCURSEL, 2, 0);
+    setField(IDC_EXACT_FORMAT_SIZE, "8.8");
+    SendMessageA(field(IDC_EXACT_DIRECTION), CB_SETCURSEL, 1, 0);
+    SendMessageA(field(IDC_EXACT_UNSIGNED), BM_SETCHECK, BST_CHECKED, 0);
     SetWindowPos(exactWindow(), nullptr, 0, 0, 810, 620, SWP_NOMOVE | SWP_NOZORDER);
     waitForAnswer();
     DestroyWindow(exactWindow());
@@ -232,8 +275,12 @@ TEST_F(ExactViewTest, SettingsSurviveARestart) {
     EXPECT_EQ(windowText(field(IDC_EXACT_TO)), "2,7,10");
     EXPECT_EQ(windowText(field(IDC_EXACT_DIGITS)), "12");
     EXPECT_EQ(windowText(field(IDC_EXACT_GROUP)), "3");
-    EXPECT_EQ(SendMessageA(field(IDC_EXACT_ROUNDING), CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(SendMessageA(field(IDC_EXACT_ROUNDING), CB_GETCURSEL, 0, 0), 2);
     EXPECT_EQ(SendMessageA(field(IDC_EXACT_LOWER), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageA(field(IDC_EXACT_FORMAT), CB_GETCURSEL, 0, 0), 2);
+    EXPECT_EQ(windowText(field(IDC_EXACT_FORMAT_SIZE)), "8.8");
+    EXPECT_EQ(SendMessageA(field(IDC_EXACT_DIRECTION), CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(SendMessageA(field(IDC_EXACT_UNSIGNED), BM_GETCHECK, 0, 0), BST_CHECKED);
     RECT outer{};
     GetWindowRect(exactWindow(), &outer);
     EXPECT_EQ(outer.right - outer.left, 810);

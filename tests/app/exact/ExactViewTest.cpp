@@ -53,7 +53,7 @@ std::string joinedRows(const ExactAnswer& answer) {
     for (const ExactRow& row : answer.rows) {
         if (!line.empty())
             line += '\t';
-        line += row.text + '\t' + row.kind + '\t' + row.prePeriod + '\t' + row.period;
+        line += rowLine(row);
     }
     return line;
 }
@@ -62,15 +62,16 @@ std::string joinedRows(const ExactAnswer& answer) {
 
 TEST(ExactFormTest, ArgumentsAreBaseconvsWithTheShapesAsked) {
     ExactForm form;
-    EXPECT_EQ(exactArguments(form), (std::vector<std::string>{"-i", "-f", "10", "-t", "16", "-d",
-                                                              "64", "--round", "down", "-g", "0"}));
-    form.roundNearest = true;
+    EXPECT_EQ(exactArguments(form),
+              (std::vector<std::string>{"-i", "-f", "10", "-t", "16", "-d", "64", "-g", "0"}));
+    form.rounding = ExactForm::Rounding::Nearest;
     form.lowerCase = true;
     form.to = "2,36";
-    const std::vector<std::string> arguments = exactArguments(form);
-    EXPECT_EQ(arguments[4], "2,36");
-    EXPECT_EQ(arguments[8], "nearest");
-    EXPECT_EQ(arguments.back(), "--lower");
+    EXPECT_EQ(exactArguments(form),
+              (std::vector<std::string>{"-i", "-f", "10", "-t", "2,36", "-d", "64", "-g", "0",
+                                        "--round", "nearest", "--lower"}));
+    form.rounding = ExactForm::Rounding::Down;
+    EXPECT_EQ(exactArguments(form)[10], "down");
 }
 
 TEST(ExactFormTest, LineBreaksCountForNothingAndLongTextsAreBroken) {
@@ -125,7 +126,7 @@ TEST(ExactAnswerTest, WritingOptionsReachTheEngine) {
     ExactForm form = formTo("7", "10");
     form.digits = "5";
     EXPECT_EQ(convert("0.1", form).rows.at(0).text, "0.14285...");
-    form.roundNearest = true;
+    form.rounding = ExactForm::Rounding::Nearest;
     EXPECT_EQ(convert("0.1", form).rows.at(0).text, "0.14286...");
     form = formTo("10", "2");
     form.grouping = "4";
@@ -136,10 +137,96 @@ TEST(ExactAnswerTest, WritingOptionsReachTheEngine) {
 }
 
 TEST(ExactAnswerTest, ShapeIsTheKindAndBothLengths) {
-    const ExactAnswer answer = convert("0.1", formTo("10", "2,10"));
+    const ExactForm form = formTo("10", "2,10");
+    const ExactAnswer answer = convert("0.1", form);
     ASSERT_EQ(answer.rows.size(), 2u);
-    EXPECT_EQ(shapeText(answer.rows[0]), "repeats, m = 1, L = 4");
-    EXPECT_EQ(shapeText(answer.rows[1]), "terminates, m = 1, L = 0");
+    EXPECT_EQ(detailsText(answer.rows[0], form), "repeats, m = 1, L = 4");
+    EXPECT_EQ(detailsText(answer.rows[1], form), "terminates, m = 1, L = 0");
+}
+
+namespace {
+
+ExactForm withFormat(ExactForm form, ExactForm::Format format, std::string size,
+                     ExactForm::Direction direction = ExactForm::Direction::Value,
+                     bool isUnsigned = false) {
+    form.format = format;
+    form.formatSize = std::move(size);
+    form.direction = direction;
+    form.isUnsigned = isUnsigned;
+    return form;
+}
+
+} // namespace
+
+TEST(ExactFormTest, FormatsAreBaseconvsOptions) {
+    using F = ExactForm::Format;
+    using D = ExactForm::Direction;
+    const auto tail = [](const ExactForm& form) {
+        const std::vector<std::string> all = exactArguments(form);
+        return std::vector<std::string>(all.begin() + 9, all.end());
+    };
+    EXPECT_EQ(tail(withFormat({}, F::None, "32", D::Encode, true)), std::vector<std::string>{});
+    EXPECT_EQ(tail(withFormat({}, F::Bits, "32", D::Encode)),
+              (std::vector<std::string>{"--bits", "32", "--encode"}));
+    EXPECT_EQ(tail(withFormat({}, F::Fixed, "1.15", D::Decode, true)),
+              (std::vector<std::string>{"--fixed", "1.15", "--decode", "--unsigned"}));
+    EXPECT_EQ(tail(withFormat({}, F::Float, "single", D::Value, true)),
+              (std::vector<std::string>{"--float", "single"}));
+    EXPECT_EQ(defaultFormatSize(F::Bits), "32");
+    EXPECT_EQ(defaultFormatSize(F::Fixed), "1.15");
+    EXPECT_EQ(defaultFormatSize(F::Float), "binary64");
+}
+
+// The machine formats through the view: rows that add up to baseconv's line, fields in words.
+TEST(ExactAnswerTest, FormatsGiveBaseconvsAnswersAndTheirFields) {
+    using F = ExactForm::Format;
+    using D = ExactForm::Direction;
+    struct Case {
+        const char* number;
+        ExactForm form;
+        const char* details; // of the first row
+    };
+    const Case cases[] = {
+        {"-5", withFormat(formTo("10", "16,2"), F::Bits, "32", D::Encode), ""},
+        {"FFFFFFFB", withFormat(formTo("16", "10"), F::Bits, "32", D::Decode), ""},
+        {"255", withFormat(formTo("10", "16"), F::Bits, "8", D::Encode, true), ""},
+        {"0.3", withFormat(formTo("10", "10"), F::Fixed, "1.15"),
+         "rounding error -0.00001220703125"},
+        {"0.1", withFormat(formTo("10", "16,10"), F::Float, "single"),
+         "sign 0, exponent 01111011, significand 10011001100110011001101, 0x1.99999ap-4, normal, "
+         "error 0.0000000(6)"},
+        {"0.1", withFormat(formTo("10", "16"), F::Float, "binary32", D::Encode),
+         "sign 0, exponent 01111011, significand 10011001100110011001101, 0x1.99999ap-4, normal, "
+         "error 0.0000000(6)"},
+        {"7FC00001", withFormat(formTo("16", "10"), F::Float, "single", D::Decode),
+         "sign 0, exponent 11111111, significand 10000000000000000000001, nan, NaN, quiet, "
+         "payload 1"},
+        {"0.1", withFormat(formTo("10", "3"), F::Float, "double"), nullptr},
+        {"0.1", withFormat(formTo("10", "10"), F::Fixed, "1.3", D::Encode, true), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const ExactAnswer answer = convert(c.number, c.form);
+        ASSERT_EQ(answer.kind, ExactAnswer::Kind::Results);
+        const conversions::Converted line = baseconvLine(c.number, c.form);
+        ASSERT_TRUE(line.accepted);
+        EXPECT_EQ(joinedRows(answer), line.line);
+        if (c.details)
+            EXPECT_EQ(detailsText(answer.rows.at(0), c.form), c.details);
+    }
+    EXPECT_EQ(convert("-5", withFormat(formTo("10", "16"), F::Bits, "32", D::Encode)).rows[0].text,
+              "FFFFFFFB");
+    // A value outside the format is the number's message; a bad size the form's.
+    const ExactAnswer outside =
+        convert("-129", withFormat(formTo("10", "16"), F::Bits, "8", D::Encode));
+    EXPECT_EQ(outside.kind, ExactAnswer::Kind::Rejected);
+    EXPECT_EQ(outside.message, "-129 is outside the 8-bit range -128 to 127");
+    EXPECT_EQ(convert("1", withFormat(formTo("10", "16"), F::Float, "binary33")).kind,
+              ExactAnswer::Kind::Usage);
+    // The formats round to the nearest unless a rounding is asked for, as in baseconv.
+    ExactForm down = withFormat(formTo("10", "16"), F::Float, "single", D::Encode);
+    down.rounding = ExactForm::Rounding::Down;
+    EXPECT_EQ(convert("0.1", down).rows.at(0).text, "3DCCCCCC");
 }
 
 TEST(ExactAnswerTest, ANumberSplitOverLinesReadsAsOne) {
@@ -185,13 +272,19 @@ TEST(ExactAnswerTest, BlankNumberHasNoRows) {
     }
 }
 
-TEST(ExactAnswerTest, ABudgetBeyondMemoryIsTheNumbersError) {
-    ExactForm form = formTo("10", "10");
+// As on the page: a budget whose digits would not fit is the message of each row it concerns.
+TEST(ExactAnswerTest, ABudgetBeyondMemoryIsThatRowsMessage) {
+    ExactForm form = formTo("10", "10,2");
     form.digits = "200000000000";
     const std::atomic<bool> running{false};
     const ExactAnswer answer = convertForView("1/999999937", form, running, 1u << 30);
-    EXPECT_EQ(answer.kind, ExactAnswer::Kind::Rejected);
-    EXPECT_EQ(answer.message, "the digit budget 200000000000 does not fit in memory");
+    EXPECT_EQ(answer.kind, ExactAnswer::Kind::Results);
+    ASSERT_EQ(answer.rows.size(), 2u);
+    EXPECT_EQ(answer.rows[0].message, "the digit budget 200000000000 does not fit in memory");
+    EXPECT_TRUE(answer.rows[0].text.empty());
+    // A value that terminates needs no budget: base 2 writes 1/2 whole.
+    const ExactAnswer half = convertForView("0.5", form, running, 1u << 30);
+    EXPECT_EQ(half.rows.at(1).text, "0.1");
 }
 
 TEST(ExactAnswerTest, StopsBeforeTheFirstTargetOnceCancelled) {
