@@ -95,7 +95,7 @@ const Field FIELDS[] = {
     {IDC_EXACT_FORMAT_SIZE, "Si&ze", "EDIT", "", EDIT_STYLE},
     {IDC_EXACT_DIRECTION, "&Pattern", "COMBOBOX", "",
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
-    {IDC_EXACT_UNSIGNED, nullptr, "BUTTON", "&Unsigned",
+    {IDC_EXACT_UNSIGNED, nullptr, "BUTTON", "&Unsigned (the format's)",
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
     {IDC_EXACT_SYMBOLS, nullptr, "BUTTON", "Digit &symbols",
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
@@ -276,16 +276,17 @@ void layOutControls() {
     y += LINE + 6;
     x = MARGIN;
     labelled(IDC_EXACT_DIGITS, labelWidth, 60);
-    labelled(IDC_EXACT_ROUNDING, 70, 200);
+    labelled(IDC_EXACT_ROUNDING, 70, 230);
     labelled(IDC_EXACT_GROUP, 70, 40);
     y += LINE + 6;
-    place(item(IDC_EXACT_LOWER), MARGIN + labelWidth, y, width - labelWidth, LINE);
+    // The check boxes share a line: lower case, and --unsigned for the format below.
+    place(item(IDC_EXACT_LOWER), MARGIN + labelWidth, y, 280, LINE);
+    place(item(IDC_EXACT_UNSIGNED), MARGIN + labelWidth + 290, y, 150, LINE);
     y += LINE + 6;
     x = MARGIN;
     labelled(IDC_EXACT_FORMAT, labelWidth, 190);
     labelled(IDC_EXACT_FORMAT_SIZE, 40, 80);
-    labelled(IDC_EXACT_DIRECTION, 60, 200);
-    place(item(IDC_EXACT_UNSIGNED), x, y, std::max(40, MARGIN + width - x), LINE);
+    labelled(IDC_EXACT_DIRECTION, 60, std::max(120, MARGIN + width - x - 60));
     y += LINE + 6;
 
     place(item(IDC_EXACT_SYMBOLS), MARGIN, y, 110, LINE + 2);
