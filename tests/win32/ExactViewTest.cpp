@@ -9,7 +9,7 @@
 #include "ExactWorker.h"   // internal: its conversions still running
 #include "MainWindow.h"    // internal: the window view
 #include "Options.h"
-#include "Views.h"
+#include "Views.h" // internal: the switch between the views
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>

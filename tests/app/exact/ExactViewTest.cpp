@@ -1,11 +1,11 @@
 // The exact view's core: its form as baseconv's arguments, its conversion cut into rows, and the
 // worker that runs conversions off the window's thread.
 #include "Conversions.h"
-#include "ExactAnswer.h"
-#include "ExactForm.h"
-#include "ExactWorker.h"
+#include "ExactAnswer.h" // internal: the exact view's core under test
+#include "ExactForm.h"   // internal: its form
+#include "ExactWorker.h" // internal: its worker thread
 #include "Options.h"
-#include "SymbolList.h"
+#include "SymbolList.h" // internal: its list of symbols
 
 #include <gtest/gtest.h>
 
