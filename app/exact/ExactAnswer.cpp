@@ -114,6 +114,8 @@ ExactAnswer convertForView(std::string_view number, const ExactForm& form,
         if (!converted.accepted) {
             row.message = std::move(converted.message);
         } else {
+            for (const std::string& line : converted.working) // under --steps
+                row.working += (row.working.empty() ? "" : "\n") + line;
             std::vector<std::string> fields = tabFields(converted.line);
             row.text = std::move(fields.front());
             row.fields.assign(std::make_move_iterator(fields.begin() + 1),

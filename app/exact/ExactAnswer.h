@@ -23,6 +23,7 @@ struct ExactRow {
     std::string text;
     std::vector<std::string> fields;
     std::string message; // set instead of text and fields
+    std::string working; // under --steps: how the digits come about, its lines joined by '\n'
 };
 
 struct ExactAnswer {
@@ -43,7 +44,8 @@ struct ExactAnswer {
 // 0.0000000(6)"; "rounding error -0.00001220703125"; empty for two's complement.
 std::string detailsText(const ExactRow& row, const ExactForm& form);
 
-// The row as baseconv writes it for its base: the text and the fields, separated by tabs.
+// The row's answer as baseconv writes it for its base alone: the text and the fields, separated
+// by tabs (the working, if any, follows that line in baseconv's output).
 std::string rowLine(const ExactRow& row);
 
 // Converts `number` (line breaks removed first) with the form's options, through the calls the

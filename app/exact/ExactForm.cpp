@@ -13,6 +13,10 @@ std::vector<std::string> exactArguments(const ExactForm& form) {
     }
     if (form.lowerCase)
         arguments.emplace_back("--lower");
+    if (form.fraction)
+        arguments.emplace_back("--fraction");
+    if (form.steps)
+        arguments.emplace_back("--steps");
     using Format = ExactForm::Format;
     using Direction = ExactForm::Direction;
     if (form.format == Format::None)

@@ -21,6 +21,8 @@ struct ExactForm {
     Rounding rounding = Rounding::Default;
     std::string grouping = "0";
     bool lowerCase = false;
+    bool fraction = false; // --fraction: each answer as a reduced fraction N/D
+    bool steps = false;    // --steps: the working of each answer after it
 
     // The machine format the values go through (--bits, --fixed, --float), its size or name,
     // and what is done with it (--encode, --decode, --unsigned).

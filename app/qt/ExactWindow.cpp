@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
@@ -30,6 +31,8 @@ constexpr int DEFAULT_WIDTH = 720;
 constexpr int DEFAULT_HEIGHT = 560;
 // A result shows at most this many lines at once; a longer one scrolls in its own box.
 constexpr int MOST_RESULT_LINES = 6;
+// The working's box shows this many lines and scrolls through the rest.
+constexpr int MOST_WORKING_LINES = 10;
 
 // Where the view keeps its state: ~/.config/baseconverter/baseconverter.conf on Linux.
 const QString SETTINGS_NAME = QStringLiteral("baseconverter");
@@ -51,6 +54,7 @@ struct ExactWindow::Prepared {
         qsizetype length;
         QString shape;
         QString line;
+        QString working;
     };
     ExactAnswer::Kind kind;
     QString message;
@@ -66,6 +70,8 @@ ExactWindow::ExactWindow()
       lower_(new QCheckBox(tr("Lower-case letters (bases up to 36)"), this)),
       format_(new QComboBox(this)), formatSize_(smallBox(QString(), tr("Format size"), this)),
       direction_(new QComboBox(this)), unsigned_(new QCheckBox(tr("&Unsigned"), this)),
+      fraction_(new QCheckBox(tr("Fr&action N/D"), this)),
+      steps_(new QCheckBox(tr("Show the &working"), this)),
       cancel_(new QPushButton(tr("Cancel"), this)),
       back_(new QPushButton(tr("Window view (F2)"), this)), status_(new QLabel(this)),
       error_(new QLabel(this)), results_(new QVBoxLayout), slow_(new QTimer(this)) {
@@ -102,6 +108,11 @@ ExactWindow::ExactWindow()
     direction_->addItem(tr("Decode: the number is a pattern"));
     direction_->setAccessibleName(tr("What the format does"));
     unsigned_->setAccessibleName(tr("Unsigned"));
+    fraction_->setAccessibleName(tr("Each result as a fraction N/D"));
+    fraction_->setToolTip(tr("Each result as a reduced fraction in its base: 0.(142857) is 1/7"));
+    steps_->setAccessibleName(tr("Show the working"));
+    steps_->setToolTip(tr("Under each result, how its digits come about: the divisions of the "
+                          "integer part and the multiplications of the fraction"));
     group_->setToolTip(tr("0: no grouping"));
     group_->setAccessibleDescription(group_->toolTip());
     lower_->setAccessibleName(lower_->text());
@@ -148,6 +159,11 @@ ExactWindow::ExactWindow()
     writing->addWidget(lower_);
     writing->addStretch(1);
     form->addRow(writing);
+    auto* answers = new QHBoxLayout;
+    answers->addWidget(fraction_);
+    answers->addWidget(steps_);
+    answers->addStretch(1);
+    form->addRow(answers);
     auto* machine = new QHBoxLayout;
     auto* formatLabel = new QLabel(tr("F&ormat"), this);
     formatLabel->setBuddy(format_);
@@ -202,7 +218,9 @@ ExactWindow::ExactWindow()
     setTabOrder(digits_, rounding_);
     setTabOrder(rounding_, group_);
     setTabOrder(group_, lower_);
-    setTabOrder(lower_, format_);
+    setTabOrder(lower_, fraction_);
+    setTabOrder(fraction_, steps_);
+    setTabOrder(steps_, format_);
     setTabOrder(format_, formatSize_);
     setTabOrder(formatSize_, direction_);
     setTabOrder(direction_, unsigned_);
@@ -240,7 +258,8 @@ ExactWindow::ExactWindow()
                 prepared->rows.push_back(
                     {row.base, QString::fromUtf8(broken), static_cast<qsizetype>(shown.size()),
                      QString::fromUtf8(baseconv::app::detailsText(row, answer.form)),
-                     QString::fromUtf8(baseconv::app::rowLine(row))});
+                     QString::fromUtf8(baseconv::app::rowLine(row)),
+                     QString::fromUtf8(row.working)});
             }
             QMetaObject::invokeMethod(
                 this, [this, id, prepared] { showAnswer(id, prepared); }, Qt::QueuedConnection);
@@ -257,6 +276,8 @@ ExactWindow::ExactWindow()
     connect(formatSize_, &QLineEdit::textChanged, this, &ExactWindow::convert);
     connect(direction_, &QComboBox::currentIndexChanged, this, &ExactWindow::convert);
     connect(unsigned_, &QCheckBox::toggled, this, &ExactWindow::convert);
+    connect(fraction_, &QCheckBox::toggled, this, &ExactWindow::convert);
+    connect(steps_, &QCheckBox::toggled, this, &ExactWindow::convert);
 }
 
 ExactWindow::~ExactWindow() {
@@ -272,6 +293,8 @@ ExactForm ExactWindow::form() const {
     form.rounding = static_cast<ExactForm::Rounding>(rounding_->currentIndex());
     form.grouping = group_->text().trimmed().toStdString();
     form.lowerCase = lower_->isChecked();
+    form.fraction = fraction_->isChecked();
+    form.steps = steps_->isChecked();
     form.format = static_cast<ExactForm::Format>(format_->currentIndex());
     form.formatSize = formatSize_->text().trimmed().toStdString();
     form.direction = static_cast<ExactForm::Direction>(direction_->currentIndex());
@@ -322,7 +345,9 @@ void ExactWindow::showRows(const Prepared& prepared) {
     const bool sameBases =
         rows_.size() == prepared.rows.size() &&
         std::equal(rows_.begin(), rows_.end(), prepared.rows.begin(),
-                   [](const Row& a, const Prepared::Row& b) { return a.base == b.base; });
+                   [](const Row& a, const Prepared::Row& b) {
+                       return a.base == b.base && (a.working != nullptr) == !b.working.isEmpty();
+                   });
     if (!sameBases) {
         clearRows();
         for (const Prepared::Row& row : prepared.rows) {
@@ -352,6 +377,18 @@ void ExactWindow::showRows(const Prepared& prepared) {
             line->addWidget(made.copy);
             results_->addLayout(line);
             results_->addWidget(made.digits);
+            if (!row.working.isEmpty()) {
+                made.working = new QPlainTextEdit;
+                made.working->setReadOnly(true);
+                made.working->setLineWrapMode(QPlainTextEdit::NoWrap);
+                made.working->setTabChangesFocus(true);
+                made.working->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+                made.working->setAccessibleName(tr("The working in base %1").arg(base));
+                made.working->setFixedHeight(MOST_WORKING_LINES *
+                                                 made.working->fontMetrics().lineSpacing() +
+                                             2 * made.working->frameWidth() + 12);
+                results_->addWidget(made.working);
+            }
             rows_.push_back(made);
         }
     }
@@ -361,6 +398,8 @@ void ExactWindow::showRows(const Prepared& prepared) {
         shown.digits->setBrokenText(row.brokenText);
         shown.shape->setText(row.shape);
         shown.line = row.line;
+        if (shown.working)
+            shown.working->setPlainText(row.working);
         const qsizetype lines = std::clamp<qsizetype>((row.length + LongTextEdit::LINE_LENGTH - 1) /
                                                           LongTextEdit::LINE_LENGTH,
                                                       1, MOST_RESULT_LINES);
@@ -395,6 +434,7 @@ void ExactWindow::clearRows() {
         delete row.digits;
         delete row.shape;
         delete row.copy;
+        delete row.working;
     }
     rows_.clear();
     while (QLayoutItem* item = results_->takeAt(0))
@@ -429,6 +469,8 @@ void ExactWindow::loadSettings() {
         std::clamp(stored.value(QStringLiteral("rounding"), 0).toInt(), 0, 2));
     group_->setText(stored.value(QStringLiteral("group"), group_->text()).toString());
     lower_->setChecked(stored.value(QStringLiteral("lower"), false).toBool());
+    fraction_->setChecked(stored.value(QStringLiteral("fraction"), false).toBool());
+    steps_->setChecked(stored.value(QStringLiteral("steps"), false).toBool());
     format_->setCurrentIndex(std::clamp(stored.value(QStringLiteral("format"), 0).toInt(), 0, 3));
     formatSize_->setText(stored.value(QStringLiteral("formatSize"), QString()).toString());
     direction_->setCurrentIndex(
@@ -446,6 +488,8 @@ void ExactWindow::saveSettings() const {
     stored.setValue(QStringLiteral("rounding"), rounding_->currentIndex());
     stored.setValue(QStringLiteral("group"), group_->text());
     stored.setValue(QStringLiteral("lower"), lower_->isChecked());
+    stored.setValue(QStringLiteral("fraction"), fraction_->isChecked());
+    stored.setValue(QStringLiteral("steps"), steps_->isChecked());
     stored.setValue(QStringLiteral("format"), format_->currentIndex());
     stored.setValue(QStringLiteral("formatSize"), formatSize_->text());
     stored.setValue(QStringLiteral("direction"), direction_->currentIndex());

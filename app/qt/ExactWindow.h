@@ -21,6 +21,7 @@ class QComboBox;
 class QHideEvent;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QShowEvent;
 class QTimer;
@@ -48,6 +49,8 @@ public:
     QLineEdit* formatSizeBox() const { return formatSize_; }
     QComboBox* directionBox() const { return direction_; }
     QCheckBox* unsignedBox() const { return unsigned_; }
+    QCheckBox* fractionBox() const { return fraction_; }
+    QCheckBox* workingBox() const { return steps_; }
     QPushButton* cancelButton() const { return cancel_; }
     QPushButton* windowViewButton() const { return back_; }
     QLabel* statusLabel() const { return status_; }
@@ -60,6 +63,7 @@ public:
         QLabel* shape; // the shape of the expansion, or the format's fields, in words
         QPushButton* copy;
         QString line; // as baseconv -i writes it for this base: text and fields, or a message
+        QPlainTextEdit* working; // under "Show the working": how the digits come about; else null
     };
     const std::vector<Row>& rows() const { return rows_; }
     // Whether a conversion is under way (submitted and neither answered nor cancelled).
@@ -103,6 +107,8 @@ private:
     QLineEdit* formatSize_;
     QComboBox* direction_;
     QCheckBox* unsigned_;
+    QCheckBox* fraction_;
+    QCheckBox* steps_;
     QPushButton* cancel_;
     QPushButton* back_;
     QLabel* status_;

@@ -83,6 +83,7 @@ private slots:
     void resultsAreBaseconvs_data();
     void resultsAreBaseconvs();
     void formatFieldsAreNamed();
+    void expressionsFractionsAndTheWorkingAreBaseconvs();
     void errorsNameTheCharacterAndColumn();
     void settingsSurviveARestart();
     void everyControlIsNamedAndReachable();
@@ -294,6 +295,56 @@ void ExactWindowTest::formatFieldsAreNamed() {
     QCOMPARE(view.rows().at(0).digits->text(), QStringLiteral("-1"));
 }
 
+// Each row's answer and its working are what baseconv writes for that base alone: the answer's
+// line, then the working's lines.
+void ExactWindowTest::expressionsFractionsAndTheWorkingAreBaseconvs() {
+    struct Case {
+        const char* number;
+        const char* from;
+        const char* to;
+        bool fraction;
+        bool steps;
+    };
+    const Case cases[] = {
+        {"F423F.FD*100", "16", "16,10", false, false},
+        {"0xff + 2^-3", "10", "2,16", false, false},
+        {"0.(142857)", "10", "10,12", true, false},
+        {"0.1", "10", "2,3", false, true},
+        {"1/7", "10", "10", true, true},
+    };
+    ExactWindow view;
+    view.show();
+    for (const Case& c : cases) {
+        view.fromBox()->setText(QString::fromLatin1(c.from));
+        view.toBox()->setText(QString::fromLatin1(c.to));
+        view.fractionBox()->setChecked(c.fraction);
+        view.workingBox()->setChecked(c.steps);
+        setNumber(view, QString::fromLatin1(c.number));
+        QVERIFY(waitForAnswer(view));
+        QVERIFY2(view.errorLabel()->isHidden(), c.number);
+        for (const ExactWindow::Row& row : view.rows()) {
+            QStringList arguments = {"-i", "-f", QString::fromLatin1(c.from), "-t",
+                                     QString::number(row.base)};
+            if (c.fraction)
+                arguments << "--fraction";
+            if (c.steps)
+                arguments << "--steps";
+            const QString expected = runBaseconv(arguments, QString::fromLatin1(c.number));
+            QString shown = row.line;
+            if (c.steps) {
+                QVERIFY(row.working);
+                QCOMPARE(row.working->accessibleName(),
+                         QStringLiteral("The working in base %1").arg(row.base));
+                shown += QLatin1Char('\n') + row.working->toPlainText();
+            } else {
+                QVERIFY(!row.working);
+            }
+            QCOMPARE(shown, expected);
+        }
+    }
+    QCOMPARE(view.rows().at(0).digits->text(), QStringLiteral("1/7"));
+}
+
 void ExactWindowTest::errorsNameTheCharacterAndColumn() {
     ExactWindow view;
     view.show();
@@ -328,6 +379,8 @@ void ExactWindowTest::settingsSurviveARestart() {
         view.formatSizeBox()->setText(QStringLiteral("8.8"));
         view.directionBox()->setCurrentIndex(1);
         view.unsignedBox()->setChecked(true);
+        view.fractionBox()->setChecked(true);
+        view.workingBox()->setChecked(true);
         view.resize(810, 620);
         QTRY_COMPARE(view.size(), QSize(810, 620));
     }
@@ -342,6 +395,8 @@ void ExactWindowTest::settingsSurviveARestart() {
     QCOMPARE(again.formatSizeBox()->text(), QStringLiteral("8.8"));
     QCOMPARE(again.directionBox()->currentIndex(), 1);
     QVERIFY(again.unsignedBox()->isChecked());
+    QVERIFY(again.fractionBox()->isChecked());
+    QVERIFY(again.workingBox()->isChecked());
     QCOMPARE(again.size(), QSize(810, 620));
     // The number itself is not kept.
     QCOMPARE(again.numberBox()->text(), QString());

@@ -272,6 +272,58 @@ TEST(ExactAnswerTest, BlankNumberHasNoRows) {
     }
 }
 
+// Expressions, fractions and the working go through as baseconv writes them: the working of
+// each row is what baseconv writes after that base's answer when it is the only target.
+TEST(ExactAnswerTest, ExpressionsFractionsAndTheWorkingAreBaseconvs) {
+    struct Case {
+        const char* number;
+        const char* from;
+        const char* to;
+        bool fraction;
+        bool steps;
+    };
+    const Case cases[] = {
+        {"F423F.FD*100", "16", "16,10", false, false},
+        {"0x10 + 2^-3", "10", "2", false, false},
+        {"0.(142857)", "10", "10,12", true, false},
+        {"-0.0(0011)", "2", "2,10", true, false},
+        {"0.1", "10", "2,3", false, true},
+        {"1/7", "10", "10", true, true},
+        {"255", "10", "16", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        ExactForm form = formTo(c.from, c.to);
+        form.fraction = c.fraction;
+        form.steps = c.steps;
+        const ExactAnswer answer = convert(c.number, form);
+        ASSERT_EQ(answer.kind, ExactAnswer::Kind::Results);
+        for (const ExactRow& row : answer.rows) {
+            ExactForm alone = form;
+            alone.to = std::to_string(row.base);
+            const conversions::Converted line = baseconvLine(c.number, alone);
+            ASSERT_TRUE(line.accepted);
+            EXPECT_EQ(rowLine(row), line.line);
+            std::string working;
+            for (const std::string& step : line.working)
+                working += (working.empty() ? "" : "\n") + step;
+            EXPECT_EQ(row.working, working);
+            EXPECT_EQ(row.working.empty(), !c.steps);
+        }
+    }
+    ExactForm form = formTo("10", "10");
+    form.fraction = true;
+    EXPECT_EQ(convert("0.(142857)", form).rows.at(0).text, "1/7");
+    form.fraction = false;
+    form.steps = true;
+    const ExactAnswer worked = convert("1/7", form);
+    EXPECT_NE(worked.rows.at(0).working.find("1/7 * 10 = 1 + 3/7"), std::string::npos);
+    // An expression's fault names its column, as baseconv's does.
+    const ExactAnswer fault = convert("1/0", formTo("10", "10"));
+    EXPECT_EQ(fault.kind, ExactAnswer::Kind::Rejected);
+    EXPECT_EQ(fault.message, "'/' at column 2 divides by zero");
+}
+
 // As on the page: a budget whose digits would not fit is the message of each row it concerns.
 TEST(ExactAnswerTest, ABudgetBeyondMemoryIsThatRowsMessage) {
     ExactForm form = formTo("10", "10,2");
