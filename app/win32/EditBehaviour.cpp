@@ -33,7 +33,11 @@ void insertNextPiece(HWND edit) {
     if (!state || !state->filling)
         return;
     constexpr std::size_t PIECE = static_cast<std::size_t>(LINES_A_PIECE) * (LINE_LENGTH + 2);
-    const std::size_t length = std::min(PIECE, state->pending.size() - state->next);
+    std::size_t length = std::min(PIECE, state->pending.size() - state->next);
+    // A piece never ends between the two characters of a line end.
+    if (state->next + length < state->pending.size() &&
+        state->pending[state->next + length - 1] == '\r')
+        ++length;
     const std::string piece = state->pending.substr(state->next, length);
     state->next += length;
     const bool last = state->next >= state->pending.size();
@@ -232,7 +236,7 @@ void add(HWND edit, unsigned flags) {
     SetPropA(edit, ORIGINAL, reinterpret_cast<HANDLE>(original));
     if (flags & WORDS_END_AT_SPACES)
         SendMessageA(edit, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(breakAtSpaces));
-    if (flags & LONG_TEXT) {
+    if (flags & (LONG_TEXT | BY_PIECES)) {
         SetPropA(edit, LONG_TEXT_STATE, new LongText);
         SendMessageA(edit, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
     }
@@ -243,7 +247,8 @@ std::string text(HWND edit) {
     if (state && state->filling && !state->whole.empty())
         return state->whole;
     std::string shown = windowText(edit);
-    return state ? baseconv::app::joinedNumber(shown) : shown;
+    const auto flags = static_cast<unsigned>(reinterpret_cast<UINT_PTR>(GetPropA(edit, FLAGS)));
+    return (flags & LONG_TEXT) ? baseconv::app::joinedNumber(shown) : shown;
 }
 
 void setLongText(HWND edit, std::string text, std::string brokenText) {

@@ -23,6 +23,9 @@ enum Flags : unsigned {
     // A paste or a typed character that would take the box beyond its text limit (EM_LIMITTEXT)
     // is refused as a whole and reported to the parent as EN_MAXTEXT: nothing is cut.
     REFUSE_BEYOND_LIMIT = 8,
+    // A long text of lines of its own (the working) goes into the box a piece at a time, as a
+    // LONG_TEXT's does, and keeps its line ends.
+    BY_PIECES = 16,
 };
 
 inline constexpr int LINE_LENGTH = 80;

@@ -32,6 +32,8 @@ constexpr UINT SLOW_MS = 150;
 constexpr UINT_PTR SLOW_TIMER = 1;
 // A result shows at most this many lines at once; a longer one scrolls in its own box.
 constexpr int MOST_RESULT_LINES = 6;
+// The working's box shows this many lines and scrolls through the rest.
+constexpr int MOST_WORKING_LINES = 10;
 constexpr int MARGIN = 8;
 constexpr int LINE = 22;
 
@@ -43,6 +45,7 @@ struct Prepared {
         std::string brokenText;
         std::string shape;
         std::string line;
+        std::string working; // its lines ended by "\r\n" for the box
     };
     ExactAnswer::Kind kind;
     std::string message;
@@ -55,6 +58,8 @@ struct Row {
     HWND digits;
     HWND shape;
     HWND copy;
+    HWND workingLabel; // null without the working
+    HWND working;
     int lines;
     std::string line;
 };
@@ -89,6 +94,10 @@ const Field FIELDS[] = {
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
     {IDC_EXACT_GROUP, "&Group by", "EDIT", "0", EDIT_STYLE},
     {IDC_EXACT_LOWER, nullptr, "BUTTON", "&Lower-case letters (bases up to 36)",
+     WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
+    {IDC_EXACT_FRACTION, nullptr, "BUTTON", "Fr&action N/D",
+     WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
+    {IDC_EXACT_STEPS, nullptr, "BUTTON", "Show the wor&king",
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
     {IDC_EXACT_FORMAT, "F&ormat", "COMBOBOX", "",
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
@@ -190,7 +199,8 @@ SIZE loadSettings() {
         SendMessageA(item(choice.id), CB_SETCURSEL,
                      std::min(storedNumber(key, choice.name, 0), choice.most), 0);
     for (const auto& [id, name] :
-         {std::pair{IDC_EXACT_LOWER, "Lower"}, std::pair{IDC_EXACT_UNSIGNED, "Unsigned"}})
+         {std::pair{IDC_EXACT_LOWER, "Lower"}, std::pair{IDC_EXACT_UNSIGNED, "Unsigned"},
+          std::pair{IDC_EXACT_FRACTION, "Fraction"}, std::pair{IDC_EXACT_STEPS, "Steps"}})
         SendMessageA(item(id), BM_SETCHECK,
                      storedNumber(key, name, 0) ? BST_CHECKED : BST_UNCHECKED, 0);
     size.cx = static_cast<LONG>(storedNumber(key, "Width", DEFAULT_WIDTH));
@@ -211,8 +221,10 @@ void saveSettings() {
                     static_cast<DWORD>(SendMessageA(item(choice.id), CB_GETCURSEL, 0, 0)));
     storeNumber(key, "Lower",
                 SendMessageA(item(IDC_EXACT_LOWER), BM_GETCHECK, 0, 0) == BST_CHECKED);
-    storeNumber(key, "Unsigned",
-                SendMessageA(item(IDC_EXACT_UNSIGNED), BM_GETCHECK, 0, 0) == BST_CHECKED);
+    for (const auto& [id, name] :
+         {std::pair{IDC_EXACT_UNSIGNED, "Unsigned"}, std::pair{IDC_EXACT_FRACTION, "Fraction"},
+          std::pair{IDC_EXACT_STEPS, "Steps"}})
+        storeNumber(key, name, SendMessageA(item(id), BM_GETCHECK, 0, 0) == BST_CHECKED);
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     GetWindowPlacement(g_exact, &placement);
@@ -246,6 +258,16 @@ void layOut() {
         EndDeferWindowPos(g_moves);
     g_moves = nullptr;
     InvalidateRect(g_exact, nullptr, TRUE);
+}
+
+// A new answer lays the rows out in a message of its own: making its rows and placing every
+// control in one would hold the loop twice as long.
+bool g_layOutPosted = false;
+constexpr UINT WM_EXACT_LAY_OUT = WM_APP + 2;
+
+void scheduleLayOut() {
+    if (!g_layOutPosted)
+        g_layOutPosted = PostMessageA(g_exact, WM_EXACT_LAY_OUT, 0, 0) != FALSE;
 }
 
 void layOutControls() {
@@ -283,6 +305,9 @@ void layOutControls() {
     place(item(IDC_EXACT_LOWER), MARGIN + labelWidth, y, 280, LINE);
     place(item(IDC_EXACT_UNSIGNED), MARGIN + labelWidth + 290, y, 150, LINE);
     y += LINE + 6;
+    place(item(IDC_EXACT_FRACTION), MARGIN + labelWidth, y, 280, LINE);
+    place(item(IDC_EXACT_STEPS), MARGIN + labelWidth + 290, y, 200, LINE);
+    y += LINE + 6;
     x = MARGIN;
     labelled(IDC_EXACT_FORMAT, labelWidth, 190);
     labelled(IDC_EXACT_FORMAT_SIZE, 40, 80);
@@ -307,6 +332,13 @@ void layOutControls() {
         const int height = row.lines * g_lineHeight + 8;
         place(row.digits, MARGIN, y, width, height);
         y += height + 8;
+        if (row.working) {
+            place(row.workingLabel, MARGIN, y, width, LINE);
+            y += LINE;
+            const int workingHeight = MOST_WORKING_LINES * g_lineHeight + 8;
+            place(row.working, MARGIN, y, width, workingHeight);
+            y += workingHeight + 8;
+        }
     }
 }
 
@@ -325,6 +357,8 @@ ExactForm currentForm() {
         SendMessageA(item(IDC_EXACT_ROUNDING), CB_GETCURSEL, 0, 0));
     form.grouping = trimmed(textOf(IDC_EXACT_GROUP));
     form.lowerCase = SendMessageA(item(IDC_EXACT_LOWER), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    form.fraction = SendMessageA(item(IDC_EXACT_FRACTION), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    form.steps = SendMessageA(item(IDC_EXACT_STEPS), BM_GETCHECK, 0, 0) == BST_CHECKED;
     form.format =
         static_cast<ExactForm::Format>(SendMessageA(item(IDC_EXACT_FORMAT), CB_GETCURSEL, 0, 0));
     form.formatSize = trimmed(textOf(IDC_EXACT_FORMAT_SIZE));
@@ -384,8 +418,10 @@ void cancel() {
 
 void clearRows() {
     for (const Row& row : g_rows)
-        for (HWND window : {row.heading, row.digits, row.shape, row.copy})
-            DestroyWindow(window);
+        for (HWND window :
+             {row.heading, row.digits, row.shape, row.copy, row.workingLabel, row.working})
+            if (window)
+                DestroyWindow(window);
     g_rows.clear();
 }
 
@@ -393,13 +429,15 @@ void showRows(const Prepared& prepared) {
     const bool sameBases =
         g_rows.size() == prepared.rows.size() &&
         std::equal(g_rows.begin(), g_rows.end(), prepared.rows.begin(),
-                   [](const Row& a, const Prepared::Row& b) { return a.base == b.base; });
+                   [](const Row& a, const Prepared::Row& b) {
+                       return a.base == b.base && (a.working != nullptr) == !b.working.empty();
+                   });
     if (!sameBases) {
         clearRows();
         for (const Prepared::Row& row : prepared.rows) {
             const int id = IDC_EXACT_ROW_FIRST + static_cast<int>(g_rows.size()) * EXACT_ROW_IDS;
             const std::string heading = "Base " + std::to_string(row.base);
-            Row made{row.base, nullptr, nullptr, nullptr, nullptr, 1};
+            Row made{row.base, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1, {}};
             made.heading =
                 child("STATIC", heading.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, id, g_font);
             made.digits = child("EDIT", "",
@@ -411,6 +449,19 @@ void showRows(const Prepared& prepared) {
             made.shape = child("STATIC", "", WS_CHILD | WS_VISIBLE | SS_RIGHT, id + 2, g_font);
             made.copy = child("BUTTON", "Copy", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
                               id + 3, g_font);
+            if (!row.working.empty()) {
+                const std::string label = "The working in base " + std::to_string(row.base);
+                made.workingLabel =
+                    child("STATIC", label.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, id + 4, g_font);
+                made.working =
+                    child("EDIT", "",
+                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | WS_HSCROLL |
+                              ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
+                          id + 5, g_fixedFont);
+                edit_behaviour::add(made.working,
+                                    edit_behaviour::BY_PIECES |
+                                        edit_behaviour::COPY_ALL_WHEN_NOTHING_SELECTED);
+            }
             g_rows.push_back(made);
         }
     }
@@ -421,6 +472,8 @@ void showRows(const Prepared& prepared) {
         SetWindowTextA(g_rows[i].shape, row.shape.c_str());
         edit_behaviour::setLongText(g_rows[i].digits, row.text, row.brokenText);
         g_rows[i].line = row.line;
+        if (g_rows[i].working)
+            edit_behaviour::setLongText(g_rows[i].working, row.working, row.working);
         g_rows[i].lines = static_cast<int>(
             std::clamp<std::size_t>(lines, 2, static_cast<std::size_t>(MOST_RESULT_LINES)));
     }
@@ -441,7 +494,7 @@ void showAnswer(std::uint64_t id, std::unique_ptr<Prepared> prepared) {
         ShowWindow(item(IDC_EXACT_ERROR), SW_SHOW);
         ShowWindow(labelOf(IDC_EXACT_ERROR), SW_SHOW);
     }
-    layOut();
+    scheduleLayOut();
 }
 
 // The copy button of a row copies its whole result.
@@ -513,8 +566,14 @@ void onCreate(HWND window) {
                 std::string shown = row.message.empty() ? std::move(row.text) : row.message;
                 std::string broken =
                     baseconv::app::withLineBreaks(shown, edit_behaviour::LINE_LENGTH, "\r\n");
+                std::string working;
+                for (const char c : row.working) { // the box ends its lines so
+                    if (c == '\n')
+                        working += '\r';
+                    working += c;
+                }
                 prepared->rows.push_back({row.base, std::move(shown), std::move(broken),
-                                          std::move(shape), std::move(line)});
+                                          std::move(shape), std::move(line), std::move(working)});
             }
             if (PostMessageA(window, WM_EXACT_ANSWER, static_cast<WPARAM>(id),
                              reinterpret_cast<LPARAM>(prepared.get())))
@@ -577,6 +636,8 @@ LRESULT CALLBACK exactProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
                 convert();
             return 0;
         case IDC_EXACT_UNSIGNED:
+        case IDC_EXACT_FRACTION:
+        case IDC_EXACT_STEPS:
         case IDC_EXACT_LOWER:
             if (code == BN_CLICKED)
                 convert();
@@ -606,6 +667,10 @@ LRESULT CALLBACK exactProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
             EnableWindow(item(IDC_EXACT_CANCEL), TRUE);
         }
         return 0;
+    case WM_EXACT_LAY_OUT:
+        g_layOutPosted = false;
+        layOut();
+        return 0;
     case WM_EXACT_ANSWER:
         showAnswer(static_cast<std::uint64_t>(wParam),
                    std::unique_ptr<Prepared>(reinterpret_cast<Prepared*>(lParam)));
@@ -624,6 +689,7 @@ LRESULT CALLBACK exactProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         g_worker.reset(); // no answer arrives once the window is going
         g_rows.clear();
         g_pending = 0;
+        g_layOutPosted = false;
         g_exact = nullptr;
         return 0;
     default:
@@ -668,7 +734,7 @@ std::string exactRowLine(int row) {
 
 HWND exactRowControl(int row, int part) {
     const Row& shown = g_rows.at(static_cast<std::size_t>(row));
-    const HWND parts[] = {shown.heading, shown.digits, shown.shape, shown.copy};
+    const HWND parts[] = {shown.heading, shown.digits, shown.shape, shown.copy, shown.working};
     return parts[part];
 }
 

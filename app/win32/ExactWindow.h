@@ -21,6 +21,8 @@ enum ExactControl : int {
     IDC_EXACT_ROUNDING,
     IDC_EXACT_GROUP,
     IDC_EXACT_LOWER,
+    IDC_EXACT_FRACTION,
+    IDC_EXACT_STEPS,
     IDC_EXACT_FORMAT,
     IDC_EXACT_FORMAT_SIZE,
     IDC_EXACT_DIRECTION,
@@ -30,9 +32,10 @@ enum ExactControl : int {
     IDC_EXACT_WINDOW_VIEW,
     IDC_EXACT_STATUS,
     IDC_EXACT_ERROR,
-    // Row r of the results: its heading, digits, shape and copy button.
+    // Row r of the results: its heading, digits, shape, copy button, and the working's label and
+    // box (under "Show the working").
     IDC_EXACT_ROW_FIRST = 200,
-    EXACT_ROW_IDS = 4,
+    EXACT_ROW_IDS = 6,
 };
 
 // Registers "BaseConvExact"; the result is not needed, a failure shows in the creation.
@@ -44,7 +47,8 @@ HWND exactWindow();
 
 // Whether a conversion is under way (submitted and neither answered nor cancelled).
 bool exactViewIsConverting();
-// The number of result rows shown, and a row's control (0: heading, 1: digits, 2: shape, 3: copy).
+// The number of result rows shown, and a row's control (0: heading, 1: digits, 2: shape, 3: copy,
+// 4: the working's box, null without it).
 int exactRowCount();
 HWND exactRowControl(int row, int part);
 // A row as baseconv -i writes it for its base: its text and fields, tab-separated, or its message.

@@ -76,8 +76,9 @@ bool waitForAnswer() {
         if (exactViewIsConverting() || edit_behaviour::isFilling(field(IDC_EXACT_NUMBER)))
             return false;
         for (int row = 0; row < exactRowCount(); ++row)
-            if (edit_behaviour::isFilling(exactRowControl(row, 1)))
-                return false;
+            for (int part : {1, 4})
+                if (HWND box = exactRowControl(row, part); box && edit_behaviour::isFilling(box))
+                    return false;
         return true;
     });
 }
@@ -251,6 +252,58 @@ TEST_F(ExactViewTest, FormatFieldsAreNamed) {
     EXPECT_EQ(edit_behaviour::text(exactRowControl(0, 1)), "0.1(9)"); // 0.1 itself, in base 16
 }
 
+// Each row's answer and its working are what baseconv writes for that base alone.
+TEST_F(ExactViewTest, ExpressionsFractionsAndTheWorkingAreBaseconvs) {
+    struct Case {
+        const char* number;
+        const char* from;
+        const char* to;
+        bool fraction;
+        bool steps;
+    };
+    const Case cases[] = {
+        {"F423F.FD*100", "16", "16,10", false, false},
+        {"0xff + 2^-3", "10", "2,16", false, false},
+        {"0.(142857)", "10", "10,12", true, false},
+        {"0.1", "10", "2,3", false, true},
+        {"1/7", "10", "10", true, true},
+    };
+    openByKey();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        setField(IDC_EXACT_FROM, c.from);
+        setField(IDC_EXACT_TO, c.to);
+        SendMessageA(field(IDC_EXACT_FRACTION), BM_SETCHECK,
+                     c.fraction ? BST_CHECKED : BST_UNCHECKED, 0);
+        SendMessageA(field(IDC_EXACT_STEPS), BM_SETCHECK, c.steps ? BST_CHECKED : BST_UNCHECKED, 0);
+        setField(IDC_EXACT_NUMBER, c.number);
+        ASSERT_TRUE(waitForAnswer());
+        ASSERT_GT(exactRowCount(), 0);
+        for (int row = 0; row < exactRowCount(); ++row) {
+            ExactForm alone;
+            alone.from = c.from;
+            alone.to = windowText(exactRowControl(row, 0)).substr(5); // "Base 16"
+            alone.fraction = c.fraction;
+            alone.steps = c.steps;
+            const auto command = baseconv::conversions::parseCommandLine(exactArguments(alone));
+            const auto converted = baseconv::conversions::convertText(
+                c.number, std::get<baseconv::conversions::Options>(command));
+            EXPECT_EQ(exactRowLine(row), converted.line);
+            HWND working = exactRowControl(row, 4);
+            ASSERT_EQ(working != nullptr, c.steps);
+            if (!working)
+                continue;
+            std::string expected;
+            for (const std::string& line : converted.working)
+                expected += (expected.empty() ? "" : "\r\n") + line;
+            EXPECT_EQ(windowText(working), expected);
+            EXPECT_EQ(windowText(GetWindow(working, GW_HWNDPREV)),
+                      "The working in base " + alone.to);
+        }
+    }
+    EXPECT_EQ(edit_behaviour::text(exactRowControl(0, 1)), "1/7");
+}
+
 TEST_F(ExactViewTest, SettingsSurviveARestart) {
     openByKey();
     setField(IDC_EXACT_FROM, "16");
@@ -263,6 +316,8 @@ TEST_F(ExactViewTest, SettingsSurviveARestart) {
     setField(IDC_EXACT_FORMAT_SIZE, "8.8");
     SendMessageA(field(IDC_EXACT_DIRECTION), CB_SETCURSEL, 1, 0);
     SendMessageA(field(IDC_EXACT_UNSIGNED), BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageA(field(IDC_EXACT_FRACTION), BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageA(field(IDC_EXACT_STEPS), BM_SETCHECK, BST_CHECKED, 0);
     SetWindowPos(exactWindow(), nullptr, 0, 0, 810, 620, SWP_NOMOVE | SWP_NOZORDER);
     waitForAnswer();
     DestroyWindow(exactWindow());
@@ -281,6 +336,8 @@ TEST_F(ExactViewTest, SettingsSurviveARestart) {
     EXPECT_EQ(windowText(field(IDC_EXACT_FORMAT_SIZE)), "8.8");
     EXPECT_EQ(SendMessageA(field(IDC_EXACT_DIRECTION), CB_GETCURSEL, 0, 0), 1);
     EXPECT_EQ(SendMessageA(field(IDC_EXACT_UNSIGNED), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageA(field(IDC_EXACT_FRACTION), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageA(field(IDC_EXACT_STEPS), BM_GETCHECK, 0, 0), BST_CHECKED);
     RECT outer{};
     GetWindowRect(exactWindow(), &outer);
     EXPECT_EQ(outer.right - outer.left, 810);
