@@ -457,9 +457,43 @@
     }
   }
 
+  // The address follows the form once typing pauses, so that it always ends with the form's last
+  // state: a browser throttles writes to the address, and a write for every key falls behind
+  // fast typing. While one waits, the view carries data-address-pending; leaving the page or
+  // hiding it writes it at once.
+  const ADDRESS_PAUSE_MS = 300;
+  let addressTimer = 0;
+  let unwritten = null;
+
+  function writeAddressSoon(state) {
+    unwritten = state;
+    view.dataset.addressPending = 'true';
+    clearTimeout(addressTimer);
+    addressTimer = setTimeout(writeAddress, ADDRESS_PAUSE_MS);
+  }
+
+  function writeAddress() {
+    if (unwritten !== null)
+      history.replaceState(null, '', addressOf(unwritten));
+    forgetAddress();
+  }
+
+  // A link followed within the page says the state itself: what waited is not written over it.
+  function forgetAddress() {
+    clearTimeout(addressTimer);
+    unwritten = null;
+    delete view.dataset.addressPending;
+  }
+
+  window.addEventListener('pagehide', writeAddress);
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden')
+      writeAddress();
+  });
+
   function changed() {
     const state = stateOfForm();
-    history.replaceState(null, '', addressOf(state));
+    writeAddressSoon(state);
     request(state);
   }
 
@@ -474,6 +508,7 @@
   // The address's state: converted, or its problems shown and nothing converted. An address that
   // cannot be read is left as it is, so that what it says can still be seen in it.
   function followAddress() {
+    forgetAddress();
     const {state, problems} = stateOfAddress();
     showState(state);
     if (problems.length !== 0) {
@@ -489,4 +524,7 @@
 
   startWorker();
   followAddress();
+  // The number is what one comes to type: the keyboard starts there, after what it holds.
+  fields.number.focus();
+  fields.number.setSelectionRange(fields.number.value.length, fields.number.value.length);
 })();

@@ -67,16 +67,18 @@ class ExactViewTest(site_case.SiteTest):
         self.open_view()
 
     def open_view(self, state=None):
-        self.driver.get(self.site_url + "exact.html" + (address(state) if state else ""))
+        self.driver.get(self.site_url + (address(state) if state else ""))
         self.wait_for_answer()
 
     def wait_for_answer(self):
-        """Until the worker has answered the last change: the page's state is then settled."""
+        """Until the worker has answered the last change and the address holds it: the page's
+        state is then settled."""
         WebDriverWait(self.driver, 20).until(lambda driver: driver.execute_script(
             "return document.getElementById('symbol-list').children.length === 68 &&"
             " document.getElementById('status').textContent === '' &&"
             " !document.getElementById('results').hasAttribute('aria-busy') &&"
-            " !document.getElementById('exact').hasAttribute('data-pending')"))
+            " !document.getElementById('exact').hasAttribute('data-pending') &&"
+            " !document.getElementById('exact').hasAttribute('data-address-pending')"))
 
     def field(self, name):
         return self.driver.find_element(By.ID, name)
@@ -226,6 +228,72 @@ class ExactViewTest(site_case.SiteTest):
         self.field("number").send_keys(Keys.BACKSPACE, Keys.ENTER)
         self.wait_for_answer()
         self.assertEqual(self.field("number").get_property("value"), "255")
+
+    def focused(self):
+        return self.driver.execute_script(
+            "return document.activeElement.id || document.activeElement.textContent.trim()")
+
+    def test_the_keyboard_starts_in_the_number_box(self):
+        self.assertEqual(self.focused(), "number")
+        ActionChains(self.driver).send_keys("255").perform()
+        self.wait_for_answer()
+        self.assertEqual([row[1] for row in self.rows()], ["FF"])
+        # A number from the address: the keys go on after it.
+        self.open_view({"n": "25", "to": "2"})
+        self.assertEqual(self.focused(), "number")
+        ActionChains(self.driver).send_keys("5").perform()
+        self.wait_for_answer()
+        self.assertEqual([row[1] for row in self.rows()], ["11111111"])
+
+        # The Tab order is the page's own: the views before the number, the fields and the
+        # results' buttons after it.
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
+            Keys.SHIFT).perform()
+        self.assertEqual(self.focused(), "Window")
+        stops = []
+        for _ in range(6):
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+            stops.append(self.focused())
+        self.assertEqual(stops, ["number", "from", "to", "Copy", "digits", "rounding"])
+
+    def test_the_former_address_leads_to_the_view(self):
+        self.driver.get(self.site_url + "exact.html#from=2&to=10&n=101")
+        self.wait_for_answer()
+        self.assertEqual(self.driver.current_url, self.site_url + "#from=2&to=10&d=64&n=101")
+        self.assertEqual(self.rows(), [("Base 10", "5", "terminates, m = 0, L = 0")])
+
+    def test_the_address_follows_fast_typing_to_its_last_key(self):
+        # Each write of the address counted, from the next page on.
+        script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.addressWrites = 0;
+            const replace = history.replaceState.bind(history);
+            history.replaceState = (...args) => { ++window.addressWrites; replace(...args); };"""})
+        try:
+            self.driver.get("about:blank")
+            self.open_view()
+            writes = self.driver.execute_script("return window.addressWrites")
+            digits = "1234567890" * 40
+            self.field("number").send_keys(digits)
+            self.wait_for_answer()
+            self.assertEqual(self.driver.execute_script("return location.hash"),
+                             "#from=10&to=16&d=64&n=" + digits)
+            # Written once typing paused, not once a key: the browser's limit on writes is far.
+            self.assertLess(self.driver.execute_script("return window.addressWrites") - writes,
+                            40)
+            self.driver.refresh()
+            self.wait_for_answer()
+            self.assertEqual(self.field("number").get_property("value"), digits)
+
+            # A link followed before the write is due wins: the write that waited is dropped.
+            self.field("number").send_keys("9")
+            self.driver.execute_script("location.hash = '#from=2&to=10&n=101'")
+            self.wait_for_answer()
+            self.driver.execute_script("return new Promise((done) => setTimeout(done, 600))")
+            self.assertEqual(self.driver.execute_script("return location.hash"),
+                             "#from=2&to=10&d=64&n=101")
+            self.assertEqual(self.field("number").get_property("value"), "101")
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", script)
 
     def test_a_slow_conversion_says_it_is_converting(self):
         # A worker whose answers arrive a second late, as a long input's would, in a page loaded

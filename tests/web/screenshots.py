@@ -19,7 +19,7 @@ EXACT_STATE = "#from=10&to=2,3,16&d=64&n=-255.1"
 
 def show_window(driver, url):
     """The window converting 0.1 from decimal to hexadecimal, the symbol table open beside it."""
-    driver.get(url)
+    driver.get(url + "window.html")
     WebDriverWait(driver, 20).until(
         lambda d: d.find_elements(By.CSS_SELECTOR, "[data-control=g_inputBox]"))
     driver.find_element(By.CSS_SELECTOR, "[data-control=g_inputBox]").send_keys("0.1")
@@ -29,7 +29,7 @@ def show_window(driver, url):
 
 def show_exact(driver, url):
     """The exact view converting -255.1 into three bases."""
-    driver.get(url + "exact.html" + EXACT_STATE)
+    driver.get(url + EXACT_STATE)
     WebDriverWait(driver, 20).until(
         lambda d: len(d.find_elements(By.CSS_SELECTOR, ".result")) == 3)
     return ".views, main"
