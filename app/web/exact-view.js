@@ -14,14 +14,38 @@
     rounding: document.getElementById('rounding'),
     group: document.getElementById('group'),
     lower: document.getElementById('lower'),
+    format: document.getElementById('format'),
+    bits: document.getElementById('bits'),
+    fixed: document.getElementById('fixed'),
+    unsigned: document.getElementById('unsigned'),
+    code: document.getElementById('code'),
   };
   const status = document.getElementById('status');
   const error = document.getElementById('error');
   const results = document.getElementById('results');
+  const summary = document.getElementById('format-summary');
   const announcer = document.getElementById('announcer');
 
-  // The address: #from=10&to=2,16&d=64&n=0.1, with r, g and lower when they are not the defaults.
-  const DEFAULTS = {from: '10', to: '16', d: '64', r: 'down', g: '0', lower: '', n: ''};
+  // The address: #from=10&to=2,16&d=64&n=0.1, with r, g and lower when they are not the defaults,
+  // and a machine format: format=bits&bits=32, format=fixed&fixed=1.15 or format=binary64, with
+  // code=encode or code=decode and unsigned=1.
+  const DEFAULTS = {from: '10', to: '16', d: '64', r: 'down', g: '0', lower: '', format: '',
+                    bits: '32', fixed: '1.15', unsigned: '', code: '', n: ''};
+  // The rounding a machine format takes unless told: to the nearest, as IEEE 754's default; a
+  // cut fraction alone is cut down.
+  const FORMAT_ROUNDING = 'nearest';
+  // The float formats' other names, which baseconv takes too.
+  const FLOAT_ALIASES = {half: 'binary16', single: 'binary32', double: 'binary64',
+                         quad: 'binary128'};
+
+  function roundingDefault(format) {
+    return format === '' ? DEFAULTS.r : FORMAT_ROUNDING;
+  }
+
+  // What kind of format the state names: '', 'bits', 'fixed' or 'float'.
+  function formatKind(format) {
+    return format === '' || format === 'bits' || format === 'fixed' ? format : 'float';
+  }
   // Characters a fragment may hold as they are; every other one is percent-encoded.
   const PLAIN = /[A-Za-z0-9\-._~!$'()*+,;:@/?]/;
 
@@ -63,6 +87,11 @@
       r: fields.rounding.value,
       g: fields.group.value.trim(),
       lower: fields.lower.checked ? '1' : '',
+      format: fields.format.value,
+      bits: fields.bits.value.trim(),
+      fixed: fields.fixed.value.trim(),
+      unsigned: fields.unsigned.checked ? '1' : '',
+      code: fields.code.value,
       n: fields.number.value,
     };
   }
@@ -71,7 +100,7 @@
   // malformed percent-encoding, a control character. A value that cannot be read keeps its
   // default, and the problems are shown instead of any result.
   function stateOfAddress() {
-    const state = Object.assign({}, DEFAULTS);
+    const state = Object.assign({}, DEFAULTS, {r: null});
     const problems = [];
     const seen = new Set();
     const fragment = location.hash.replace(/^#/, '');
@@ -108,6 +137,10 @@
       }
       state[key] = value;
     }
+    if (state.r === null)
+      state.r = roundingDefault(state.format);
+    if (state.code !== '' && state.code !== 'encode' && state.code !== 'decode')
+      problems.push('the value of code, ' + quoted(state.code) + ', is not encode or decode');
     return {state, problems};
   }
 
@@ -118,13 +151,45 @@
     fields.rounding.value = state.r === 'nearest' ? 'nearest' : 'down';
     fields.group.value = state.g;
     fields.lower.checked = state.lower !== '' && state.lower !== '0';
+    fields.format.value = FLOAT_ALIASES[state.format] ?? state.format;
+    fields.bits.value = state.bits;
+    fields.fixed.value = state.fixed;
+    fields.unsigned.checked = state.unsigned !== '' && state.unsigned !== '0';
+    fields.code.value = state.code;
     fields.number.value = state.n;
+    shownFormat = fields.format.value;
+    showFormatFields();
+  }
+
+  // The fields of the chosen format alone: its width or M.N, unsigned for the integer formats,
+  // and what to show of it for any format.
+  function showFormatFields() {
+    const kind = formatKind(fields.format.value);
+    for (const field of view.querySelectorAll('[data-format]')) {
+      const wanted = field.dataset.format.split(' ');
+      field.hidden = !(kind !== '' && (wanted.includes('any') || wanted.includes(kind)));
+    }
+  }
+
+  // The keys of the state's format that count: none without a format, the width or M.N of the
+  // integer formats, unsigned for those alone.
+  function formatKeys(state) {
+    const kind = formatKind(state.format);
+    if (kind === '')
+      return [];
+    const keys = ['format'];
+    if (kind !== 'float')
+      keys.push(kind, 'unsigned');
+    keys.push('code');
+    return keys;
   }
 
   function addressOf(state) {
     const parts = ['from=' + encodeValue(state.from), 'to=' + encodeValue(state.to)];
     parts.push('d=' + encodeValue(state.d));
-    for (const key of ['r', 'g', 'lower'])
+    if (state.r !== roundingDefault(state.format))
+      parts.push('r=' + encodeValue(state.r));
+    for (const key of ['g', 'lower', ...formatKeys(state)])
       if (state[key] !== DEFAULTS[key])
         parts.push(key + '=' + encodeValue(state[key]));
     parts.push('n=' + encodeValue(state.n));
@@ -138,7 +203,33 @@
                   '-g', state.g];
     if (state.lower)
       args.push('--lower');
+    const keys = formatKeys(state);
+    const kind = formatKind(state.format);
+    if (kind === 'bits' || kind === 'fixed')
+      args.push('--' + kind, state[kind]);
+    else if (kind === 'float')
+      args.push('--float', state.format);
+    if (keys.includes('unsigned') && state.unsigned !== '' && state.unsigned !== '0')
+      args.push('--unsigned');
+    if (keys.includes('code') && state.code !== '')
+      args.push('--' + state.code);
     return args;
+  }
+
+  // What -i writes after each result, and so how a row shows it: the shape of the expansion
+  // without a format; with one, nothing for an integer, the rounding's error for fixed point;
+  // for a float its three fields, the hexadecimal float and the class, then the error, or,
+  // decoding a NaN, whether it is quiet and its payload.
+  function layoutOf(state) {
+    const kind = formatKind(state.format);
+    const decode = formatKeys(state).includes('code') && state.code === 'decode';
+    if (kind === '')
+      return {kind: 'shape', columns: 3};
+    if (kind === 'bits')
+      return {kind: 'none', columns: 0};
+    if (kind === 'fixed')
+      return decode ? {kind: 'none', columns: 0} : {kind: 'error', columns: 1};
+    return {kind: 'float', decode, columns: decode ? 7 : 6, name: state.format};
   }
 
   // The worker answers one request at a time, each target base as soon as it is done. While one
@@ -212,7 +303,9 @@
   }
 
   function request(state) {
-    const next = {id: ++lastId, args: argumentsOf(state), text: state.n};
+    const layout = layoutOf(state);
+    const next = {id: ++lastId, args: argumentsOf(state), text: state.n, columns: layout.columns,
+                  layout};
     if (!running) {
       send(next);
       return;
@@ -271,6 +364,7 @@
     blobUrls.forEach((url) => URL.revokeObjectURL(url));
     blobUrls = [];
     results.replaceChildren();
+    summary.replaceChildren();
   }
 
   // A result's shape under -i: terminates or repeats, m digits before the period, a period of L.
@@ -280,6 +374,72 @@
     element.textContent = kind + ', m = ' + before + ', L = ' + period;
     element.title = 'm: fraction digits before the period; L: length of the period';
     return element;
+  }
+
+  // A machine format's columns as a list of names and values.
+  function fieldList(pairs) {
+    const list = document.createElement('dl');
+    list.className = 'result-fields';
+    for (const [name, value, code] of pairs) {
+      const term = document.createElement('dt');
+      term.textContent = name;
+      const description = document.createElement('dd');
+      if (code) {
+        const text = document.createElement('code');
+        text.textContent = value;
+        description.append(text);
+      } else {
+        description.textContent = value;
+      }
+      list.append(term, description);
+    }
+    return list;
+  }
+
+  const ERROR_NAME = 'Error (stored \u2212 given)';
+
+  // A float's columns: the sign, exponent and significand fields, the hexadecimal float and the
+  // class, which are the same in every output base and shown once above the rows; then the
+  // rounding's error, or for a decoded NaN whether it is quiet and its payload, in the row's
+  // base.
+  function floatSummary(columns, name) {
+    const [sign, exponent, significand, hex, kind, quiet] = columns;
+    const pairs = [['Sign', sign, true], ['Exponent', exponent, true],
+                   ['Significand', significand, true], ['Hexadecimal float', hex, true],
+                   ['Class', kind, false]];
+    if (columns.length === 7)
+      pairs.push(['NaN', quiet, false]);
+    const summary = document.createElement('section');
+    summary.className = 'format-summary';
+    summary.setAttribute('aria-labelledby', 'format-summary-title');
+    const title = document.createElement('h3');
+    title.id = 'format-summary-title';
+    title.className = 'result-base';
+    title.textContent = 'As ' + name;
+    summary.append(title, fieldList(pairs));
+    return summary;
+  }
+
+  // What follows a result's digits, by the layout of its columns.
+  function detailsOf(columns, layout) {
+    if (layout.kind === 'shape')
+      return [shapeOf(...columns)];
+    if (layout.kind === 'error')
+      return [fieldList([[ERROR_NAME, columns[0], true]])];
+    if (layout.kind === 'float' && columns.length === 6)
+      return [fieldList([[ERROR_NAME, columns[5], true]])];
+    if (layout.kind === 'float' && columns.length === 7)
+      return [fieldList([['Payload', columns[6], true]])];
+    return [];
+  }
+
+  // What a screen reader hears after a result: its shape's kind or a float's class.
+  function spokenDetail(columns, layout) {
+    if (layout.kind === 'shape')
+      return ', ' + columns[0];
+    if (layout.kind === 'float' && columns.length >= 5)
+      return ', ' + columns[4];
+    return '';
   }
 
   function acknowledge(button, label) {
@@ -345,7 +505,7 @@
 
   // A result in its row: whole up to the worker's SHOWN characters, beyond by its beginning and
   // its end, with its length, a copy of all of it and a download.
-  function resultRow(base, result) {
+  function resultRow(base, result, layout) {
     const row = document.createElement('li');
     row.className = 'result';
     row.dataset.base = base;
@@ -353,12 +513,12 @@
     digits.className = 'result-digits';
     const actions = document.createElement('div');
     actions.className = 'result-actions';
-    const shape = shapeOf(...result.shape);
+    const details = detailsOf(result.shape, layout);
     if (result.blob === undefined) {
       digits.textContent = result.text;
       actions.append(button('Copy', 'Copy the result in base ' + base,
                             (element) => copy(result.text, element)));
-      row.append(heading(base), digits, shape, actions);
+      row.append(heading(base), digits, ...details, actions);
       return row;
     }
     const head = document.createElement('span');
@@ -385,7 +545,7 @@
     download.setAttribute('aria-label', 'Download the result in base ' + base);
     actions.append(button('Copy all', 'Copy the whole result in base ' + base,
                           (element) => copyBlob(result.blob, element)), download);
-    row.append(heading(base), digits, length, shape, actions);
+    row.append(heading(base), digits, length, ...details, actions);
     return row;
   }
 
@@ -420,10 +580,13 @@
     if (answer.kind === 'R') {
       if (answer.length === 0)
         return; // a number of spaces alone, or nothing
-      results.append(resultRow(base, answer));
+      const layout = current.request.layout;
+      if (layout.kind === 'float' && answer.shape.length >= 5 && !summary.hasChildNodes())
+        summary.append(floatSummary(answer.shape, layout.name));
+      results.append(resultRow(base, answer, layout));
       const text = answer.text ?? answer.head;
-      current.said.push('Base ' + base + ': ' + spoken(text, answer.length) + ', ' +
-                        answer.shape[0]);
+      current.said.push('Base ' + base + ': ' + spoken(text, answer.length) +
+                        spokenDetail(answer.shape, layout));
     } else {
       results.append(messageRow(base, answer.body));
       current.said.push('Base ' + base + ': ' + answer.body);
@@ -502,7 +665,16 @@
     if (event.key === 'Enter')
       event.preventDefault();
   });
-  // The number, the bases and the writing options all report here.
+  // A rounding left at its default follows the format's: a format rounds to the nearest unless
+  // told, a cut fraction alone is cut down.
+  let shownFormat = fields.format.value;
+  fields.format.addEventListener('input', () => {
+    if (fields.rounding.value === roundingDefault(shownFormat))
+      fields.rounding.value = roundingDefault(fields.format.value);
+    shownFormat = fields.format.value;
+    showFormatFields();
+  });
+  // The number, the bases, the format and the writing options all report here.
   view.addEventListener('input', changed);
   form.addEventListener('submit', (event) => event.preventDefault());
   // The address's state: converted, or its problems shown and nothing converted. An address that

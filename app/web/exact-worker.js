@@ -1,14 +1,16 @@
 // The exact view's worker: converts off the page's thread, so that typing never waits for a long
-// conversion. A request {id, args, text} (args: baseconv's options as a list of arguments, each
-// passed whole) is answered by messages carrying its id:
+// conversion. A request {id, args, text, columns} (args: baseconv's options as a list of
+// arguments, each passed whole; columns: how many columns -i writes after a result at most) is
+// answered by messages carrying its id:
 // - {kind: 'U' or 'N', body}: a usage problem, or the number's message; nothing is converted;
 // - {kind: 'O', bases}: the target bases as baseconv read them (numbers);
 // - {kind: 'T', target, answer}, once for each target in turn, as soon as it is done: answer is
 //   {kind: 'R', length, text} for a result of at most SHOWN characters, {kind: 'R', length,
 //   head, tail, blob} for a longer one (its first and last EDGE characters, and the whole text as
-//   a Blob, so that the page never holds it as a string), with shape: [kind, before, period]
-//   from -i; or {kind: 'N', body} for the message that takes that row's place, or {kind: 'F',
-//   body} when the conversion failed (out of memory);
+//   a Blob, so that the page never holds it as a string), with shape: the columns of -i (the
+//   expansion's [kind, before, period], or a machine format's fields); or {kind: 'N', body} for
+//   the message that takes that row's place, or {kind: 'F', body} when the conversion failed
+//   (out of memory);
 // - {kind: 'D', milliseconds}: the request is done, in this much time here.
 // The symbols message is answered with the 68 digit symbols. A request is never given up here:
 // the page ends the whole worker when a newer input must not wait.
@@ -60,12 +62,13 @@ function prepare(instance, args, text) {
   }
 }
 
-// A result line of -i: the text, then three tabs and the shape, found from the end so that a long
-// text is not searched.
-function resultOf(bytes) {
+// A result line of -i: the text, then at most `columns` columns after tabs (the shape of the
+// expansion, or a machine format's fields), found from the end so that a long text is not
+// searched.
+function resultOf(bytes, columns) {
   let end = bytes.length;
   const shape = [];
-  for (let i = 0; i < 3; ++i) {
+  for (let i = 0; i < columns; ++i) {
     const tab = bytes.lastIndexOf(TAB, end - 1);
     if (tab < 0)
       break;
@@ -84,11 +87,11 @@ function resultOf(bytes) {
   return result;
 }
 
-function convertTarget(instance, target) {
+function convertTarget(instance, target, columns) {
   const pointer = instance._exactConvertTarget(target);
   const kind = String.fromCharCode(instance._exactReplyKind());
   const bytes = replyBytes(instance, pointer);
-  return kind === 'R' ? resultOf(bytes) : {kind, body: decoder.decode(bytes)};
+  return kind === 'R' ? resultOf(bytes, columns) : {kind, body: decoder.decode(bytes)};
 }
 
 async function answer(request) {
@@ -105,7 +108,7 @@ async function answer(request) {
   for (let target = 0; target < bases.length; ++target) {
     let result;
     try {
-      result = convertTarget(instance, target);
+      result = convertTarget(instance, target, request.columns ?? 3);
     } catch (failure) {
       // The module ended itself (out of memory): a fresh one for the targets that follow.
       result = {kind: 'F', body: 'The conversion ran out of memory.'};
