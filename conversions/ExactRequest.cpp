@@ -46,6 +46,18 @@ ExactRequest prepareExactRequest(const std::vector<std::string>& arguments, std:
         request.message = std::move(*problem);
         return request;
     }
+    // So is a value that a machine format cannot take (out of its range, not whole, a pattern
+    // too wide): found once, converted for one base with no fraction digits to write.
+    if (options->formats.any()) {
+        Options probe = *options;
+        probe.to = {options->to.front()};
+        probe.digits = 0;
+        if (Converted converted = convertText(text, probe); !converted.accepted) {
+            request.kind = ExactRequest::Kind::Rejected;
+            request.message = std::move(converted.message);
+            return request;
+        }
+    }
     request.kind = ExactRequest::Kind::Ready;
     return request;
 }

@@ -238,6 +238,8 @@
   // takes the newest, so that the page always answers the last input within about that time.
   let worker = null;
   let lastId = 0;
+  // The state of the last request, as a text: the same state is not asked for twice in a row.
+  let lastAsked = null;
   let running = null; // {request, started, bases}
   let waiting = null;
   let slowTimer = 0;
@@ -254,6 +256,7 @@
     // A worker that cannot start (its WebAssembly missing or refused) leaves nothing to wait for.
     worker.onerror = () => {
       running = waiting = null;
+      lastAsked = null;
       clearTimeout(restartTimer);
       settle();
       showMessage('The converter could not be started.');
@@ -294,6 +297,7 @@
   function giveUp() {
     clearTimeout(restartTimer);
     waiting = null;
+    lastAsked = null;
     if (running) {
       worker.terminate();
       startWorker();
@@ -303,6 +307,7 @@
   }
 
   function request(state) {
+    lastAsked = JSON.stringify(state);
     const layout = layoutOf(state);
     const next = {id: ++lastId, args: argumentsOf(state), text: state.n, columns: layout.columns,
                   layout};
@@ -656,6 +661,8 @@
 
   function changed() {
     const state = stateOfForm();
+    if (JSON.stringify(state) === lastAsked)
+      return;
     writeAddressSoon(state);
     request(state);
   }
@@ -668,14 +675,22 @@
   // A rounding left at its default follows the format's: a format rounds to the nearest unless
   // told, a cut fraction alone is cut down.
   let shownFormat = fields.format.value;
-  fields.format.addEventListener('input', () => {
+  function formatChosen() {
     if (fields.rounding.value === roundingDefault(shownFormat))
       fields.rounding.value = roundingDefault(fields.format.value);
     shownFormat = fields.format.value;
     showFormatFields();
-  });
+  }
+  // A choice from a list is reported by its change event too, which is all that some ways of
+  // choosing send; a state already asked for is not asked for again.
+  fields.format.addEventListener('input', formatChosen);
+  fields.format.addEventListener('change', formatChosen);
   // The number, the bases, the format and the writing options all report here.
   view.addEventListener('input', changed);
+  view.addEventListener('change', (event) => {
+    if (event.target instanceof HTMLSelectElement)
+      changed();
+  });
   form.addEventListener('submit', (event) => event.preventDefault());
   // The address's state: converted, or its problems shown and nothing converted. An address that
   // cannot be read is left as it is, so that what it says can still be seen in it.

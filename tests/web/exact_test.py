@@ -13,7 +13,7 @@ import urllib.request
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 import site_case
 from site_case import DESKTOP, PHONE
@@ -53,6 +53,46 @@ CASES = [
     {"n": "1", "to": "2,99"},
     {"n": "1", "from": "1"},
     {"n": "1", "d": "x"},
+]
+
+
+# The machine format's fields: element id, the address's key, the default.
+FORMAT_FIELDS = [("format", "format", ""), ("bits", "bits", "32"), ("fixed", "fixed", "1.15"),
+                 ("unsigned", "unsigned", ""), ("code", "code", "")]
+
+# Numbers through a machine format, each answer compared with baseconv's: its value or pattern,
+# the fields every base shares (a float's sign, exponent, significand, hexadecimal float, class,
+# and whether a NaN is quiet) and each row's own (the rounding's error, a NaN's payload).
+FORMAT_CASES = [
+    {"n": "-5", "to": "16,2,10", "format": "bits", "code": "encode"},
+    {"n": "255", "to": "16", "format": "bits", "bits": "8", "unsigned": "1", "code": "encode"},
+    {"n": "200", "to": "16", "format": "bits", "bits": "8"},
+    {"n": "FFFFFFFB", "from": "16", "to": "10", "format": "bits", "code": "decode"},
+    {"n": "0.1", "to": "16,10", "format": "fixed", "code": "encode"},
+    {"n": "-0.3", "to": "10,3", "format": "fixed", "fixed": "4.4"},
+    {"n": "0.1", "to": "10", "format": "fixed", "fixed": "8.8", "unsigned": "1", "r": "down"},
+    {"n": "8000", "from": "16", "to": "10", "format": "fixed", "code": "decode"},
+    {"n": "0.1", "to": "16,10,3", "format": "binary64"},
+    {"n": "0.1", "to": "16,2", "format": "single", "code": "encode"},
+    {"n": "0.1", "to": "10", "format": "binary16", "r": "down"},
+    {"n": "70000", "to": "10", "format": "binary16"},
+    {"n": "-0", "to": "16", "format": "bfloat16", "code": "encode"},
+    {"n": "1/3", "to": "16,10", "format": "x87", "code": "encode"},
+    {"n": "0.1", "to": "2", "format": "binary128", "code": "encode"},
+    {"n": "7FC00001", "from": "16", "to": "10,16", "format": "binary32", "code": "decode"},
+    {"n": "80000000", "from": "16", "to": "10", "format": "binary32", "code": "decode"},
+    {"n": "1", "to": "10", "format": "binary64", "code": "decode"},
+    # A float has no unsigned form: the box, hidden for it, does not count.
+    {"n": "2.5", "to": "10", "format": "binary32", "unsigned": "1"},
+    # Faults of the value, the pattern and the format's options.
+    {"n": "-129", "format": "bits", "bits": "8"},
+    {"n": "1.5", "format": "bits", "bits": "8", "code": "encode"},
+    {"n": "0.99999", "format": "fixed"},
+    {"n": "1FF", "from": "16", "format": "bits", "bits": "8", "code": "decode"},
+    {"n": "12x", "format": "binary32", "code": "decode"},
+    {"n": "1", "format": "bits", "bits": "0"},
+    {"n": "1", "format": "fixed", "fixed": "0.8"},
+    {"n": "1", "format": "fixed", "fixed": "x"},
 ]
 
 
@@ -147,6 +187,124 @@ class ExactViewTest(site_case.SiteTest):
                 else:
                     self.assertEqual(self.rows(), [])
                     self.assertEqual(self.error(), message)
+
+    def baseconv_through_format(self, state):
+        """baseconv's answer for a state with a machine format: (rows, shared fields) or its
+        message. Each row is (heading, value, its own fields)."""
+        options = dict((key, default) for _, key, default in FIELDS + FORMAT_FIELDS)
+        options["r"] = "nearest"  # a format's rounding unless one is chosen
+        options.update(state)
+        command = [self.arguments.baseconv, "-i", "-f", options["from"], "-t", options["to"],
+                   "-d", options["d"], "--round", options["r"], "-g", options["g"]]
+        kind = options["format"]
+        if kind in ("bits", "fixed"):
+            command += ["--" + kind, options[kind]]
+            if options["unsigned"]:
+                command.append("--unsigned")
+        else:
+            command += ["--float", kind]
+        if options["code"]:
+            command.append("--" + options["code"])
+        done = subprocess.run(command + ["--", options["n"]], capture_output=True, check=False)
+        if done.returncode != 0:
+            return None, done.stderr.decode().strip()[len("baseconv: "):].split("\n")[0]
+        rows, shared = [], []
+        # One line, each base's columns in turn.
+        columns = done.stdout.decode().rstrip("\n").split("\t")
+        per_base = {"bits": 1, "fixed": 1 if options["code"] == "decode" else 2}.get(kind)
+        bases = options["to"].split(",")
+        if per_base is None:  # a float: 7 columns with the error, 6 or 8 decoding
+            per_base = len(columns) // len(bases)
+        for i, base in enumerate(bases):
+            own = columns[i * per_base:(i + 1) * per_base]
+            if kind in ("bits", "fixed"):
+                rows.append(("Base %d" % int(base), own[0], own[1:]))
+                continue
+            shared = own[1:6] + (own[6:7] if len(own) == 8 else [])
+            rows.append(("Base %d" % int(base), own[0], own[6:] if len(own) == 7 else own[7:]))
+        return (rows, shared), None
+
+    def format_rows(self):
+        """The rows shown with a format: (heading, value, their own fields' values), and the
+        values of the fields shown once above them."""
+        rows, shared = self.driver.execute_script("""
+            const values = (element) => element ?
+                Array.from(element.querySelectorAll('dd'), (dd) => dd.textContent) : [];
+            return [Array.from(document.querySelectorAll('#results .result'), (row) => [
+                      row.querySelector('.result-base').textContent,
+                      row.querySelector('.result-digits, .result-message').textContent,
+                      values(row.querySelector('.result-fields'))]),
+                    values(document.querySelector('#format-summary'))];""")
+        return [tuple(row) for row in rows], shared
+
+    def test_machine_formats_are_those_of_baseconv(self):
+        for state in FORMAT_CASES:
+            with self.subTest(state=state):
+                self.open_view(state)
+                expected, message = self.baseconv_through_format(state)
+                if message is None:
+                    self.assertEqual(self.format_rows(), (expected[0], expected[1]))
+                    self.assertIsNone(self.error())
+                else:
+                    self.assertEqual(self.format_rows(), ([], []))
+                    self.assertEqual(self.error(), message)
+
+    def hash(self):
+        return self.driver.execute_script("return location.hash")
+
+    def test_the_format_is_in_the_address_and_its_fields_follow_it(self):
+        def shown_fields():
+            return [name for name, _, _ in FORMAT_FIELDS if self.field(name).is_displayed()]
+
+        self.open_view({"n": "-5", "format": "bits", "bits": "8", "code": "encode"})
+        self.assertEqual(shown_fields(), ["format", "bits", "unsigned", "code"])
+        self.assertEqual(self.field("bits").get_property("value"), "8")
+        self.assertEqual(self.field("rounding").get_property("value"), "nearest")
+        self.assertEqual(self.hash(), "#from=10&to=16&d=64&format=bits&bits=8&code=encode&n=-5")
+        self.assertEqual(self.format_rows(), ([("Base 16", "FB", [])], []))
+
+        # No format: its fields go, the rounding left at its default becomes a cut fraction's.
+        Select(self.field("format")).select_by_value("")
+        self.wait_for_answer()
+        self.assertEqual(shown_fields(), ["format"])
+        self.assertEqual(self.field("rounding").get_property("value"), "down")
+        self.assertEqual(self.hash(), "#from=10&to=16&d=64&n=-5")
+        self.assertEqual(self.rows(), [("Base 16", "-5", "terminates, m = 0, L = 0")])
+
+        # A float, the rounding chosen: it stays; the float takes what to show from before and
+        # no width or sign of its own.
+        Select(self.field("rounding")).select_by_value("nearest")
+        Select(self.field("format")).select_by_value("binary32")
+        self.wait_for_answer()
+        self.assertEqual(shown_fields(), ["format", "code"])
+        self.assertEqual(self.field("rounding").get_property("value"), "nearest")
+        self.assertEqual(self.hash(), "#from=10&to=16&d=64&format=binary32&code=encode&n=-5")
+        self.assertEqual(self.format_rows()[0], [("Base 16", "C0A00000", ["0"])])
+        Select(self.field("rounding")).select_by_value("down")
+        self.wait_for_answer()
+        self.assertEqual(self.hash(),
+                         "#from=10&to=16&d=64&r=down&format=binary32&code=encode&n=-5")
+        self.driver.refresh()
+        self.wait_for_answer()
+        self.assertEqual(self.field("format").get_property("value"), "binary32")
+        self.assertEqual(self.field("rounding").get_property("value"), "down")
+
+        # A float's other name reads as its own; its fields have names a screen reader gives.
+        self.open_view({"n": "0.1", "format": "single"})
+        self.assertEqual(self.field("format").get_property("value"), "binary32")
+        names = [
+            ("#format", ("combobox", "Format")),
+            ("#code", ("combobox", "Show")),
+            ("#format-summary section", ("region", "As single")),
+        ]
+        for selector, expected in names:
+            with self.subTest(selector=selector):
+                self.assertEqual(self.accessible(selector)[0], expected)
+        self.open_view({"n": "0.1", "format": "fixed"})
+        for selector, expected in [("#fixed", ("textbox", "Integer and fraction bits")),
+                                   ("#unsigned", ("checkbox", "Unsigned (no sign bit)"))]:
+            with self.subTest(selector=selector):
+                self.assertEqual(self.accessible(selector)[0], expected)
 
     def test_the_licences_it_names_are_served(self):
         links = self.driver.find_elements(By.CSS_SELECTOR, "footer.licences a")
@@ -254,7 +412,7 @@ class ExactViewTest(site_case.SiteTest):
         for _ in range(6):
             ActionChains(self.driver).send_keys(Keys.TAB).perform()
             stops.append(self.focused())
-        self.assertEqual(stops, ["number", "from", "to", "Copy", "digits", "rounding"])
+        self.assertEqual(stops, ["number", "from", "to", "Copy", "format", "digits"])
 
     def test_the_former_address_leads_to_the_view(self):
         self.driver.get(self.site_url + "exact.html#from=2&to=10&n=101")
@@ -320,24 +478,34 @@ class ExactViewTest(site_case.SiteTest):
 
     def test_fits_a_phone_and_a_desktop(self):
         long_number = "7" * 400 + "." + "3" * 100
+        # A long result, grouped; a float's 112-bit significand above its patterns; the fields of
+        # fixed point.
+        states = [{"n": long_number, "to": "2,16", "g": "4"},
+                  {"n": "0.1", "to": "2,16", "format": "binary128", "code": "encode"},
+                  {"n": "0.1", "to": "2,16", "format": "fixed", "fixed": "3.60"}]
         for viewport in (PHONE, DESKTOP):
-            with self.subTest(viewport=viewport):
-                self.set_viewport(*viewport)
-                self.open_view({"n": long_number, "to": "2,16", "g": "4"})
-                self.driver.find_element(By.CSS_SELECTOR, ".symbols summary").click()
-                self.assert_fits_the_width()
-                # One column under 600 px: no field beside another.
-                boxes = sorted(self.rect(self.field(name).find_element(By.XPATH, ".."))
-                               for name, _, _ in FIELDS)
-                beside = any(a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
-                             for i, a in enumerate(boxes) for b in boxes[i + 1:])
-                self.assertEqual(beside, viewport == DESKTOP)
-                # Every target is at least 24 px each way.
-                targets = self.driver.find_elements(
-                    By.CSS_SELECTOR, "a, button, input, select, textarea, summary")
-                for target in targets:
-                    width, height = self.rect(target)[2:]
-                    self.assertGreaterEqual(min(width, height), 24, target.get_attribute("id"))
+            for state in states:
+                with self.subTest(viewport=viewport, state=state):
+                    self.set_viewport(*viewport)
+                    self.open_view(state)
+                    self.driver.find_element(By.CSS_SELECTOR, ".symbols summary").click()
+                    self.assert_fits_the_width()
+                    # One column under 600 px: no field beside another.
+                    fields = [self.field(name) for name, _, _ in FIELDS + FORMAT_FIELDS]
+                    boxes = sorted(self.rect(field.find_element(By.XPATH, ".."))
+                                   for field in fields if field.is_displayed())
+                    beside = any(a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+                                 for i, a in enumerate(boxes) for b in boxes[i + 1:])
+                    self.assertEqual(beside, viewport == DESKTOP)
+                    # Every target shown is at least 24 px each way.
+                    targets = self.driver.find_elements(
+                        By.CSS_SELECTOR, "a, button, input, select, textarea, summary")
+                    for target in targets:
+                        if not target.is_displayed():
+                            continue
+                        width, height = self.rect(target)[2:]
+                        self.assertGreaterEqual(min(width, height), 24,
+                                                target.get_attribute("id"))
 
     def test_fields_and_results_have_accessible_names(self):
         self.open_view({"n": "0.1", "to": "2,16"})
@@ -411,6 +579,8 @@ class ExactViewTest(site_case.SiteTest):
             ("n=1&to=2&n=2", "the key \u2018n\u2019 is given twice"),
             ("n=1&base=2", "the key \u2018base\u2019 is not one of the form's"),
             ("n", "the key \u2018n\u2019 has no value"),
+            ("n=1&format=bits&code=both",
+             "the value of code, \u2018both\u2019, is not encode or decode"),
         ]
         for fragment, message in cases:
             with self.subTest(fragment=fragment[:60]):
@@ -437,6 +607,14 @@ class ExactViewTest(site_case.SiteTest):
                 self.assertEqual(self.rows(), [])
                 self.assertIn(message, self.error())
                 self.assertLessEqual(len(self.error()), 500)
+
+        # After an address that could not be read, the form asks again for what it asked before.
+        self.follow("n=255")
+        self.follow("n=%ZZ")
+        self.field("number").send_keys("255")
+        self.wait_for_answer()
+        self.assertEqual(self.rows(), [("Base 16", "FF", "terminates, m = 0, L = 0")])
+        self.assertIsNone(self.error())
 
         # An empty part says nothing.
         self.follow("&n=255&&to=2&")
