@@ -15,6 +15,7 @@ import browser
 from site_case import DESKTOP, PHONE
 
 EXACT_STATE = "#from=10&to=2,3,16&d=64&n=-255.1"
+FLOAT_STATE = "#from=10&to=16,10,3&d=64&format=binary32&n=0.1"
 
 
 def show_window(driver, url):
@@ -27,12 +28,17 @@ def show_window(driver, url):
     return ".views, .window, dialog[open]"
 
 
-def show_exact(driver, url):
+def show_exact(driver, url, state=EXACT_STATE):
     """The exact view converting -255.1 into three bases."""
-    driver.get(url + EXACT_STATE)
+    driver.get(url + state)
     WebDriverWait(driver, 20).until(
         lambda d: len(d.find_elements(By.CSS_SELECTOR, ".result")) == 3)
     return ".views, main"
+
+
+def show_float(driver, url):
+    """The exact view showing 0.1 as a binary32 float in three bases."""
+    return show_exact(driver, url, FLOAT_STATE)
 
 
 def capture(driver, path, shown, viewport):
@@ -68,6 +74,8 @@ def main():
         ("web-window-phone.png", show_window, PHONE),
         ("web-exact.png", show_exact, DESKTOP),
         ("web-exact-phone.png", show_exact, PHONE),
+        ("web-exact-float.png", show_float, DESKTOP),
+        ("web-exact-float-phone.png", show_float, PHONE),
     ]
     with browser.serve(site_dir) as url, browser.chromium() as driver:
         SITE_URL = url
