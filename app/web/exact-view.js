@@ -19,24 +19,36 @@
     fixed: document.getElementById('fixed'),
     unsigned: document.getElementById('unsigned'),
     code: document.getElementById('code'),
+    fraction: document.getElementById('fraction'),
   };
+  // The working: collapsed by default, and asked for only while it is open.
+  const working = document.getElementById('working');
+  const workingBody = document.getElementById('working-body');
   const status = document.getElementById('status');
   const error = document.getElementById('error');
+  const pointer = document.getElementById('error-pointer');
   const results = document.getElementById('results');
   const summary = document.getElementById('format-summary');
   const announcer = document.getElementById('announcer');
 
   // The address: #from=10&to=2,16&d=64&n=0.1, with r, g and lower when they are not the defaults,
   // and a machine format: format=bits&bits=32, format=fixed&fixed=1.15 or format=binary64, with
-  // code=encode or code=decode and unsigned=1.
+  // code=encode or code=decode and unsigned=1; fraction=1 for answers as fractions, steps=1 with
+  // the working open.
   const DEFAULTS = {from: '10', to: '16', d: '64', r: 'down', g: '0', lower: '', format: '',
-                    bits: '32', fixed: '1.15', unsigned: '', code: '', n: ''};
+                    bits: '32', fixed: '1.15', unsigned: '', code: '', fraction: '', steps: '',
+                    n: ''};
   // The rounding a machine format takes unless told: to the nearest, as IEEE 754's default; a
   // cut fraction alone is cut down.
   const FORMAT_ROUNDING = 'nearest';
   // The float formats' other names, which baseconv takes too.
   const FLOAT_ALIASES = {half: 'binary16', single: 'binary32', double: 'binary64',
                          quad: 'binary128'};
+
+  // A box that the address checks: any value but nothing and 0.
+  function isSet(value) {
+    return value !== '' && value !== '0';
+  }
 
   function roundingDefault(format) {
     return format === '' ? DEFAULTS.r : FORMAT_ROUNDING;
@@ -92,6 +104,8 @@
       fixed: fields.fixed.value.trim(),
       unsigned: fields.unsigned.checked ? '1' : '',
       code: fields.code.value,
+      fraction: fields.fraction.checked ? '1' : '',
+      steps: working.open ? '1' : '',
       n: fields.number.value,
     };
   }
@@ -150,12 +164,15 @@
     fields.digits.value = state.d;
     fields.rounding.value = state.r === 'nearest' ? 'nearest' : 'down';
     fields.group.value = state.g;
-    fields.lower.checked = state.lower !== '' && state.lower !== '0';
+    fields.lower.checked = isSet(state.lower);
     fields.format.value = FLOAT_ALIASES[state.format] ?? state.format;
     fields.bits.value = state.bits;
     fields.fixed.value = state.fixed;
-    fields.unsigned.checked = state.unsigned !== '' && state.unsigned !== '0';
+    fields.unsigned.checked = isSet(state.unsigned);
     fields.code.value = state.code;
+    fields.fraction.checked = isSet(state.fraction);
+    working.open = isSet(state.steps);
+    stepsShown = working.open;
     fields.number.value = state.n;
     shownFormat = fields.format.value;
     showFormatFields();
@@ -189,7 +206,7 @@
     parts.push('d=' + encodeValue(state.d));
     if (state.r !== roundingDefault(state.format))
       parts.push('r=' + encodeValue(state.r));
-    for (const key of ['g', 'lower', ...formatKeys(state)])
+    for (const key of ['g', 'lower', ...formatKeys(state), 'fraction', 'steps'])
       if (state[key] !== DEFAULTS[key])
         parts.push(key + '=' + encodeValue(state[key]));
     parts.push('n=' + encodeValue(state.n));
@@ -201,7 +218,7 @@
   function argumentsOf(state) {
     const args = ['-i', '-f', state.from, '-t', state.to, '-d', state.d, '--round', state.r,
                   '-g', state.g];
-    if (state.lower)
+    if (isSet(state.lower))
       args.push('--lower');
     const keys = formatKeys(state);
     const kind = formatKind(state.format);
@@ -209,11 +226,20 @@
       args.push('--' + kind, state[kind]);
     else if (kind === 'float')
       args.push('--float', state.format);
-    if (keys.includes('unsigned') && state.unsigned !== '' && state.unsigned !== '0')
+    if (keys.includes('unsigned') && isSet(state.unsigned))
       args.push('--unsigned');
     if (keys.includes('code') && state.code !== '')
       args.push('--' + state.code);
+    if (isSet(state.fraction))
+      args.push('--fraction');
+    if (showsWorking(state))
+      args.push('--steps');
     return args;
+  }
+
+  // The working is written for a conversion alone: a machine format's rounding has none.
+  function showsWorking(state) {
+    return isSet(state.steps) && formatKind(state.format) === '';
   }
 
   // What -i writes after each result, and so how a row shows it: the shape of the expansion
@@ -310,7 +336,7 @@
     lastAsked = JSON.stringify(state);
     const layout = layoutOf(state);
     const next = {id: ++lastId, args: argumentsOf(state), text: state.n, columns: layout.columns,
-                  layout};
+                  layout, steps: showsWorking(state)};
     if (!running) {
       send(next);
       return;
@@ -352,13 +378,17 @@
     if (data.kind === 'O') {
       running.bases = data.bases;
       running.said = [];
-      error.hidden = true;
-      error.textContent = '';
+      hideMessage();
       clearResults();
+    } else if (data.kind === 'T' && data.answer.offset !== undefined) {
+      // A fault of the number that only its evaluation finds (a division by zero): the same in
+      // every base, said once, pointed at.
+      running.bases = null;
+      showMessage(data.answer.body, running.request.text, data.answer.offset);
     } else if (data.kind === 'T') {
       showTarget(running, data.target, data.answer);
     } else {
-      showMessage(data.body);
+      showMessage(data.body, running.request.text, data.offset);
     }
   }
 
@@ -370,6 +400,44 @@
     blobUrls = [];
     results.replaceChildren();
     summary.replaceChildren();
+    workingBody.replaceChildren();
+    if (formatKind(fields.format.value) !== '') {
+      const note = document.createElement('p');
+      note.className = 'help';
+      note.textContent = 'The working is shown for a conversion without a machine format.';
+      workingBody.append(note);
+    }
+  }
+
+  // A target's working: each part's header line, then its steps as a list.
+  function workingOf(base, lines) {
+    const section = document.createElement('section');
+    section.className = 'working-base';
+    section.dataset.base = base;
+    const title = document.createElement('h3');
+    title.className = 'result-base';
+    title.textContent = 'Base ' + base;
+    section.append(title);
+    let steps = null;
+    for (const line of lines.split('\n')) {
+      if (line.startsWith('  ')) {
+        if (steps === null) {
+          steps = document.createElement('ul');
+          steps.className = 'working-steps';
+          section.append(steps);
+        }
+        const step = document.createElement('li');
+        step.textContent = line.trim();
+        steps.append(step);
+      } else {
+        const part = document.createElement('p');
+        part.className = 'working-part';
+        part.textContent = line;
+        section.append(part);
+        steps = null;
+      }
+    }
+    return section;
   }
 
   // A result's shape under -i: terminates or repeats, m digits before the period, a period of L.
@@ -589,6 +657,8 @@
       if (layout.kind === 'float' && answer.shape.length >= 5 && !summary.hasChildNodes())
         summary.append(floatSummary(answer.shape, layout.name));
       results.append(resultRow(base, answer, layout));
+      if (answer.working !== undefined)
+        workingBody.append(workingOf(base, answer.working));
       const text = answer.text ?? answer.head;
       current.said.push('Base ' + base + ': ' + spoken(text, answer.length) +
                         spokenDetail(answer.shape, layout));
@@ -601,14 +671,79 @@
   // Messages that quote a long value show its two ends.
   const LONGEST_MESSAGE = 400;
 
-  // A message instead of every result: a usage problem, the number's fault, the address's.
-  function showMessage(text) {
+  // A message instead of every result: a usage problem, the number's fault, the address's. A
+  // fault of the number at a character (`offset`: its first byte in the number's UTF-8) is
+  // pointed at below the message, and the number box is marked invalid.
+  function showMessage(text, number, offset) {
     if (text.length > LONGEST_MESSAGE)
       text = text.slice(0, LONGEST_MESSAGE / 2) + '\u2026' + text.slice(-LONGEST_MESSAGE / 2);
     clearResults();
     error.textContent = text;
     error.hidden = false;
+    showPointer(number, offset);
     announce(text);
+  }
+
+  function hideMessage() {
+    error.hidden = true;
+    error.textContent = '';
+    showPointer();
+  }
+
+  // The characters shown on each side of the one pointed at.
+  const POINTER_CONTEXT = 24;
+
+  // The index in the text (in UTF-16 units, as the box counts) of the character whose UTF-8
+  // starts at byte `offset`, or null beyond the text.
+  function indexOfByte(text, offset) {
+    let bytes = 0;
+    let index = 0;
+    for (const character of text) {
+      if (bytes === offset)
+        return index;
+      const code = character.codePointAt(0);
+      bytes += code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+      index += character.length;
+      if (bytes > offset)
+        return null;
+    }
+    return null;
+  }
+
+  // Under the message, the number around the faulty character with that character marked; a
+  // press puts the box's caret on it. None without a character to point at.
+  function showPointer(number, offset) {
+    const index = number === undefined || offset === undefined ? null
+                                                               : indexOfByte(number, offset);
+    pointer.replaceChildren();
+    pointer.hidden = index === null;
+    if (index === null) {
+      fields.number.removeAttribute('aria-invalid');
+      return;
+    }
+    fields.number.setAttribute('aria-invalid', 'true');
+    const character = String.fromCodePoint(number.codePointAt(index));
+    const end = index + character.length;
+    const before = Array.from(number.slice(0, index));
+    const after = Array.from(number.slice(end));
+    const shownBefore = (before.length > POINTER_CONTEXT ? '\u2026' : '') +
+                        before.slice(-POINTER_CONTEXT).join('');
+    const shownAfter = after.slice(0, POINTER_CONTEXT).join('') +
+                       (after.length > POINTER_CONTEXT ? '\u2026' : '');
+    const mark = document.createElement('mark');
+    mark.textContent = character === ' ' ? '\u2423' : character;
+    const code = document.createElement('code');
+    code.append(shownBefore, mark, shownAfter);
+    const go = document.createElement('button');
+    go.type = 'button';
+    go.className = 'error-at';
+    go.setAttribute('aria-label', 'Go to the character in the number');
+    go.append(code);
+    go.addEventListener('click', () => {
+      fields.number.focus();
+      fields.number.setSelectionRange(index, end);
+    });
+    pointer.append(go);
   }
 
   function showSymbols(symbols) {
@@ -685,7 +820,15 @@
   // choosing send; a state already asked for is not asked for again.
   fields.format.addEventListener('input', formatChosen);
   fields.format.addEventListener('change', formatChosen);
-  // The number, the bases, the format and the writing options all report here.
+  // The working's panel reports a toggle of the user's; one of the address's has been asked for.
+  let stepsShown = working.open;
+  working.addEventListener('toggle', () => {
+    if (working.open === stepsShown)
+      return;
+    stepsShown = working.open;
+    changed();
+  });
+  // The number, the bases, the format, the writing options and the working all report here.
   view.addEventListener('input', changed);
   view.addEventListener('change', (event) => {
     if (event.target instanceof HTMLSelectElement)

@@ -20,7 +20,9 @@ from site_case import DESKTOP, PHONE
 
 # The form's fields: element id, the address's key, the default.
 FIELDS = [("number", "n", ""), ("from", "from", "10"), ("to", "to", "16"), ("digits", "d", "64"),
-          ("rounding", "r", "down"), ("group", "g", "0"), ("lower", "lower", "")]
+          ("rounding", "r", "down"), ("group", "g", "0"), ("lower", "lower", ""),
+          ("fraction", "fraction", "")]
+CHECK_BOXES = ("lower", "fraction")
 
 # A number and the options, each as its address's key and value; the page's answer is compared
 # with baseconv's.
@@ -41,12 +43,25 @@ CASES = [
     {"n": "+.1", "from": "3", "to": "12,6"},
     {"n": "0.(3)", "to": "3"},
     {"n": "1/7", "to": "7"},
+    # Expressions, live as any number.
+    {"n": "F423F.FD*100", "from": "16", "to": "16,10"},
+    {"n": "0xff + 1", "to": "10"},
+    {"n": "2^-3 - 1/8", "to": "2"},
+    {"n": "-2^2 * (3 + #A)", "to": "10"},
+    {"n": "16#FF.8 / 2#0.(01)", "to": "3,16"},
+    {"n": "0.(142857)", "to": "10", "fraction": "1"},
+    {"n": "0.0(0011)", "from": "2", "to": "2,16", "fraction": "1", "g": "2"},
+    {"n": "-22/7", "to": "10", "fraction": "1"},
     # Rejected numbers: baseconv's message names the character and its column.
     {"n": "12x4"},
     {"n": "1.2.3", "to": "2"},
     {"n": "5-"},
     {"n": "1\u00e9", "to": "2"},
     {"n": "-"},
+    {"n": "(1+2", "to": "2"},
+    {"n": "1/(3-3)", "to": "2,16"},
+    {"n": "2^0.5"},
+    {"n": "99#1"},
     # A budget no memory holds is the number's error, not the worker's end.
     {"n": "0.000000000000000000001", "to": "2", "d": "200000000000"},
     # Options baseconv does not take.
@@ -153,6 +168,8 @@ class ExactViewTest(site_case.SiteTest):
                        "-d", digits, "--round", options["r"], "-g", options["g"]]
             if options["lower"]:
                 command.append("--lower")
+            if options["fraction"]:
+                command.append("--fraction")
             done = subprocess.run(command + ["--", options["n"]], capture_output=True,
                                   check=False)
             if done.returncode == 0:
@@ -306,6 +323,98 @@ class ExactViewTest(site_case.SiteTest):
             with self.subTest(selector=selector):
                 self.assertEqual(self.accessible(selector)[0], expected)
 
+    def working(self):
+        """The working shown for each target: (heading, its lines as baseconv writes them)."""
+        return [tuple(section) for section in self.driver.execute_script("""
+            return Array.from(document.querySelectorAll('#working-body section'), (section) => [
+              section.querySelector('h3').textContent,
+              Array.from(section.querySelectorAll('.working-part, .working-steps li'),
+                         (line) => (line.tagName === 'LI' ? '  ' : '') + line.textContent)]);
+            """)]
+
+    def wait_for_toggle(self):
+        """A panel's toggle is reported in a task of its own: once it has run, the answer."""
+        self.driver.execute_async_script("setTimeout(arguments[0], 0)")
+        self.wait_for_answer()
+
+    def baseconv_working(self, number, to, *options):
+        done = subprocess.run([self.arguments.baseconv, "-i", "-t", to, "--steps", *options,
+                               "--", number], capture_output=True, check=True)
+        return done.stdout.decode().rstrip("\n").split("\n")[1:]
+
+    def test_the_working_is_shown_on_demand(self):
+        # Collapsed at first, and not asked for: no working is written.
+        self.open_view({"n": "0.1", "to": "2,16"})
+        self.assertFalse(self.field("working").get_property("open"))
+        self.assertEqual(self.working(), [])
+        summary = self.driver.find_element(By.CSS_SELECTOR, "#working summary")
+        self.assertEqual(self.accessible("#working summary")[0][1], "Show the working")
+
+        # Opened from the keyboard, it shows each base's working as baseconv writes it, and the
+        # address says so.
+        summary.send_keys(Keys.ENTER)
+        self.wait_for_toggle()
+        self.assertTrue(self.field("working").get_property("open"))
+        self.assertEqual(self.hash(), "#from=10&to=2,16&d=64&steps=1&n=0.1")
+        self.assertEqual(self.working(), [("Base 2", self.baseconv_working("0.1", "2")),
+                                          ("Base 16", self.baseconv_working("0.1", "16"))])
+        # The results themselves are as they were.
+        self.assertEqual([row[1] for row in self.rows()], ["0.0(0011)", "0.1(9)"])
+
+        # From the address, with a fraction written and a long working cut where baseconv cuts.
+        self.open_view({"n": "1/1000003", "to": "10", "d": "2000", "steps": "1",
+                        "fraction": "1"})
+        self.assertTrue(self.field("working").get_property("open"))
+        self.assertEqual(self.working(), [("Base 10", self.baseconv_working(
+            "1/1000003", "10", "-d", "2000", "--fraction"))])
+
+        # Closed again: none is asked for; a machine format has none, and the panel says so.
+        summary = self.driver.find_element(By.CSS_SELECTOR, "#working summary")
+        summary.click()
+        self.wait_for_toggle()
+        self.assertEqual(self.working(), [])
+        self.assertEqual(self.hash(), "#from=10&to=10&d=2000&fraction=1&n=1/1000003")
+        self.open_view({"n": "0.1", "format": "binary32", "steps": "1"})
+        self.assertIsNone(self.error())
+        self.assertIn("without a machine format",
+                      self.field("working-body").get_property("textContent"))
+
+    def test_a_fault_of_the_number_is_pointed_at(self):
+        # The message, and under it the number around the character it names, that character
+        # marked; pressing it puts the caret there. Columns count characters, and the spaces
+        # that expressions pass over (U+00A0 among them) count too.
+        cases = [
+            ({"n": "F423F.FD*1G0", "from": "16"}, "F423F.FD*1", "G", "0", 10),
+            ({"n": "1\u00a0000x", "to": "2"}, "1\u00a0000", "x", "", 5),
+            ({"n": "2 * (1 + 3", "to": "2"}, "2 * ", "(", "1 + 3", 4),
+            ({"n": "1/(3-3)", "to": "2,16"}, "1", "/", "(3-3)", 1),
+            ({"n": "12x4" + "5" * 100}, "12", "x", "4" + "5" * 23 + "\u2026", 2),
+            ({"n": "7" * 100 + "g"}, "\u2026" + "7" * 24, "g", "", 100),
+            ({"n": "1FG", "from": "16", "format": "bits", "code": "decode"}, "1F", "G", "", 2),
+        ]
+        for state, before, marked, after, index in cases:
+            with self.subTest(state=state):
+                self.open_view(state)
+                _, message = self.baseconv(state) if "format" not in state \
+                    else self.baseconv_through_format(state)
+                self.assertEqual(self.error(), message)
+                pointer = self.driver.find_element(By.CSS_SELECTOR, "#error-pointer button")
+                self.assertEqual(pointer.find_element(By.TAG_NAME, "mark").text, marked)
+                self.assertEqual(pointer.get_property("textContent"), before + marked + after)
+                self.assertEqual(self.field("number").get_attribute("aria-invalid"), "true")
+                pointer.click()
+                self.assertEqual(self.focused(), "number")
+                self.assertEqual(self.driver.execute_script(
+                    "const n = document.getElementById('number');"
+                    "return [n.selectionStart, n.selectionEnd]"),
+                    [index, index + len(marked)])
+        # A number that converts, or a fault of the options, points at nothing.
+        for state in ({"n": "12"}, {"n": "12", "to": "99"}):
+            with self.subTest(state=state):
+                self.open_view(state)
+                self.assertFalse(self.field("error-pointer").is_displayed())
+                self.assertIsNone(self.field("number").get_attribute("aria-invalid"))
+
     def test_the_licences_it_names_are_served(self):
         links = self.driver.find_elements(By.CSS_SELECTOR, "footer.licences a")
         self.assertIn("LICENSE.txt", [link.get_attribute("href").split("/")[-1] for link in links])
@@ -317,9 +426,9 @@ class ExactViewTest(site_case.SiteTest):
     def test_the_address_holds_the_state_both_ways(self):
         # From the address to the form.
         state = {"from": "16", "to": "2,10", "d": "8", "r": "nearest", "g": "4", "lower": "1",
-                 "n": "-ff.8 `[^]&=%#"}
+                 "fraction": "1", "n": "-ff.8 `[^]&=%#"}
         self.open_view(state)
-        shown = {key: (self.field(name).is_selected() and "1" or "") if name == "lower"
+        shown = {key: (self.field(name).is_selected() and "1" or "") if name in CHECK_BOXES
                  else self.field(name).get_property("value") for name, key, _ in FIELDS}
         self.assertEqual(shown, state)
 
@@ -331,6 +440,7 @@ class ExactViewTest(site_case.SiteTest):
         self.field("digits").clear()
         self.field("digits").send_keys("64")
         self.field("lower").click()
+        self.field("fraction").click()
         self.driver.execute_script(
             "const r = document.getElementById('rounding'); r.value = 'down';"
             "r.dispatchEvent(new Event('input', {bubbles: true}))")
@@ -412,7 +522,7 @@ class ExactViewTest(site_case.SiteTest):
         for _ in range(6):
             ActionChains(self.driver).send_keys(Keys.TAB).perform()
             stops.append(self.focused())
-        self.assertEqual(stops, ["number", "from", "to", "Copy", "format", "digits"])
+        self.assertEqual(stops, ["number", "from", "to", "Copy", "Show the working", "format"])
 
     def test_the_former_address_leads_to_the_view(self):
         self.driver.get(self.site_url + "exact.html#from=2&to=10&n=101")
@@ -615,6 +725,11 @@ class ExactViewTest(site_case.SiteTest):
         self.wait_for_answer()
         self.assertEqual(self.rows(), [("Base 16", "FF", "terminates, m = 0, L = 0")])
         self.assertIsNone(self.error())
+
+        # A box the address clears with 0 is clear for the conversion too.
+        self.follow("n=ab&from=16&lower=0")
+        self.assertFalse(self.field("lower").is_selected())
+        self.assertEqual(self.rows(), [("Base 16", "AB", "terminates, m = 0, L = 0")])
 
         # An empty part says nothing.
         self.follow("&n=255&&to=2&")
