@@ -55,9 +55,8 @@ std::optional<std::size_t> offsetOf(std::size_t column, std::size_t offset) {
 // the `count` arguments, its address and its length, so that every argument arrives whole,
 // whatever characters it holds. The reply is a letter (exactReplyKind) and a text: "U" and the
 // problem of a usage error, "N" and the message of a rejected number (exactReplyOffset names the
-// character it is about), or "O" and the target
-// bases as read, separated by commas ("16,2"), whose answers exactConvertTarget then gives one by
-// one.
+// character it is about), or "O" and the target bases as read, separated by commas ("16,2"),
+// whose answers exactConvertTarget then gives one by one.
 extern "C" EMSCRIPTEN_KEEPALIVE const char*
 exactPrepare(const std::uint32_t* pieces, std::size_t count, const char* text, std::size_t length) {
     std::vector<std::string> arguments;
