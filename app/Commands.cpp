@@ -160,8 +160,10 @@ void Commands::requestConversion() {
     if (const auto* result = std::get_if<ConversionResult>(&outcome)) {
         showIndicators(*result);
         panel_.setText(Control::outputBox, result->text);
+        shownError_ = result->error;
     } else {
         panel_.setText(Control::outputBox, std::string(BaseOutOfRange::text));
+        shownError_ = {};
     }
 }
 
@@ -169,6 +171,7 @@ void Commands::refuseLongInput() {
     panel_.setText(Control::scrollButton, "");
     panel_.setText(Control::exactnessBox, "");
     panel_.setText(Control::outputBox, INPUT_TOO_LONG_TEXT);
+    shownError_ = {};
 }
 
 void Commands::showFullResult() {

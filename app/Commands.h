@@ -46,6 +46,11 @@ public:
     int inputBase() const { return inputBase_; }
     int outputBase() const { return outputBase_; }
 
+    // Why the output box holds a message after the last conversion request: the converter's
+    // error, of kind None when it shows a number, "Out of range base." or a refused input. A
+    // front end may offer another way for a number beyond the window's limits.
+    const ConversionError& shownError() const { return shownError_; }
+
 private:
     void chooseRadio(const BasePanel& panel, Control button, int id);
     void otherBaseChanged(const BasePanel& panel);
@@ -60,6 +65,7 @@ private:
     ControlPanel& panel_;
     int inputBase_ = INITIAL_INPUT_BASE;
     int outputBase_ = INITIAL_OUTPUT_BASE;
+    ConversionError shownError_;
 };
 
 } // namespace baseconv::app

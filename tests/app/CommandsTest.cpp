@@ -192,6 +192,44 @@ TEST_F(CommandsTest, ARefusedLongInputIsSaidInTheOutputBox) {
     EXPECT_EQ(panel[Control::outputBox], ".4");
 }
 
+// The error beside the output box's message follows each conversion request: a number, a base
+// out of range and a refused input carry none; the full-result box leaves it alone.
+TEST_F(CommandsTest, TheShownErrorFollowsTheOutputBox) {
+    using Kind = baseconv::ConversionError::Kind;
+    struct Case {
+        const char* input;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"1234567890123456789", Kind::TooManyDigits},
+        {"0.1234567890123456789", Kind::TooManyDigits},
+        {"255", Kind::None},
+        {"12G", Kind::DigitTooBig},
+        {"1-2", Kind::DigitNotValid},
+        {"", Kind::None},
+    };
+    for (const Case& c : cases) {
+        type(Control::inputBox, c.input);
+        EXPECT_EQ(commands.shownError().kind, c.kind) << c.input;
+    }
+    // 18 decimal digits are taken, but base 53 writes at most 10 digits.
+    type(Control::outOtherBaseBox, "53");
+    click(Control::outOther);
+    type(Control::inputBox, "999999999999999999");
+    EXPECT_EQ(commands.shownError().kind, Kind::NumberTooLarge);
+    panel[Control::inputBox] = "1";
+    click(Control::scrollButton);
+    EXPECT_EQ(commands.shownError().kind, Kind::NumberTooLarge);
+
+    type(Control::inputBox, "1234567890123456789");
+    commands.refuseLongInput();
+    EXPECT_EQ(commands.shownError().kind, Kind::None);
+    type(Control::inputBox, "1234567890123456789");
+    type(Control::outOtherBaseBox, "99");
+    EXPECT_EQ(panel[Control::outputBox], "Out of range base.");
+    EXPECT_EQ(commands.shownError().kind, Kind::None);
+}
+
 TEST_F(CommandsTest, FullResultConvertsTheWholeInputAsTheOutputBoxDoes) {
     // 30 characters, 24 of them before the last digits: the box shows what the output box shows.
     type(Control::inputBox, "0.1" + std::string(21, ' ') + "250000");
