@@ -230,7 +230,7 @@ TEST(BaseconvTest, ALongLineWhoseCarriageReturnEndsARead) {
 
 TEST(BaseconvTest, UsageErrorsConvertNothingAndGiveStatusTwo) {
     const std::vector<std::string> cases[] = {
-        {"-5"},
+        {"-q5"},
         {"1", "-x"},
         {"--frobnicate"},
         {"-f", "69", "1"},
