@@ -41,9 +41,10 @@ void writeAll(int fd, const char* text, std::size_t size) {
     }
 }
 
-// Every allocation that fails ends the run with status 1: the finished results are written out
-// first, then "baseconv: line N: out of memory". Nothing here allocates.
-[[noreturn]] void outOfMemory() {
+// A line whose memory runs out is that line's error (convertText, convertLines); memory that runs
+// out elsewhere, between the lines, ends the run with status 1: the finished results are written
+// out first, then "baseconv: line N: out of memory". Nothing here allocates.
+[[noreturn]] void endOutOfMemory() {
     if (g_output != nullptr)
         g_output->flush();
     char message[64] = "baseconv: ";
@@ -68,8 +69,9 @@ void writeAll(int fd, const char* text, std::size_t size) {
 }
 
 #if !defined(BASECONV_BIGINT_BOOST)
-// GMP takes its memory through these, so that running out of it ends the program as every other
-// allocation does, not by GMP's abort.
+// GMP takes its memory through these, so that running out of it is the line's error as for every
+// other allocation, not GMP's abort: std::bad_alloc unwinds through GMP's C code (built with
+// unwind tables), and the numbers it was making are released as the line's own values unwind.
 void* allocate(std::size_t size) {
     return ::operator new(size);
 }
@@ -109,7 +111,12 @@ int run(Options options) {
     FileLineSink out(STDOUT_FILENO, isatty(STDOUT_FILENO) == 1);
     FileLineSink err(STDERR_FILENO, true);
     g_output = &out;
-    const bool accepted = convert(options, out, err);
+    bool accepted = false;
+    try {
+        accepted = convert(options, out, err);
+    } catch (const std::bad_alloc&) {
+        endOutOfMemory(); // while the results made are still there to write out
+    }
     const bool written = out.flush();
     g_output = nullptr;
     if (!written)
@@ -142,12 +149,13 @@ int runCommand(const std::vector<std::string>& arguments) {
 
 } // namespace baseconv::cli
 
-int main(int argc, char** argv) {
-    std::set_new_handler(baseconv::cli::outOfMemory);
+int main(int argc, char** argv) try {
 #if !defined(BASECONV_BIGINT_BOOST)
     mp_set_memory_functions(baseconv::cli::allocate, baseconv::cli::reallocate,
                             baseconv::cli::release);
 #endif
     return baseconv::cli::runCommand(
         std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+} catch (const std::bad_alloc&) {
+    baseconv::cli::endOutOfMemory();
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace baseconv::cli {
 
@@ -93,11 +94,21 @@ private:
     void addPiece(std::string_view piece) {
         if (!started_)
             startLine();
+        if (outOfMemory_)
+            return; // passed over to its end
         if (check_ && rejected_) {
             feedCheck(piece);
             return;
         }
-        line_ += piece;
+        try {
+            line_ += piece;
+        } catch (const std::bad_alloc&) {
+            // A line too long to keep is that line's error; the lines after it are read on.
+            outOfMemory_ = true;
+            std::string().swap(line_);
+            check_.reset();
+            return;
+        }
         if (line_.size() <= reading_.checkAfter)
             return;
         if (!check_)
@@ -126,8 +137,9 @@ private:
 
     bool endLine() {
         const bool ok =
-            finishLine(check_ && rejected_ ? check_->rejection()
-                                           : convertText(withoutCarriageReturn(line_), options_));
+            finishLine(outOfMemory_          ? conversions::outOfMemory()
+                       : check_ && rejected_ ? check_->rejection()
+                                             : convertText(withoutCarriageReturn(line_), options_));
         if (line_.capacity() > 2 * reading_.checkAfter)
             std::string().swap(line_);
         line_.clear();
@@ -135,6 +147,7 @@ private:
         checked_ = 0;
         rejected_ = false;
         heldCarriageReturn_ = false;
+        outOfMemory_ = false;
         return ok;
     }
 
@@ -156,6 +169,7 @@ private:
     std::size_t checked_ = 0;          // how much of line_ the check has seen
     bool rejected_ = false;            // the check has rejected the line: line_ is no longer kept
     bool heldCarriageReturn_ = false;
+    bool outOfMemory_ = false; // the line could not be kept: it is passed over
 };
 
 } // namespace

@@ -45,15 +45,8 @@ Converted converted(const ConversionResult& result, const Options& options) {
 class ClassicLineCheck : public LineCheck {
 public:
     explicit ClassicLineCheck(const Options& options)
-        : options_(options), partLimit_(static_cast<std::uint64_t>(maxDigits(options.from))) {
-        // Whether each byte is a digit, in the window's converter's own words.
-        for (int c = 0; c < 256; ++c) {
-            const auto byte = static_cast<char>(c);
-            rejectedByte_[c] =
-                byte != ' ' && byte != '.' &&
-                isMessage(convertNumber(std::string(1, byte), options.from, options.to[0]));
-        }
-    }
+        : options_(options), partLimit_(static_cast<std::uint64_t>(maxDigits(options.from))),
+          rejectedByte_(rejectedBytes(options.from)) {}
 
     bool add(std::string_view piece) override {
         for (const char c : piece) {
@@ -99,9 +92,28 @@ private:
         char character;
     };
 
+    using ByteTable = std::array<bool, 256>;
+
+    // Whether each byte is a digit of the input base, in the window's converter's own words: a
+    // text of that byte alone is its message or not whatever the output base, since the digits
+    // are checked before anything is converted. Made once for every base.
+    static const ByteTable& rejectedBytes(int from) {
+        static const std::array<ByteTable, MAX_BASE + 1> tables = [] {
+            std::array<ByteTable, MAX_BASE + 1> all{};
+            for (int base = MIN_BASE; base <= MAX_BASE; ++base)
+                for (int c = 0; c < 256; ++c) {
+                    const auto byte = static_cast<char>(c);
+                    all[base][c] = byte != ' ' && byte != '.' &&
+                                   isMessage(convertNumber(std::string(1, byte), base, 10));
+                }
+            return all;
+        }();
+        return tables[from];
+    }
+
     Options options_;
     std::uint64_t partLimit_;
-    std::array<bool, 256> rejectedByte_{};
+    const ByteTable& rejectedByte_;
     std::uint64_t position_ = 0;
     std::uint64_t points_ = 0;
     std::uint64_t firstPoint_ = 0;

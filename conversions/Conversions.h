@@ -5,6 +5,7 @@
 #include "Options.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,17 @@ struct Converted {
     std::string message; // why the text was rejected, without "baseconv: " and a line number
 };
 
+// Never throws: memory that runs out is the text's error, outOfMemory().
 Converted convertText(std::string_view text, const Options& options);
+
+// The answer to a text that memory could not hold or convert.
+Converted outOfMemory();
 
 // The two engines.
 Converted convertExact(std::string_view text, const Options& options);
+// The exact engine's message for a text that is not a number of `base`; none for a number or a
+// blank text.
+std::optional<std::string> exactReadProblem(std::string_view text, int base);
 Converted convertClassic(std::string_view text, const Options& options);
 
 // Follows a text that arrives in pieces (a long line of a stream) without keeping it, to tell as

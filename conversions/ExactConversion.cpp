@@ -7,6 +7,9 @@ namespace baseconv::conversions {
 
 namespace {
 
+// What the program, its libraries and its buffers take besides a line's numbers and texts.
+constexpr std::uint64_t PROGRAM_RESERVE = std::uint64_t{16} << 20;
+
 std::string describe(const exact::ReadError& error, int base) {
     using Kind = exact::ReadError::Kind;
     std::string where = "'";
@@ -86,6 +89,15 @@ std::unique_ptr<LineCheck> exactLineCheck(const Options& options) {
     return std::make_unique<ExactLineCheck>(options.from);
 }
 
+std::optional<std::string> exactReadProblem(std::string_view text, int base) {
+    if (text.find_first_not_of(' ') == std::string_view::npos)
+        return std::nullopt;
+    const exact::ReadResult read = exact::readNumber(text, base);
+    if (const auto* error = std::get_if<exact::ReadError>(&read))
+        return describe(*error, base);
+    return std::nullopt;
+}
+
 Converted convertExact(std::string_view text, const Options& options) {
     Converted converted;
     if (text.find_first_not_of(' ') == std::string_view::npos)
@@ -99,18 +111,26 @@ Converted convertExact(std::string_view text, const Options& options) {
     write.rounding = options.rounding;
     write.grouping = options.grouping;
     write.lowerCase = options.lowerCase;
-    write.memoryLimit = options.memoryLimit;
     for (std::size_t i = 0; i < options.to.size(); ++i) {
+        // What the line holds meanwhile: the program itself, the text read and the number made
+        // of it, and the results of the bases before, twice while the line grows.
+        const std::uint64_t held = PROGRAM_RESERVE + 3 * std::uint64_t{text.size()} +
+                                   2 * std::uint64_t{converted.line.size()};
+        write.memoryLimit = options.memoryLimit > held ? options.memoryLimit - held : 0;
         write.base = options.to[i];
         exact::WrittenNumber written = exact::writeNumber(number, write);
         if (!written.fits)
             return rejected("the digit budget " + std::to_string(options.digits) +
                             " does not fit in memory");
+        std::string indicators;
+        if (options.indicators)
+            appendIndicators(indicators, written.expansion);
+        // One copy at a time: the line grows once, to its length with this result.
+        converted.line.reserve(converted.line.size() + 1 + written.text.size() + indicators.size());
         if (i != 0)
             converted.line += '\t';
         converted.line += written.text;
-        if (options.indicators)
-            appendIndicators(converted.line, written.expansion);
+        converted.line += indicators;
     }
     return converted;
 }

@@ -295,8 +295,9 @@ WordFactors factorWord(std::uint64_t n) {
         }
         if (split)
             continue;
-        const std::uint64_t g = rho(WordModulus{part.prime}, 1, 64, effort)
-                                    .value_or(smallestFactorByDivision(part.prime));
+        // The division only where rho fails: it takes seconds for two factors near 2^32.
+        const std::optional<std::uint64_t> found = rho(WordModulus{part.prime}, 1, 64, effort);
+        const std::uint64_t g = found ? *found : smallestFactorByDivision(part.prime);
         parts.push_back({g, part.exponent});
         parts.push_back({part.prime / g, part.exponent});
     }

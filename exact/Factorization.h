@@ -18,11 +18,29 @@ namespace baseconv::exact::detail {
 // gets its answer in bounded time, and counted, not timed, so that the answer is the same on
 // every machine and both back ends. 2^24 lets rho find factors up to about 10^10 in a few tens
 // of milliseconds.
-constexpr std::uint64_t FACTORING_EFFORT = std::uint64_t{1} << 24;
+//
+// A fuzzing build (FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION) takes both efforts 2^12 times smaller:
+// the same paths, each giving up sooner, so that thousands of inputs a second are tried.
+#if defined(FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
+constexpr unsigned EFFORT_SHIFT = 12;
+#else
+constexpr unsigned EFFORT_SHIFT = 0;
+#endif
+constexpr std::uint64_t FACTORING_EFFORT = std::uint64_t{1} << (24 - EFFORT_SHIFT);
+
+// The work one period length may take in all, in the same units: the factoring above, then, where
+// factors resist, the direct search of the period's length up to the digit budget (about two
+// products modulo the denominator's part for each square root's worth of the budget). Beyond it
+// the length is unknown. w * w is a product's cost at most, so that 2^31 is at most about a
+// second of products of any size: the search of a budget of 20,000 digits modulo a 20,000-digit
+// number counts 3 10^8, one of 2,000,000 digits modulo a 1,000,000-digit number would count
+// 8 10^12 and is not begun.
+constexpr std::uint64_t PERIOD_EFFORT = std::uint64_t{1} << (31 - EFFORT_SHIFT);
 
 class Effort {
 public:
     explicit Effort(std::uint64_t units) : left_(units) {}
+    std::uint64_t left() const { return left_; }
     // Takes `units` from what is left; false, and nothing taken, when fewer are left.
     bool spend(std::uint64_t units) {
         if (units > left_)

@@ -47,7 +47,8 @@ BigInt multipliedOut(const PrimeFactors& factors) {
 
 // The period's length: the order of the base modulo d, d > 1 coprime to the base. It is the
 // least common multiple of the orders modulo the prime powers of d; where some of them resist,
-// it is a multiple of the lcm of the others, found by searching the multiples up to the limit.
+// it is a multiple of the lcm of the others, found by searching the multiples up to the limit
+// within what is left of PERIOD_EFFORT.
 PeriodLength periodLength(const BigInt& d, int base, std::uint64_t searchLimit) {
     if (fitsWord(d))
         return knownLength(orderModuloWord(base, lowWord(d)));
@@ -70,8 +71,13 @@ PeriodLength periodLength(const BigInt& d, int base, std::uint64_t searchLimit) 
     const BigInt known = multipliedOut(lcm);
     if (known > fromWord(searchLimit))
         return unknownLength(searchLimit);
+    // The search takes what the factoring left of the whole effort.
+    Effort search(PERIOD_EFFORT - (FACTORING_EFFORT - effort.left()));
+    if (!search.spend(2 * bitLength(known) * productCost(d)))
+        return unknownLength(searchLimit);
     const BigInt g = powerModulo(fromWord(static_cast<std::uint64_t>(base)), known, d);
-    const std::optional<std::uint64_t> k = leastExponentOfOne(g, d, searchLimit / lowWord(known));
+    const std::optional<std::uint64_t> k =
+        leastExponentOfOne(g, d, searchLimit / lowWord(known), search);
     if (!k)
         return unknownLength(searchLimit);
     return knownLength(product(lcm, toPrimeFactors(factorWord(*k))));

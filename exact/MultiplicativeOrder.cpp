@@ -159,6 +159,18 @@ std::uint64_t valuation(BigInt x, const BigInt& prime, std::uint64_t cap) {
     return v;
 }
 
+// A hash of every word of x: equal residues hash alike, and different ones almost never do
+// (each word is mixed in by a multiplication by an odd constant and a rotation).
+std::uint64_t residueHash(const BigInt& x, std::vector<std::uint64_t>& storage) {
+    std::uint64_t h = 0x9E3779B97F4A7C15;
+    for (const std::uint64_t w : wordsOf(x, storage)) {
+        h ^= w;
+        h *= 0xBF58476D1CE4E5B9;
+        h ^= h >> 31;
+    }
+    return h;
+}
+
 } // namespace
 
 WordFactors orderModuloWord(int base, std::uint64_t d) {
@@ -221,7 +233,7 @@ std::optional<PrimeFactors> orderModuloPrimePower(int base, const BigInt& prime,
 }
 
 std::optional<std::uint64_t> leastExponentOfOne(const BigInt& g, const BigInt& n,
-                                                std::uint64_t limit) {
+                                                std::uint64_t limit, Effort& effort) {
     if (limit == 0)
         return std::nullopt;
     // At most 2^20 baby steps (16 MB): beyond, the giant steps grow instead.
@@ -229,15 +241,21 @@ std::optional<std::uint64_t> leastExponentOfOne(const BigInt& g, const BigInt& n
     while (steps * steps < limit && steps < (std::uint64_t{1} << 32))
         ++steps;
     steps = std::clamp<std::uint64_t>(steps, 1, std::uint64_t{1} << 20);
+    const std::uint64_t cost = productCost(n);
 
-    // Baby steps g^j, j < steps, kept by their lowest word: a match is then checked in full.
+    // Baby steps g^j, j < steps, kept by a hash of the whole residue: a match is then checked
+    // in full. (Their lowest word alone would not do: for an even base it is 0 for every g^j
+    // past the 64th, and every giant step would then be checked.)
     std::vector<std::pair<std::uint64_t, std::uint64_t>> baby;
     baby.reserve(steps);
+    std::vector<std::uint64_t> storage;
     BigInt x = 1;
     for (std::uint64_t j = 0; j < steps; ++j) {
         if (j != 0 && x == 1)
             return j;
-        baby.emplace_back(lowWord(x), j);
+        baby.emplace_back(residueHash(x, storage), j);
+        if (!effort.spend(cost))
+            return std::nullopt;
         x = x * g % n;
     }
     if (x == 1)
@@ -250,16 +268,22 @@ std::optional<std::uint64_t> leastExponentOfOne(const BigInt& g, const BigInt& n
     BigInt y = giant;
     const std::uint64_t giantSteps = limit / steps + 1;
     for (std::uint64_t i = 1; i <= giantSteps; ++i) {
-        const std::uint64_t key = lowWord(y);
+        const std::uint64_t key = residueHash(y, storage);
         auto [first, last] =
             std::equal_range(baby.begin(), baby.end(), std::make_pair(key, std::uint64_t{0}),
                              [](const auto& a, const auto& b) { return a.first < b.first; });
         for (auto it = last; it != first;) {
             --it;
             const std::uint64_t candidate = i * steps - it->second;
-            if (candidate <= limit && powerModulo(g, fromWord(candidate), n) == 1)
+            if (candidate > limit)
+                continue;
+            if (!effort.spend(2 * bitLength(fromWord(candidate)) * cost))
+                return std::nullopt;
+            if (powerModulo(g, fromWord(candidate), n) == 1)
                 return candidate;
         }
+        if (!effort.spend(cost))
+            return std::nullopt;
         y = y * giant % n;
     }
     return std::nullopt;

@@ -22,9 +22,10 @@ WordFactors orderModuloWord(int base, std::uint64_t d);
 
 // The least k from 1 to `limit` with g^k = 1 modulo n, if there is one: the period's length
 // sought directly where the factors resist. Baby steps and giant steps (Shanks), so that the
-// search takes about 2 sqrt(limit) products rather than `limit`. Preconditions: n > 1; g and n
+// search takes about 2 sqrt(limit) products rather than `limit`. None too when `effort` runs
+// out first: each product modulo n draws productCost(n) from it. Preconditions: n > 1; g and n
 // have no common factor.
 std::optional<std::uint64_t> leastExponentOfOne(const BigInt& g, const BigInt& n,
-                                                std::uint64_t limit);
+                                                std::uint64_t limit, Effort& effort);
 
 } // namespace baseconv::exact::detail

@@ -13,18 +13,42 @@ namespace baseconv::exact {
 
 namespace {
 
-// The most fraction digits over `denominator` that can be made: at the peak, the power
-// base^count, the product of the fraction with it, the quotient and the division's own room
-// (about four numbers of count * log2(base) bits), then the text, twice while grouped; and no
+// The bytes one fraction digit takes at the peak, measured (the largest over 10^7 and 10^8 digits
+// of every base, with a tenth more for safety): the text, one byte a digit and, grouped, a copy
+// of the digits beside the spaced text; and the numbers, each of log2(base) bits a digit: the
+// scaled fraction, its quotient and remainder, and the powers of the base and the halves of the
+// divide and conquer (up to nine such numbers), or the packed words alone for a power of two
+// (up to 2.7). Afterwards the caller copies the text once more (baseconv's output line).
+double bytesPerDigit(int base, std::uint64_t grouping) {
+    const double bytesPerNumber = std::log2(static_cast<double>(base)) / 8.0;
+    const bool packed = (base & (base - 1)) == 0;
+    const double text =
+        grouping == 0 ? 1.0 : 2.0 + 1.0 / static_cast<double>(grouping); // digits, spaces
+    const double numbers = (packed ? 3.0 : 10.0) * bytesPerNumber;
+    return std::max(text + numbers, 2.0 * text);
+}
+
+// The most fraction digits over `denominator` that can be made within memoryLimit bytes, and no
 // number beyond the big integers' limit.
-std::uint64_t mostFractionDigits(int base, const BigInt& denominator, std::uint64_t memoryLimit) {
+std::uint64_t mostFractionDigits(int base, const BigInt& denominator, std::uint64_t grouping,
+                                 std::uint64_t memoryLimit) {
     const double bitsPerDigit = std::log2(static_cast<double>(base));
     const double byBits =
         (static_cast<double>(MAX_BITS) - static_cast<double>(bitLength(denominator))) /
         bitsPerDigit;
-    const double byMemory = static_cast<double>(memoryLimit) / (2.0 + 4.0 * bitsPerDigit / 8.0);
+    const double byMemory = static_cast<double>(memoryLimit) / bytesPerDigit(base, grouping);
     const double most = std::min(byBits, byMemory);
     return most <= 0 ? 0 : static_cast<std::uint64_t>(most);
+}
+
+// At least the length of the text: sign, integer digits, point, fraction digits, the spaces of
+// the groups, the period's parentheses and "...".
+std::uint64_t writtenLength(const BigInt& integerPart, int base, std::uint64_t count,
+                            std::uint64_t grouping) {
+    const auto integerDigits = static_cast<std::uint64_t>(
+        static_cast<double>(bitLength(integerPart)) / std::log2(static_cast<double>(base)) + 2);
+    const std::uint64_t digits = integerDigits + count;
+    return 8 + digits + (grouping != 0 ? digits / grouping + 1 : 0);
 }
 
 // A tie goes to the even last digit: the last fraction digit, or the last integer digit when no
@@ -92,7 +116,8 @@ WrittenNumber writeNumber(const ExactNumber& x, const WriteOptions& options) {
     BigInt fractionDigits;
     if (s.fraction != 0) {
         const std::uint64_t budget = options.digits;
-        const std::uint64_t most = mostFractionDigits(base, x.denominator, options.memoryLimit);
+        const std::uint64_t most =
+            mostFractionDigits(base, x.denominator, options.grouping, options.memoryLimit);
         written.expansion =
             detail::expansionOfDenominator(x.denominator, base, std::min(budget, most));
         const std::uint64_t m = written.expansion.prePeriod;
@@ -127,6 +152,8 @@ WrittenNumber writeNumber(const ExactNumber& x, const WriteOptions& options) {
     }
 
     std::string& text = written.text;
+    // Room for the whole text at once: growing it would hold two copies for a while.
+    text.reserve(writtenLength(s.integerPart, base, count, options.grouping));
     if (x.negative && x.numerator != 0)
         text += '-';
     appendInteger(text, s.integerPart, base, 1, options.grouping, symbols);

@@ -7,6 +7,7 @@
 #include <baseconv/Digits.h>
 #include <baseconv/NumberWriter.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -43,8 +44,12 @@ bool wellFormed(const std::string& text, int base, bool lowerCase) {
             period = period || c == '(';
             continue;
         }
-        const exact::ReadResult r = exact::readNumber(std::string(1, c), base);
-        if (!std::holds_alternative<exact::ExactNumber>(r))
+        // A digit of the base: below base 43 a lower-case letter reads as its upper case.
+        const char folded = base < FIRST_BASE_WITH_LOWER_CASE && c >= 'a' && c <= 'z'
+                                ? static_cast<char>(c - 'a' + 'A')
+                                : c;
+        const int value = symbolValue(folded);
+        if (value < 0 || value >= base)
             return false;
         if (lowerCase && c >= 'A' && c <= 'Z')
             return false;
@@ -76,11 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int outBase = MIN_BASE + data[1] % (MAX_BASE - MIN_BASE + 1);
     exact::WriteOptions options;
     options.base = outBase;
-    options.digits = data[2] < 250 ? data[2] % 100 : data[2] == 250 ? 1000 : 100'000;
+    // Budgets of up to 10,000 digits: the same paths as any longer one, thousands a second.
+    options.digits = data[2] < 240 ? data[2] % 100 : data[2] < 252 ? 1000 : 10'000;
     options.rounding = data[3] & 1 ? exact::Rounding::Nearest : exact::Rounding::Down;
     options.grouping = (data[3] >> 1) % 5;
     options.lowerCase = (data[3] & 0x10) != 0;
-    const std::string text(reinterpret_cast<const char*>(data) + 5, size - 5);
+    // Texts of up to 512 bytes: numerators and denominators of over a thousand bits.
+    const std::string text(reinterpret_cast<const char*>(data) + 5,
+                           std::min<std::size_t>(size - 5, 512));
     const std::size_t cut = text.empty() ? 0 : data[4] % (text.size() + 1);
 
     const exact::ReadResult read = exact::readNumber(text, inBase);

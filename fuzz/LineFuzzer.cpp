@@ -1,5 +1,5 @@
 // Fuzzes baseconv's whole line handling: the first bytes pick the engine and every option
-// (digit budgets up to 10^7, memory limits, grouping, rounding, indicators, several output bases),
+// (digit budgets, memory limits, grouping, rounding, indicators, several output bases),
 // how the input arrives (pieces of which sizes) and when long lines are checked; the rest is the
 // input. What comes out must be what converting each line alone gives, line by line, each
 // message before its empty line, and one output line for every input line.
@@ -23,6 +23,7 @@ using namespace baseconv::conversions;
 namespace {
 
 constexpr std::size_t HEADER = 10;
+constexpr std::size_t LONGEST_INPUT = 256;
 
 // What the sinks were given, in the order given: 'O' for an output line, 'E' for a message.
 using Log = std::vector<std::pair<char, std::string>>;
@@ -65,9 +66,13 @@ private:
 }
 
 Options optionsFrom(const std::uint8_t* h) {
-    constexpr std::uint64_t BUDGETS[] = {0,  1,   2,    3,      7,       16,        64,
-                                         64, 100, 1000, 10'000, 100'000, 1'000'000, 10'000'000};
+    // Budgets of up to 1,000 digits are written; the larger ones come with a memory limit that
+    // refuses every fraction they would write, so that each input takes a fraction of a
+    // millisecond and still reaches the memory check and the period's search limit.
+    constexpr std::uint64_t BUDGETS[] = {
+        0, 1, 2, 3, 7, 16, 64, 64, 100, 1000, 100'000, 10'000'000, 200'000'000'000};
     constexpr std::uint64_t MEMORY[] = {~std::uint64_t{0}, 1 << 20, 64 << 20, 4096};
+    constexpr std::uint64_t SMALL_MEMORY[] = {1 << 20, 4096};
     Options o;
     o.classic = (h[0] & 1) != 0;
     o.indicators = (h[0] & 2) != 0;
@@ -80,7 +85,8 @@ Options optionsFrom(const std::uint8_t* h) {
         o.rounding = (h[0] & 0x10) != 0 ? exact::Rounding::Nearest : exact::Rounding::Down;
         o.grouping = (h[0] >> 5) % 5;
         o.lowerCase = (h[6] & 1) != 0;
-        o.memoryLimit = MEMORY[(h[6] >> 1) % std::size(MEMORY)];
+        o.memoryLimit = o.digits > 1000 ? SMALL_MEMORY[(h[6] >> 1) % std::size(SMALL_MEMORY)]
+                                        : MEMORY[(h[6] >> 1) % std::size(MEMORY)];
     }
     return o;
 }
@@ -110,13 +116,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                             std::size_t{1} + data[8] % 32};
     LineReading reading;
     reading.checkAfter = data[9] % 2 == 0 ? data[9] / 2 % 64 : std::size_t{1} << 16;
-    std::string_view input(reinterpret_cast<const char*>(data) + HEADER, size - HEADER);
+    // 256 bytes of input hold every kind of line, numbers of hundreds of digits among them, and
+    // lines longer than the check's threshold (data[9]), which is then small: longer inputs
+    // would reach nothing more, only take longer.
+    std::string_view input(reinterpret_cast<const char*>(data) + HEADER,
+                           std::min<std::size_t>(size - HEADER, LONGEST_INPUT));
     std::vector<std::string> lines = linesOf(input);
-    // Each line of a large budget may take seconds: two of them are enough.
-    if (options.digits >= 100'000 && lines.size() > 2) {
-        lines.resize(2);
-        input = input.substr(0, input.find('\n', input.find('\n') + 1) + 1);
-    }
 
     Log log;
     LogSink out(log, 'O');

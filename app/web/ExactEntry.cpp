@@ -1,7 +1,6 @@
 // The exact view's WebAssembly, run by the page's Web Worker (exact-worker.js): baseconv's own
-// conversion of one number text, so that the page shows baseconv's results and messages.
-#include "Conversions.h"
-#include "Options.h"
+// conversion of one number, so that the page shows baseconv's results and messages.
+#include "ExactRequest.h"
 #include "OutOfMemory.h"
 #include <baseconv/Digits.h>
 
@@ -9,61 +8,94 @@
 #include <emscripten/heap.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace conversions = baseconv::conversions;
 
 namespace {
 
-// The last reply, kept until the next call so that the worker can copy it out.
-std::string& reply() {
-    static std::string text;
-    return text;
+// The request being answered and the last reply, kept until the next call so that the worker
+// can copy the reply out.
+struct State {
+    std::string text;
+    conversions::ExactRequest request;
+    char kind = 'U';
+    std::string reply;
+};
+
+State& state() {
+    static State s;
+    return s;
 }
 
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        lines.emplace_back(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-    return lines;
+const char* answer(char kind, std::string reply) {
+    state().kind = kind;
+    state().reply = std::move(reply);
+    return state().reply.data();
 }
 
 } // namespace
 
-// Converts `text` (length bytes) with baseconv's options, given as its command-line arguments one
-// a line ("-f\n10\n-t\n2,16\n-i"). The reply is one letter and what baseconv would write:
-// "R" and the output line (results separated by tabs, each followed by its indicators under -i),
-// "N" and the message of a rejected number, "U" and the problem of a usage error. The reply stays
-// valid until the next call; exactReplyLength gives its length.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* exactConvert(const char* arguments,
-                                                         std::size_t argumentsLength,
-                                                         const char* text, std::size_t length) {
-    const conversions::Command command =
-        conversions::parseCommandLine(splitLines(std::string_view(arguments, argumentsLength)));
-    if (const auto* usage = std::get_if<conversions::UsageError>(&command)) {
-        reply() = "U" + usage->problem;
-    } else if (const auto* given = std::get_if<conversions::Options>(&command)) {
-        // A budget whose digits the page's memory could never hold is that number's error, as
-        // in baseconv, rather than the worker's end.
-        conversions::Options options = *given;
-        options.memoryLimit = emscripten_get_heap_max();
-        const conversions::Converted converted =
-            conversions::convertExact(std::string_view(text, length), options);
-        reply() = converted.accepted ? "R" + converted.line : "N" + converted.message;
-    } else {
-        reply() = "U--help and --version convert nothing";
+// Takes a number (length bytes) and baseconv's arguments as a list: `pieces` holds, for each of
+// the `count` arguments, its address and its length, so that every argument arrives whole,
+// whatever characters it holds. The reply is a letter (exactReplyKind) and a text: "U" and the
+// problem of a usage error, "N" and the message of a rejected number, or "O" and the target
+// bases as read, separated by commas ("16,2"), whose answers exactConvertTarget then gives one by
+// one.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* exactPrepare(const std::uint32_t* pieces,
+                                                         std::size_t count, const char* text,
+                                                         std::size_t length) {
+    std::vector<std::string> arguments;
+    arguments.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        arguments.emplace_back(reinterpret_cast<const char*>(pieces[2 * i]), pieces[2 * i + 1]);
+    State& s = state();
+    s.text.assign(text, length);
+    s.request = conversions::prepareExactRequest(arguments, s.text);
+    switch (s.request.kind) {
+    case conversions::ExactRequest::Kind::Usage:
+        return answer('U', s.request.message);
+    case conversions::ExactRequest::Kind::Rejected:
+        return answer('N', s.request.message);
+    case conversions::ExactRequest::Kind::Ready:
+        break;
     }
-    return reply().data();
+    // A budget whose digits the worker's memory could never hold is that row's error, as in
+    // baseconv, rather than the worker's end.
+    s.request.options.memoryLimit = emscripten_get_heap_max();
+    std::string bases;
+    for (std::size_t i = 0; i < s.request.options.to.size(); ++i)
+        bases += (i == 0 ? "" : ",") + std::to_string(s.request.options.to[i]);
+    return answer('O', std::move(bases));
+}
+
+// The answer for the prepared number in its target base `target` (counted from 0): "R" and
+// baseconv's output for that base alone (the result, and its indicators under -i, separated by
+// tabs), or "N" and the message that takes its place. The reply stays valid until the next
+// call; exactReplyLength gives its length, exactReplyKind its letter.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* exactConvertTarget(std::size_t target) {
+    State& s = state();
+    s.reply.clear();
+    s.reply.shrink_to_fit(); // the last result's memory, before the next is made
+    if (s.request.kind != conversions::ExactRequest::Kind::Ready ||
+        target >= s.request.options.to.size())
+        return answer('U', "no such target");
+    conversions::Converted converted = conversions::convertForTarget(s.text, s.request, target);
+    if (!converted.accepted)
+        return answer('N', std::move(converted.message));
+    return answer('R', std::move(converted.line)); // moved: a long result is not copied
+}
+
+// The letter of the last reply (its text is what the call returned).
+extern "C" EMSCRIPTEN_KEEPALIVE int exactReplyKind() {
+    return state().kind;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE std::size_t exactReplyLength() {
-    return reply().size();
+    return state().reply.size();
 }
 
 // The 68 digit symbols in order of value, for the page's table of them.

@@ -32,12 +32,27 @@
     return encoded;
   }
 
+  // The value as the address means it, or null where its percent-encoding is malformed.
   function decodeValue(text) {
     try {
       return decodeURIComponent(text);
     } catch (malformed) {
       return null;
     }
+  }
+
+  // A control character (C0, DEL or C1), which no field holds as typed and no option takes.
+  const CONTROL = /[\u0000-\u001f\u007f-\u009f]/;
+
+  // How a character is named in a message: U+000A.
+  function codePoint(character) {
+    return 'U+' + character.codePointAt(0).toString(16).toUpperCase().padStart(4, '0');
+  }
+
+  // A value in a message: a long one by its beginning.
+  function quoted(text) {
+    const shown = text.length <= 40 ? text : text.slice(0, 40) + '\u2026';
+    return '\u2018' + shown.replace(/[\u0000-\u001f\u007f-\u009f]/g, codePoint) + '\u2019';
   }
 
   function stateOfForm() {
@@ -52,18 +67,48 @@
     };
   }
 
+  // The state the address holds, and what in it cannot be read: an unknown or repeated key,
+  // malformed percent-encoding, a control character. A value that cannot be read keeps its
+  // default, and the problems are shown instead of any result.
   function stateOfAddress() {
     const state = Object.assign({}, DEFAULTS);
-    for (const pair of location.hash.replace(/^#/, '').split('&')) {
+    const problems = [];
+    const seen = new Set();
+    const fragment = location.hash.replace(/^#/, '');
+    for (const pair of fragment.split('&')) {
+      if (pair === '')
+        continue; // an empty part says nothing: "#n=1&", "#&n=1"
       const equals = pair.indexOf('=');
-      if (equals < 0)
+      const key = equals < 0 ? pair : pair.slice(0, equals);
+      if (!(key in DEFAULTS)) {
+        problems.push('the key ' + quoted(decodeValue(key) ?? key) + ' is not one of the form\'s');
         continue;
-      const key = pair.slice(0, equals);
-      const value = decodeValue(pair.slice(equals + 1));
-      if (key in state && value !== null)
-        state[key] = value;
+      }
+      if (seen.has(key)) {
+        problems.push('the key ' + quoted(key) + ' is given twice');
+        continue;
+      }
+      seen.add(key);
+      if (equals < 0) {
+        problems.push('the key ' + quoted(key) + ' has no value');
+        continue;
+      }
+      const raw = pair.slice(equals + 1);
+      const value = decodeValue(raw);
+      if (value === null) {
+        problems.push('the value of ' + key + ', ' + quoted(raw) +
+                      ', is not valid percent-encoding');
+        continue;
+      }
+      const control = value.match(CONTROL);
+      if (control) {
+        problems.push('the value of ' + key + ' holds the control character ' +
+                      codePoint(control[0]));
+        continue;
+      }
+      state[key] = value;
     }
-    return state;
+    return {state, problems};
   }
 
   function showState(state) {
@@ -86,28 +131,47 @@
     return '#' + parts.join('&');
   }
 
-  // baseconv's command line for the state, one argument a line; -i for the expansions' shapes.
+  // baseconv's command line for the state, a list of arguments that reach it as they are, each
+  // value whole; -i for the expansions' shapes.
   function argumentsOf(state) {
     const args = ['-i', '-f', state.from, '-t', state.to, '-d', state.d, '--round', state.r,
                   '-g', state.g];
     if (state.lower)
       args.push('--lower');
-    return args.join('\n');
+    return args;
   }
 
-  // The worker answers one request at a time; while one runs, only the newest of those that
-  // arrive meanwhile waits, so that fast typing never queues stale work.
-  const worker = new Worker('exact-worker.js');
+  // The worker answers one request at a time, each target base as soon as it is done. While one
+  // runs, the newest of those that arrive meanwhile waits, so that fast typing never queues
+  // stale work; once the running one has taken RESTART_MS, the worker is ended and a fresh one
+  // takes the newest, so that the page always answers the last input within about that time.
+  let worker = null;
   let lastId = 0;
-  let running = null;
+  let running = null; // {request, started, bases}
   let waiting = null;
   let slowTimer = 0;
+  let restartTimer = 0;
   // Beyond this, a conversion shows that it is still working.
   const SLOW_MS = 150;
+  const RESTART_MS = 300;
+
+  function startWorker() {
+    worker = new Worker('exact-worker.js');
+    worker.onmessage = received;
+    if (document.getElementById('symbol-list').children.length === 0)
+      worker.postMessage({symbols: true});
+    // A worker that cannot start (its WebAssembly missing or refused) leaves nothing to wait for.
+    worker.onerror = () => {
+      running = waiting = null;
+      clearTimeout(restartTimer);
+      settle();
+      showMessage('The converter could not be started.');
+    };
+  }
 
   // While a request is unanswered the view carries data-pending, and after SLOW_MS it says so.
   function send(request) {
-    running = request;
+    running = {request, started: performance.now(), bases: null};
     view.dataset.pending = 'true';
     worker.postMessage(request);
     clearTimeout(slowTimer);
@@ -124,38 +188,90 @@
     delete view.dataset.pending;
   }
 
-  function request(state) {
-    const next = {id: ++lastId, args: argumentsOf(state), text: state.n, bases: state.to};
-    if (running)
-      waiting = next;
-    else
-      send(next);
+  // Ends the worker and its work, and starts the newest request on a fresh one.
+  function restart() {
+    clearTimeout(restartTimer);
+    worker.terminate();
+    startWorker();
+    running = null;
+    const next = waiting;
+    waiting = null;
+    send(next);
   }
 
-  worker.onmessage = (event) => {
-    if (event.data.symbols !== undefined) {
-      showSymbols(event.data.symbols);
+  // Ends the work in progress and forgets what waits: nothing is to be shown of either.
+  function giveUp() {
+    clearTimeout(restartTimer);
+    waiting = null;
+    if (running) {
+      worker.terminate();
+      startWorker();
+      running = null;
+    }
+    settle();
+  }
+
+  function request(state) {
+    const next = {id: ++lastId, args: argumentsOf(state), text: state.n};
+    if (!running) {
+      send(next);
       return;
     }
-    const answered = running;
-    running = null;
-    if (waiting) {
-      const next = waiting;
-      waiting = null;
-      send(next);
-    } else {
-      settle();
-    }
-    if (answered && answered.id === event.data.id && !running)
-      showAnswer(answered, event.data);
-  };
+    waiting = next;
+    clearTimeout(restartTimer);
+    const age = performance.now() - running.started;
+    restartTimer = setTimeout(() => { if (running && waiting) restart(); },
+                              Math.max(0, RESTART_MS - age));
+  }
 
-  // A worker that cannot start (its WebAssembly missing or refused) leaves nothing to wait for.
-  worker.onerror = () => {
-    running = waiting = null;
-    settle();
-    showAnswer(null, {kind: 'F', body: 'The converter could not be started.'});
-  };
+  function received(event) {
+    const data = event.data;
+    if (data.symbols !== undefined) {
+      showSymbols(data.symbols);
+      return;
+    }
+    if (!running || data.id !== running.request.id)
+      return; // from a request already given up
+    // The rows of a request that a newer one waits for are not drawn: the newer one's come soon.
+    const current = !waiting;
+    if (data.kind === 'D') {
+      clearTimeout(restartTimer);
+      const answered = running;
+      running = null;
+      if (waiting) {
+        const next = waiting;
+        waiting = null;
+        send(next);
+      } else {
+        settle();
+        if (answered.bases)
+          announce(answered.said.join('. '));
+      }
+      return;
+    }
+    if (!current)
+      return;
+    if (data.kind === 'O') {
+      running.bases = data.bases;
+      running.said = [];
+      error.hidden = true;
+      error.textContent = '';
+      clearResults();
+    } else if (data.kind === 'T') {
+      showTarget(running, data.target, data.answer);
+    } else {
+      showMessage(data.body);
+    }
+  }
+
+  // The addresses of the long results' Blobs: each keeps its Blob alive until it is revoked.
+  let blobUrls = [];
+
+  function clearResults() {
+    blobUrls.forEach((url) => URL.revokeObjectURL(url));
+    blobUrls = [];
+    results.replaceChildren();
+  }
 
   // A result's shape under -i: terminates or repeats, m digits before the period, a period of L.
   function shapeOf(kind, before, period) {
@@ -166,16 +282,30 @@
     return element;
   }
 
+  function acknowledge(button, label) {
+    button.textContent = 'Copied';
+    announce('Copied');
+    setTimeout(() => { button.textContent = label; }, 1500);
+  }
+
   function copy(text, button) {
-    const done = () => {
-      button.textContent = 'Copied';
-      announce('Copied');
-      setTimeout(() => { button.textContent = 'Copy'; }, 1500);
-    };
+    const done = () => acknowledge(button, 'Copy');
     if (navigator.clipboard && window.isSecureContext) {
       navigator.clipboard.writeText(text).then(done, () => copyBySelection(text, done));
     } else {
       copyBySelection(text, done);
+    }
+  }
+
+  // A long result goes to the clipboard as the Blob the worker made, so that this thread never
+  // builds its text; where the clipboard takes no Blob, its text is read in the background.
+  function copyBlob(blob, button) {
+    const done = () => acknowledge(button, 'Copy all');
+    const asText = () => blob.text().then((text) => copy(text, button));
+    if (navigator.clipboard && window.isSecureContext && window.ClipboardItem) {
+      navigator.clipboard.write([new ClipboardItem({'text/plain': blob})]).then(done, asText);
+    } else {
+      asText();
     }
   }
 
@@ -194,23 +324,81 @@
       done();
   }
 
-  function resultRow(base, text, shape) {
+  function button(label, name, action) {
+    const element = document.createElement('button');
+    element.type = 'button';
+    element.className = 'copy';
+    element.textContent = label;
+    element.setAttribute('aria-label', name);
+    element.addEventListener('click', () => action(element));
+    return element;
+  }
+
+  function heading(base) {
+    const element = document.createElement('h3');
+    element.className = 'result-base';
+    element.textContent = 'Base ' + base;
+    return element;
+  }
+
+  const COUNT = new Intl.NumberFormat('en');
+
+  // A result in its row: whole up to the worker's SHOWN characters, beyond by its beginning and
+  // its end, with its length, a copy of all of it and a download.
+  function resultRow(base, result) {
     const row = document.createElement('li');
     row.className = 'result';
     row.dataset.base = base;
-    const heading = document.createElement('h3');
-    heading.className = 'result-base';
-    heading.textContent = 'Base ' + base;
     const digits = document.createElement('p');
     digits.className = 'result-digits';
-    digits.textContent = text;
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.className = 'copy';
-    button.textContent = 'Copy';
-    button.setAttribute('aria-label', 'Copy the result in base ' + base);
-    button.addEventListener('click', () => copy(text, button));
-    row.append(heading, digits, shape, button);
+    const actions = document.createElement('div');
+    actions.className = 'result-actions';
+    const shape = shapeOf(...result.shape);
+    if (result.blob === undefined) {
+      digits.textContent = result.text;
+      actions.append(button('Copy', 'Copy the result in base ' + base,
+                            (element) => copy(result.text, element)));
+      row.append(heading(base), digits, shape, actions);
+      return row;
+    }
+    const head = document.createElement('span');
+    head.className = 'result-head';
+    head.textContent = result.head;
+    const gap = document.createElement('span');
+    gap.className = 'result-gap';
+    gap.textContent = ' \u2026 ';
+    gap.setAttribute('aria-label', 'digits left out');
+    const tail = document.createElement('span');
+    tail.className = 'result-tail';
+    tail.textContent = result.tail;
+    digits.append(head, gap, tail);
+    const length = document.createElement('p');
+    length.className = 'result-length';
+    length.textContent = COUNT.format(result.length) + ' characters: the first and last ' +
+                         COUNT.format(result.head.length) + ' are shown';
+    const download = document.createElement('a');
+    download.className = 'copy download';
+    download.textContent = 'Download';
+    download.href = URL.createObjectURL(result.blob);
+    blobUrls.push(download.href);
+    download.download = 'base-' + base + '.txt';
+    download.setAttribute('aria-label', 'Download the result in base ' + base);
+    actions.append(button('Copy all', 'Copy the whole result in base ' + base,
+                          (element) => copyBlob(result.blob, element)), download);
+    row.append(heading(base), digits, length, shape, actions);
+    return row;
+  }
+
+  // A row whose base has a message instead of a result (its digit budget does not fit in
+  // memory).
+  function messageRow(base, text) {
+    const row = document.createElement('li');
+    row.className = 'result';
+    row.dataset.base = base;
+    const message = document.createElement('p');
+    message.className = 'result-message error';
+    message.textContent = text;
+    row.append(heading(base), message);
     return row;
   }
 
@@ -221,35 +409,38 @@
     announcer.textContent = text;
   }
 
-  function spoken(text) {
-    if (text.length <= ANNOUNCED_CHARACTERS)
+  function spoken(text, length) {
+    if (length <= ANNOUNCED_CHARACTERS)
       return text;
-    return text.slice(0, ANNOUNCED_CHARACTERS) + '\u2026, ' + text.length + ' characters';
+    return text.slice(0, ANNOUNCED_CHARACTERS) + '\u2026, ' + length + ' characters';
   }
 
-  function showAnswer(request, answer) {
-    results.replaceChildren();
-    if (answer.kind !== 'R') {
-      error.textContent = answer.body;
-      error.hidden = false;
-      announce(answer.body);
-      return;
+  function showTarget(current, target, answer) {
+    const base = current.bases[target];
+    if (answer.kind === 'R') {
+      if (answer.length === 0)
+        return; // a number of spaces alone, or nothing
+      results.append(resultRow(base, answer));
+      const text = answer.text ?? answer.head;
+      current.said.push('Base ' + base + ': ' + spoken(text, answer.length) + ', ' +
+                        answer.shape[0]);
+    } else {
+      results.append(messageRow(base, answer.body));
+      current.said.push('Base ' + base + ': ' + answer.body);
     }
-    error.hidden = true;
-    error.textContent = '';
-    if (answer.body === '') { // a number of spaces alone, or nothing
-      announce('');
-      return;
-    }
-    const bases = request.bases.split(',');
-    const fieldsOfLine = answer.body.split('\t');
-    const said = [];
-    for (let i = 0; i < bases.length; ++i) {
-      const [text, kind, before, period] = fieldsOfLine.slice(4 * i, 4 * i + 4);
-      results.append(resultRow(bases[i], text, shapeOf(kind, before, period)));
-      said.push('Base ' + bases[i] + ': ' + spoken(text) + ', ' + kind);
-    }
-    announce(said.join('. '));
+  }
+
+  // Messages that quote a long value show its two ends.
+  const LONGEST_MESSAGE = 400;
+
+  // A message instead of every result: a usage problem, the number's fault, the address's.
+  function showMessage(text) {
+    if (text.length > LONGEST_MESSAGE)
+      text = text.slice(0, LONGEST_MESSAGE / 2) + '\u2026' + text.slice(-LONGEST_MESSAGE / 2);
+    clearResults();
+    error.textContent = text;
+    error.hidden = false;
+    announce(text);
   }
 
   function showSymbols(symbols) {
@@ -280,15 +471,22 @@
   // The number, the bases and the writing options all report here.
   view.addEventListener('input', changed);
   form.addEventListener('submit', (event) => event.preventDefault());
-  window.addEventListener('hashchange', () => {
-    const state = stateOfAddress();
+  // The address's state: converted, or its problems shown and nothing converted. An address that
+  // cannot be read is left as it is, so that what it says can still be seen in it.
+  function followAddress() {
+    const {state, problems} = stateOfAddress();
     showState(state);
+    if (problems.length !== 0) {
+      giveUp();
+      showMessage('The address cannot be read: ' + problems.join('; ') + '.');
+      return;
+    }
+    history.replaceState(null, '', addressOf(state));
     request(state);
-  });
+  }
 
-  worker.postMessage({symbols: true});
-  const start = stateOfAddress();
-  showState(start);
-  history.replaceState(null, '', addressOf(start));
-  request(start);
+  window.addEventListener('hashchange', followAddress);
+
+  startWorker();
+  followAddress();
 })();

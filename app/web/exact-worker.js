@@ -1,55 +1,142 @@
 // The exact view's worker: converts off the page's thread, so that typing never waits for a long
-// conversion. Each message {id, args, text} (args: baseconv's options, one argument a line) is
-// answered with {id, kind, body, milliseconds}: kind "R" and baseconv's output line, "N" and the
-// message of a rejected number, "U" and a usage problem, or "F" when the conversion failed (out
-// of memory); milliseconds is the time the conversion took here.
-// The symbols message is answered with the 68 digit symbols.
+// conversion. A request {id, args, text} (args: baseconv's options as a list of arguments, each
+// passed whole) is answered by messages carrying its id:
+// - {kind: 'U' or 'N', body}: a usage problem, or the number's message; nothing is converted;
+// - {kind: 'O', bases}: the target bases as baseconv read them (numbers);
+// - {kind: 'T', target, answer}, once for each target in turn, as soon as it is done: answer is
+//   {kind: 'R', length, text} for a result of at most SHOWN characters, {kind: 'R', length,
+//   head, tail, blob} for a longer one (its first and last EDGE characters, and the whole text as
+//   a Blob, so that the page never holds it as a string), with shape: [kind, before, period]
+//   from -i; or {kind: 'N', body} for the message that takes that row's place, or {kind: 'F',
+//   body} when the conversion failed (out of memory);
+// - {kind: 'D', milliseconds}: the request is done, in this much time here.
+// The symbols message is answered with the 68 digit symbols. A request is never given up here:
+// the page ends the whole worker when a newer input must not wait.
 'use strict';
 
 importScripts('baseconv-exact.js');
+
+// Results longer than this are shown by their two ends.
+const SHOWN = 100000;
+const EDGE = 5000;
+const TAB = 9;
 
 let module = createExactModule();
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-// The text as UTF-8 bytes in the module's memory; the caller frees the pointer.
-function store(instance, text) {
-  const bytes = encoder.encode(text);
-  const pointer = instance._malloc(bytes.length + 1);
-  instance.HEAPU8.set(bytes, pointer);
-  return [pointer, bytes.length];
+// The texts as UTF-8 bytes in the module's memory, and a table of each one's address and length;
+// the caller frees the pointers.
+function store(instance, texts) {
+  const pointers = [];
+  const table = instance._malloc(8 * texts.length + 4);
+  texts.forEach((text, i) => {
+    const bytes = encoder.encode(text);
+    const pointer = instance._malloc(bytes.length + 1);
+    instance.HEAPU8.set(bytes, pointer);
+    pointers.push(pointer);
+    instance.HEAPU32[(table >> 2) + 2 * i] = pointer;
+    instance.HEAPU32[(table >> 2) + 2 * i + 1] = bytes.length;
+  });
+  return [table, pointers];
 }
 
-function convert(instance, args, text) {
-  const [argsPointer, argsLength] = store(instance, args);
-  const [textPointer, textLength] = store(instance, text);
+// The bytes of the last reply, read after the call: a conversion that grew the memory replaced
+// HEAPU8.
+function replyBytes(instance, pointer) {
+  return instance.HEAPU8.subarray(pointer, pointer + instance._exactReplyLength());
+}
+
+function prepare(instance, args, text) {
+  const [table, pointers] = store(instance, [text, ...args]);
   try {
-    const reply = instance._exactConvert(argsPointer, argsLength, textPointer, textLength);
-    // Read after the call: a conversion that grew the memory replaced HEAPU8.
-    const bytes = instance.HEAPU8.subarray(reply, reply + instance._exactReplyLength());
-    const answer = decoder.decode(bytes);
-    return {kind: answer[0], body: answer.slice(1)};
+    const pointer = instance._exactPrepare(table + 8, args.length, pointers[0],
+                                           instance.HEAPU32[(table >> 2) + 1]);
+    return {kind: String.fromCharCode(instance._exactReplyKind()),
+            body: decoder.decode(replyBytes(instance, pointer))};
   } finally {
-    instance._free(argsPointer);
-    instance._free(textPointer);
+    pointers.forEach((pointer) => instance._free(pointer));
+    instance._free(table);
   }
 }
 
-onmessage = async (event) => {
-  const request = event.data;
-  const instance = await module;
+// A result line of -i: the text, then three tabs and the shape, found from the end so that a long
+// text is not searched.
+function resultOf(bytes) {
+  let end = bytes.length;
+  const shape = [];
+  for (let i = 0; i < 3; ++i) {
+    const tab = bytes.lastIndexOf(TAB, end - 1);
+    if (tab < 0)
+      break;
+    shape.unshift(decoder.decode(bytes.subarray(tab + 1, end)));
+    end = tab;
+  }
+  const text = bytes.subarray(0, end);
+  const result = {kind: 'R', length: text.length, shape};
+  if (text.length <= SHOWN) {
+    result.text = decoder.decode(text);
+  } else {
+    result.head = decoder.decode(text.subarray(0, EDGE));
+    result.tail = decoder.decode(text.subarray(text.length - EDGE));
+    result.blob = new Blob([text], {type: 'text/plain'});
+  }
+  return result;
+}
+
+function convertTarget(instance, target) {
+  const pointer = instance._exactConvertTarget(target);
+  const kind = String.fromCharCode(instance._exactReplyKind());
+  const bytes = replyBytes(instance, pointer);
+  return kind === 'R' ? resultOf(bytes) : {kind, body: decoder.decode(bytes)};
+}
+
+async function answer(request) {
+  const start = performance.now();
+  let instance = await module;
+  const prepared = prepare(instance, request.args, request.text);
+  if (prepared.kind !== 'O') {
+    postMessage({id: request.id, kind: prepared.kind, body: prepared.body});
+    postMessage({id: request.id, kind: 'D', milliseconds: performance.now() - start});
+    return;
+  }
+  const bases = prepared.body.split(',').map(Number);
+  postMessage({id: request.id, kind: 'O', bases});
+  for (let target = 0; target < bases.length; ++target) {
+    let result;
+    try {
+      result = convertTarget(instance, target);
+    } catch (failure) {
+      // The module ended itself (out of memory): a fresh one for the targets that follow.
+      result = {kind: 'F', body: 'The conversion ran out of memory.'};
+      module = createExactModule();
+      instance = await module;
+      prepare(instance, request.args, request.text);
+    }
+    postMessage({id: request.id, kind: 'T', target, answer: result});
+  }
+  postMessage({id: request.id, kind: 'D', milliseconds: performance.now() - start});
+}
+
+async function handle(request) {
   if (request.symbols) {
+    const instance = await module;
     const pointer = instance._exactSymbols();
     postMessage({symbols: decoder.decode(instance.HEAPU8.subarray(pointer, pointer + 68))});
     return;
   }
   try {
-    const start = performance.now();
-    const answer = convert(instance, request.args, request.text);
-    postMessage({id: request.id, milliseconds: performance.now() - start, ...answer});
+    await answer(request);
   } catch (failure) {
-    // The module ended itself (out of memory): answer, and start a fresh one for what follows.
+    // The module ended while reading the request: a fresh one for the next.
     module = createExactModule();
     postMessage({id: request.id, kind: 'F', body: 'The conversion ran out of memory.'});
+    postMessage({id: request.id, kind: 'D', milliseconds: 0});
   }
+}
+
+// One request at a time, in the order they came.
+let queue = Promise.resolve();
+onmessage = (event) => {
+  queue = queue.then(() => handle(event.data));
 };

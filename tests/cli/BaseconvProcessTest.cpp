@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -226,6 +228,38 @@ TEST(BaseconvTest, ALongLineWhoseCarriageReturnEndsARead) {
         EXPECT_EQ(run.out, "7\nC\n") << c.engine;
         EXPECT_EQ(run.err, "") << c.engine;
     }
+}
+
+// Inputs whose periods once took from seconds to minutes: each is answered (the time each takes is
+// measured in exact_bounds_bench; the test's own time limit catches only a run without end).
+TEST(BaseconvTest, HostileDenominatorsAreAnswered) {
+    // Two primes near 2^32: the orders of eight bases, as Python's sympy.n_order gives them.
+    const ProcessRun semiprime =
+        baseconv({"-t", "2,3,7,10,16,36,60,68", "-i", "-d", "0", "1/9221277714680668423"});
+    EXPECT_EQ(semiprime.status, 0);
+    std::string expected;
+    for (const char* order : {"2305319427059801272", "4610638854119602544", "2305319427059801272",
+                              "4610638854119602544", "576329856764950318", "2305319427059801272",
+                              "27774932856142184", "1152659713529900636"})
+        expected += std::string(expected.empty() ? "" : "\t") + "0...\trepeats\t0\t" + order;
+    EXPECT_EQ(semiprime.out, expected + "\n");
+
+    // 1/(10^19999 + 7) in base 2: 20,000 zeros, a period beyond them; in base 3 the same.
+    const std::string huge = "1/1" + std::string(19'998, '0') + "7\n";
+    for (const char* base : {"2", "3"}) {
+        const ProcessRun run = baseconv({"-t", base, "-i", "-d", "20000"}, huge);
+        EXPECT_EQ(run.status, 0) << base;
+        EXPECT_EQ(run.out, "0." + std::string(20'000, '0') + "...\trepeats\t0\tunknown\n") << base;
+    }
+
+    // The line fuzzer's slowest input, into every base: a result and its shape for each.
+    std::string every;
+    for (int base = 2; base <= 68; ++base)
+        every += (base == 2 ? "" : ",") + std::to_string(base);
+    const ProcessRun slow =
+        baseconv({"-f", "42", "-t", every, "-i", "111110.0(0MMMMMMMMMMMMMM022)"});
+    EXPECT_EQ(slow.status, 0);
+    EXPECT_EQ(std::count(slow.out.begin(), slow.out.end(), '\t'), 67 * 4 - 1);
 }
 
 TEST(BaseconvTest, UsageErrorsConvertNothingAndGiveStatusTwo) {

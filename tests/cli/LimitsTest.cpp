@@ -2,6 +2,7 @@
 // running out, lines that are endless or already rejected, a reader that goes away, results and
 // messages in one file.
 #include "Process.h"
+#include <baseconv/Config.h>
 
 #include <gtest/gtest.h>
 
@@ -60,20 +61,73 @@ TEST(LimitsTest, ABudgetBeyondTheProcessLimitIsAnErrorToo) {
     EXPECT_EQ(run.err, "baseconv: line 1: the digit budget 10000000000 does not fit in memory\n");
 }
 
-TEST(LimitsTest, RunningOutOfMemoryWritesTheFinishedResultsFirst) {
+TEST(LimitsTest, ALineThatRunsOutOfMemoryIsThatLinesErrorAlone) {
     if (!LIMITS_MEMORY)
         GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
     // Three short lines, then a line of 300 million spaces in 200 MB: a blank line for both
-    // engines, so one that must be kept whole.
+    // engines, so one that must be kept whole. It is passed over to its end, and the line
+    // after it is answered.
     for (const char* engine : {"", "--classic"}) {
         const ProcessRun run =
             shell(std::string("{ printf '1\\n2\\n3\\n'; head -c 300000000 /dev/zero | tr '\\0' ' "
-                              "'; } | (ulimit -v 200000; \"$0\" ") +
+                              "'; printf '\\n4\\n'; } | (ulimit -v 200000; \"$0\" ") +
                   engine + ")");
         EXPECT_EQ(run.status, 1) << engine;
-        EXPECT_EQ(run.out, "1\n2\n3\n") << engine;
+        EXPECT_EQ(run.out, "1\n2\n3\n\n4\n") << engine;
         EXPECT_EQ(run.err, "baseconv: line 4: out of memory\n") << engine;
     }
+    // A number of 100 million digits fits as a line, but not as digits and integers beside it:
+    // the memory runs out while it is converted, and what it took comes back for the next line.
+    const ProcessRun converted =
+        shell("{ head -c 100000000 /dev/zero | tr '\\0' 7; printf '\\n0.5\\n'; } | "
+              "(ulimit -v 250000; \"$0\" -t 3)");
+    EXPECT_EQ(converted.status, 1);
+    EXPECT_EQ(converted.out, "\n0.(1)\n");
+    EXPECT_EQ(converted.err, "baseconv: line 1: out of memory\n");
+}
+
+TEST(LimitsTest, TheLargestBudgetTheMemoryCheckAdmitsIsConverted) {
+    if (!LIMITS_MEMORY)
+        GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
+#if defined(BASECONV_BIGINT_BOOST)
+    GTEST_SKIP() << "the peaks are GMP's, and cpp_int's long division takes minutes for the "
+                    "tens of millions of digits that fit";
+#endif
+    // A period that never ends within the budget, in 150 MB: from 12 bytes a digit down, the
+    // budgets grow by a tenth until the check admits one. That one, at most a tenth below the
+    // check's own bound, is converted whole, not begun and then run out of memory; and the line
+    // after it is answered either way.
+    const double memory = 150000.0 * 1024;
+    for (const char* base : {"2", "3", "10", "16", "47", "64", "68"}) {
+        bool admitted = false;
+        for (double bytesPerDigit = 12; !admitted && bytesPerDigit > 1; bytesPerDigit /= 1.1) {
+            const auto budget = static_cast<std::uint64_t>(memory / bytesPerDigit);
+            const ProcessRun run =
+                shell("printf '1/1000000000000000000000000000057\\n0.5\\n' | "
+                      "(ulimit -v 150000; \"$0\" -i -t " +
+                      std::string(base) + " -d " + std::to_string(budget) + ") | cut -c1-2");
+            admitted = run.err.empty();
+            if (!admitted) {
+                EXPECT_EQ(run.err, "baseconv: line 1: the digit budget " + std::to_string(budget) +
+                                       " does not fit in memory\n")
+                    << "base " << base;
+            }
+            EXPECT_EQ(run.out, admitted ? "0.\n0.\n" : "\n0.\n") << "base " << base;
+        }
+        EXPECT_TRUE(admitted) << "base " << base;
+    }
+}
+
+TEST(LimitsTest, SevenHundredMillionBinaryDigitsFitInTwoGigabytes) {
+    if (!LIMITS_MEMORY)
+        GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
+    // Admitted, and made: about 2 bytes a digit, where the check once counted 2.5 and then ran
+    // out at 3.
+    const ProcessRun run = shell("(ulimit -v 2048000; printf '1/1000000000000000000000000000057"
+                                 "\\n0.5\\n' | \"$0\" -t 2 -d 700000000) | tail -c 14");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.substr(run.out.find('\n') - 3), "...\n0.1\n");
 }
 
 TEST(LimitsTest, ALineKnownToBeRejectedIsPassedOverInConstantMemory) {

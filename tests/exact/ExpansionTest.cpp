@@ -1,7 +1,8 @@
 // Pre-period and period lengths from the reduced denominator alone: against long division for
 // every 1/n up to 1,000 and every base, by the order's own identity on random denominators of
 // up to 36 digits, on periods far too long to count, and where the factors resist.
-#include "BigIntOps.h" // internal: the engine's big-integer helpers
+#include "BigIntOps.h"     // internal: the engine's big-integer helpers
+#include "Factorization.h" // internal: the factoring of words
 #include <baseconv/Expansion.h>
 
 #include <gtest/gtest.h>
@@ -162,6 +163,57 @@ TEST(ExpansionTest, APrimeWhosePMinusOneResistsLeavesTheLengthToTheSearch) {
     EXPECT_FALSE(withSeven.period.known);
     EXPECT_EQ(withSeven.period.exceeds, 1000u);
     EXPECT_EQ(withSeven.prePeriod, 1u);
+}
+
+TEST(ExpansionTest, TheSearchInAnEvenBaseTellsResiduesWithEqualLowWordsApart) {
+    // 2^k - 1 resists (its factors are 2kq + 1, beyond division, and it is too long for the
+    // primality test's effort), and the order of 2 and of 4 modulo it is k. Every power 2^j with
+    // 64 <= j < k is the residue itself, its lowest word 0: keyed by that word, every giant step
+    // would match a hundred baby steps and check each by a power, for many seconds.
+    const std::uint64_t k = 20011;
+    const BigInt mersenne = exact::power(2, k) - 1;
+    for (const int base : {2, 4}) {
+        const exact::Expansion e = exact::expansionOf(reciprocal(mersenne), base, k);
+        ASSERT_TRUE(e.period.known) << "base " << base;
+        EXPECT_EQ(e.period.value(), exact::fromWord(k)) << "base " << base;
+        EXPECT_FALSE(exact::expansionOf(reciprocal(mersenne), base, k - 1).period.known);
+    }
+    // 2^(2k) + 1 in base 2: 2^(2k) = -1, so the order is 4k, found past the first giant steps.
+    const BigInt fermatLike = exact::power(2, 2 * 1009) + 1;
+    EXPECT_EQ(exact::expansionOf(reciprocal(fermatLike), 2, 4 * 1009).period.value(), 4 * 1009);
+}
+
+TEST(ExpansionTest, TheWholeEffortBoundsTheSearchOfALongDenominator) {
+    // The order of 2 modulo 2^m + 1 is 2m, within the budget; but each product modulo this
+    // million-digit number counts 2.7 10^9, beyond the whole effort, so that the length is left
+    // unknown at once rather than after 3,000 such products (many minutes).
+    const std::uint64_t m = 3'400'000;
+    const BigInt d = exact::power(2, m) + 1;
+    const exact::Expansion e = exact::expansionOf(reciprocal(d), 2, 2 * m);
+    EXPECT_TRUE(e.period.repeats);
+    EXPECT_FALSE(e.period.known);
+    EXPECT_EQ(e.period.exceeds, 2 * m);
+    // A power of a small prime keeps its exact length however long: no search is needed.
+    EXPECT_EQ(exact::expansionOf(reciprocal(exact::power(3, 2'000'000)), 2).period.value(),
+              BigInt(2 * exact::power(3, 1'999'999)));
+}
+
+TEST(ExpansionTest, WordsOfTwoLargePrimesAreSplitByRhoAlone) {
+    // Semiprimes of 64 bits whose factors are near 2^32: the division that rho never needs would
+    // take seconds for each. The periods follow from the factors.
+    struct Case {
+        std::uint64_t p;
+        std::uint64_t q;
+    };
+    for (const Case c : {Case{2147496017, 4293967319}, Case{4294967291, 4294967279},
+                         Case{3037000493, 3037000453}, Case{1031, 17892089305246867}}) {
+        const exact::detail::WordFactors factors = exact::detail::factorWord(c.p * c.q);
+        ASSERT_EQ(factors.size(), 2u) << c.p << " * " << c.q;
+        EXPECT_EQ(factors[0].prime, std::min(c.p, c.q));
+        EXPECT_EQ(factors[1].prime, std::max(c.p, c.q));
+        expectTheOrdersIdentity(exact::fromWord(c.p * c.q), 10);
+        expectTheOrdersIdentity(exact::fromWord(c.p * c.q), 2);
+    }
 }
 
 TEST(ExpansionTest, AstronomicalPeriodsAreExactAndNeverCounted) {

@@ -82,33 +82,56 @@ class ExactViewTest(site_case.SiteTest):
         return self.driver.find_element(By.ID, name)
 
     def rows(self):
-        """The results shown: (base, digits, shape) for each row."""
-        return [(row.find_element(By.CLASS_NAME, "result-base").text,
-                 row.find_element(By.CLASS_NAME, "result-digits").get_property("textContent"),
-                 row.find_element(By.CLASS_NAME, "result-shape").text)
-                for row in self.driver.find_elements(By.CSS_SELECTOR, "#results .result")]
+        """The results shown: (base, digits, shape) for each row, (base, message, None) for a
+        row whose base has a message instead."""
+        return [tuple(row) for row in self.driver.execute_script("""
+            return Array.from(document.querySelectorAll('#results .result'), (row) => {
+              const text = (name) => {
+                const element = row.querySelector('.' + name);
+                return element ? element.textContent : null;
+              };
+              const message = text('result-message');
+              return [text('result-base'), message ?? text('result-digits'),
+                      message === null ? text('result-shape') : null];
+            });""")]
 
     def error(self):
         element = self.field("error")
         return element.get_property("textContent") if element.is_displayed() else None
 
     def baseconv(self, state):
-        """baseconv's answer for the state, in the page's form: its rows, or its message."""
+        """baseconv's answer for the state, in the page's form: its rows, or its message. A
+        message of the arguments or of the number stands for all rows; one of the digit budget
+        is each row's own, as baseconv gives it for that base alone."""
         options = dict((key, default) for _, key, default in FIELDS)
         options.update(state)
-        command = [self.arguments.baseconv, "-i", "-f", options["from"], "-t", options["to"],
-                   "-d", options["d"], "--round", options["r"], "-g", options["g"]]
-        if options["lower"]:
-            command.append("--lower")
-        run = subprocess.run(command + ["--", options["n"]], capture_output=True, check=False)
-        if run.returncode != 0:
-            message = run.stderr.decode().strip()
+
+        def run(to, digits):
+            command = [self.arguments.baseconv, "-i", "-f", options["from"], "-t", to,
+                       "-d", digits, "--round", options["r"], "-g", options["g"]]
+            if options["lower"]:
+                command.append("--lower")
+            done = subprocess.run(command + ["--", options["n"]], capture_output=True,
+                                  check=False)
+            if done.returncode == 0:
+                return done.stdout.decode().rstrip("\n").split("\t"), None, False
+            message = done.stderr.decode().strip()
             self.assertTrue(message.startswith("baseconv: "), message)
-            return None, message[len("baseconv: "):].split("\n")[0]
-        fields = run.stdout.decode().rstrip("\n").split("\t")
-        rows = [("Base " + base, fields[4 * i],
-                 "%s, m = %s, L = %s" % tuple(fields[4 * i + 1:4 * i + 4]))
-                for i, base in enumerate(options["to"].split(","))]
+            return None, message[len("baseconv: "):].split("\n")[0], done.returncode == 2
+
+        # A usage error; then, with no fraction digits to hold, a fault of the number.
+        _, message, usage = run(options["to"], options["d"])
+        if usage:
+            return None, message
+        _, message, _ = run(options["to"], "0")
+        if message is not None:
+            return None, message
+        rows = []
+        for base in options["to"].split(","):
+            fields, message, _ = run(base, options["d"])
+            heading = "Base %d" % int(base)
+            rows.append((heading, message, None) if message is not None else
+                        (heading, fields[0], "%s, m = %s, L = %s" % tuple(fields[1:4])))
         return rows, None
 
     def test_results_are_those_of_baseconv(self):
@@ -278,6 +301,193 @@ class ExactViewTest(site_case.SiteTest):
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(
             Keys.CONTROL).perform()
         self.assertEqual(self.field("number").get_property("value"), "0.0(0011)")
+
+    # A number whose binary fraction never ends within any budget here.
+    NEVER_ENDS = "1/1000000000000000000000000000057"
+
+    def watch_long_tasks(self):
+        """From the next page on, every task of the page's thread that takes over 50 ms is kept
+        (the browser's own measure of a stalled page), with its start and its length."""
+        return self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.longTasks = [];
+            new PerformanceObserver((list) => {
+              for (const task of list.getEntries())
+                window.longTasks.push([task.startTime, task.duration]);
+            }).observe({type: 'longtask', buffered: true});"""})
+
+    def longest_task_since(self, start):
+        return max([duration for begun, duration in
+                    self.driver.execute_script("return window.longTasks") if begun >= start],
+                   default=0)
+
+    def follow(self, fragment, timeout=120):
+        """Changes the address's fragment as a followed link would; the time it happened."""
+        start = self.driver.execute_script(
+            "location.hash = arguments[0]; return performance.now()", fragment)
+        WebDriverWait(self.driver, timeout).until(lambda driver: driver.execute_script(
+            "return !document.getElementById('exact').hasAttribute('data-pending')"))
+        self.wait_for_answer()
+        return start
+
+    def test_hostile_addresses_forge_nothing(self):
+        long_value = "1" * 1000000
+        cases = [
+            # Options smuggled into a value: the form would say one thing, the result another.
+            ("n=255&to=16&g=0%0A-t%0A2", "the value of g holds the control character U+000A"),
+            ("n=100&from=10&to=16&g=0%0A-f%0A8",
+             "the value of g holds the control character U+000A"),
+            ("n=0.1&to=2&d=64%0A--round%0Anearest%0A-d%0A2",
+             "the value of d holds the control character U+000A"),
+            ("n=1%092", "the value of n holds the control character U+0009"),
+            ("n=%ZZ", "the value of n, \u2018%ZZ\u2019, is not valid percent-encoding"),
+            ("n=1&to=2&n=2", "the key \u2018n\u2019 is given twice"),
+            ("n=1&base=2", "the key \u2018base\u2019 is not one of the form's"),
+            ("n", "the key \u2018n\u2019 has no value"),
+        ]
+        for fragment, message in cases:
+            with self.subTest(fragment=fragment[:60]):
+                self.follow(fragment)
+                self.assertEqual(self.rows(), [])
+                self.assertIn(message, self.error())
+                self.assertLessEqual(len(self.error()), 500)
+                # The address stays as it was, so that what it says can be seen there.
+                self.assertEqual(self.driver.execute_script("return location.hash"),
+                                 "#" + fragment)
+        # The form's own values are written back in the address, which then reads again.
+        self.field("number").send_keys("7")
+        self.wait_for_answer()
+        self.assertIsNone(self.error())
+
+        # A value of a million characters is read as any other, and its message shows its ends;
+        # a row for each of a hundred bases would only fill the page.
+        for fragment, message in [
+                ("from=" + long_value + "&n=1", "base '111"),
+                ("from=" + long_value + "&n=1", "111' is not between 2 and 68"),
+                ("n=1&to=" + ",".join(["2"] * 100), "at most 68 target bases at once")]:
+            with self.subTest(fragment=fragment[:60]):
+                self.follow(fragment)
+                self.assertEqual(self.rows(), [])
+                self.assertIn(message, self.error())
+                self.assertLessEqual(len(self.error()), 500)
+
+        # An empty part says nothing.
+        self.follow("&n=255&&to=2&")
+        self.assertEqual(self.rows(), [("Base 2", "11111111", "terminates, m = 0, L = 0")])
+
+        # The headings name the bases as read; a number of a million digits converts as a short
+        # one does, shown by its two ends.
+        self.follow("n=255&to=016,2")
+        self.assertEqual(self.rows(), [("Base 16", "FF", "terminates, m = 0, L = 0"),
+                                       ("Base 2", "11111111", "terminates, m = 0, L = 0")])
+        self.follow("n=" + long_value + "&to=10")
+        self.assertEqual(self.rows()[0][1], "1" * 5000 + " \u2026 " + "1" * 5000)
+        self.assertEqual(self.driver.find_element(By.CLASS_NAME, "result-length").text,
+                         "1,000,000 characters: the first and last 5,000 are shown")
+
+    def test_a_huge_result_neither_crashes_nor_stalls_the_page(self):
+        script = self.watch_long_tasks()
+        try:
+            self.driver.get("about:blank")
+            self.open_view({"n": "1"})
+            start = self.follow("to=2&d=100000000&n=" + self.NEVER_ENDS)
+            self.assertLess(self.longest_task_since(start), 100)
+            (base, digits, shape), = self.rows()
+            self.assertEqual(base, "Base 2")
+            self.assertTrue(shape.startswith("repeats, m = 0, L = "), shape)
+            # Its two ends, and its length: "0.", 10^8 digits and "...".
+            head, tail = digits.split(" \u2026 ")
+            beginning = subprocess.run(
+                [self.arguments.baseconv, "-t", "2", "-d", "4998", self.NEVER_ENDS],
+                capture_output=True, check=True).stdout.decode()
+            self.assertEqual(head + "...\n", beginning)
+            self.assertEqual(len(tail), 5000)
+            self.assertTrue(tail.endswith("..."))
+            self.assertEqual(self.driver.find_element(By.CLASS_NAME, "result-length").text,
+                             "100,000,005 characters: the first and last 5,000 are shown")
+            # The download holds all of it.
+            size, ends = self.driver.execute_async_script("""
+                const done = arguments[0];
+                fetch(document.querySelector('.result a.download').href)
+                  .then((reply) => reply.blob())
+                  .then(async (blob) => done([blob.size, await blob.slice(0, 2).text() +
+                                              await blob.slice(blob.size - 3).text()]));""")
+            self.assertEqual((size, ends), (100000005, "0...."))
+
+            # Typed key by key, each budget is the newest input in turn: the page answers the
+            # last one, and never stalls meanwhile.
+            self.open_view({"n": self.NEVER_ENDS, "to": "2"})
+            start = self.driver.execute_script("return performance.now()")
+            self.field("digits").clear()
+            self.field("digits").send_keys("100000000")
+            self.wait_for_answer()
+            WebDriverWait(self.driver, 120).until(lambda driver: self.driver.find_elements(
+                By.CLASS_NAME, "result-length"))
+            self.assertLess(self.longest_task_since(start), 100)
+            self.assertEqual(self.driver.find_element(By.CLASS_NAME, "result-length").text,
+                             "100,000,005 characters: the first and last 5,000 are shown")
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", script)
+
+    def test_a_budget_too_large_for_the_worker_is_that_rows_message(self):
+        # 250 million digits: in base 2 about 500 MB, in base 68 over the worker's 2 GB.
+        self.follow("to=2,68&d=250000000&n=" + self.NEVER_ENDS)
+        rows = self.rows()
+        self.assertEqual([row[0] for row in rows], ["Base 2", "Base 68"])
+        self.assertTrue(rows[0][1].startswith("0.000"))
+        self.assertEqual(rows[1][1:], ("the digit budget 250000000 does not fit in memory", None))
+        self.assertIsNone(self.error())
+
+    def test_a_long_result_is_copied_whole(self):
+        self.open_view({"n": self.NEVER_ENDS, "to": "2", "d": "200000"})
+        expected = subprocess.run(
+            [self.arguments.baseconv, "-t", "2", "-d", "200000", self.NEVER_ENDS],
+            capture_output=True, check=True).stdout.decode().rstrip("\n")
+        self.assertEqual(len(expected), 200005)
+        button = self.driver.find_element(By.CSS_SELECTOR, ".result[data-base='2'] button")
+        self.assertEqual(button.text, "Copy all")
+        button.click()
+        WebDriverWait(self.driver, 10).until(
+            lambda driver: self.field("announcer").get_property("textContent") == "Copied")
+        self.field("number").clear()
+        self.field("number").click()
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(
+            Keys.CONTROL).perform()
+        self.assertEqual(self.field("number").get_property("value"), expected)
+
+    def test_a_newer_input_ends_the_work_in_progress(self):
+        # Workers counted as they are made and ended.
+        script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.workers = {made: 0, ended: 0};
+            const RealWorker = Worker;
+            window.Worker = class extends RealWorker {
+              constructor(...args) { super(...args); ++window.workers.made; }
+              terminate() { ++window.workers.ended; super.terminate(); }
+            };"""})
+        try:
+            self.driver.get("about:blank")
+            self.open_view({"n": "1"})
+            # 800 million binary digits take many seconds; the next input does not wait for them.
+            self.driver.execute_script(
+                "location.hash = arguments[0]", "to=2&d=800000000&n=" + self.NEVER_ENDS)
+            WebDriverWait(self.driver, 10).until(lambda driver: driver.execute_script(
+                "return document.getElementById('exact').hasAttribute('data-pending')"))
+            self.follow("n=255&to=16")
+            self.assertEqual(self.rows(), [("Base 16", "FF", "terminates, m = 0, L = 0")])
+            self.assertEqual(self.driver.execute_script("return window.workers"),
+                             {"made": 2, "ended": 1})
+
+            # An address that cannot be read ends the work too: none of its rows comes later.
+            self.driver.execute_script(
+                "location.hash = arguments[0]", "to=2&d=800000000&n=" + self.NEVER_ENDS)
+            WebDriverWait(self.driver, 10).until(lambda driver: driver.execute_script(
+                "return document.getElementById('exact').hasAttribute('data-pending')"))
+            self.follow("n=%ZZ")
+            self.assertEqual(self.driver.execute_script("return window.workers"),
+                             {"made": 3, "ended": 2})
+            self.assertEqual(self.rows(), [])
+            self.assertIn("is not valid percent-encoding", self.error())
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", script)
 
 
 if __name__ == "__main__":

@@ -20,8 +20,10 @@ struct WriteOptions {
     Rounding rounding = Rounding::Down;
     std::uint64_t grouping = 0; // N > 0: a space between groups of N digits
     bool lowerCase = false;     // letters in lower case; only for bases up to 36
-    // The most memory, in bytes, that the fraction's digits may take while they are made; the
-    // big integers' own limit (2^36 bits a number) holds whatever this says.
+    // The most memory, in bytes, that the fraction's digits may take while they are made and
+    // then copied once (by measured peaks: about 2 bytes a digit in base 2, 5 in base 10, 8.6 in
+    // base 68, more when grouped); the big integers' own limit (2^36 bits a number) holds
+    // whatever this says.
     std::uint64_t memoryLimit = ~std::uint64_t{0};
 };
 

@@ -1,0 +1,57 @@
+#include "ExactRequest.h"
+
+#include <optional>
+#include <utility>
+#include <variant>
+
+namespace baseconv::conversions {
+
+namespace {
+
+constexpr std::size_t MOST_TARGETS = 68;
+
+} // namespace
+
+ExactRequest prepareExactRequest(const std::vector<std::string>& arguments, std::string_view text) {
+    ExactRequest request;
+    const Command command = parseCommandLine(arguments);
+    const auto* options = std::get_if<Options>(&command);
+    if (const auto* usage = std::get_if<UsageError>(&command)) {
+        request.message = usage->problem;
+        return request;
+    }
+    if (options == nullptr) {
+        request.message = "--help and --version convert nothing";
+        return request;
+    }
+    if (options->classic) {
+        request.message = "--classic is not converted here";
+        return request;
+    }
+    if (!options->numbers.empty()) {
+        request.message = "the number is not an argument";
+        return request;
+    }
+    // A row for each base: more than every base once would only fill the page.
+    if (options->to.size() > MOST_TARGETS) {
+        request.message = "at most " + std::to_string(MOST_TARGETS) + " target bases at once";
+        return request;
+    }
+    request.options = *options;
+    // The number's fault is the same in every base: one message for all of them.
+    if (std::optional<std::string> problem = exactReadProblem(text, options->from)) {
+        request.kind = ExactRequest::Kind::Rejected;
+        request.message = std::move(*problem);
+        return request;
+    }
+    request.kind = ExactRequest::Kind::Ready;
+    return request;
+}
+
+Converted convertForTarget(std::string_view text, const ExactRequest& request, std::size_t target) {
+    Options one = request.options;
+    one.to = {request.options.to[target]};
+    return convertText(text, one);
+}
+
+} // namespace baseconv::conversions

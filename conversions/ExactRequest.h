@@ -1,0 +1,38 @@
+// The web page's exact view asks for one number and baseconv's options, given as the list of
+// arguments a command line would hold, and takes an answer for each target base in turn: each of
+// its rows then has its own answer (a budget too large for one base is that row's message), and
+// a conversion can be given up between rows.
+#pragma once
+
+#include "Conversions.h"
+#include "Options.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace baseconv::conversions {
+
+struct ExactRequest {
+    enum class Kind {
+        Usage,    // the arguments are not a conversion's: `message` is the problem
+        Rejected, // the number is not one: `message` is baseconv's message for it
+        Ready,    // options.to are the target bases, as read from the arguments
+    };
+    Kind kind = Kind::Usage;
+    std::string message;
+    Options options;
+};
+
+// Reads the arguments (each one whole, whatever characters it holds: a value never becomes an
+// option) and checks the number's text. --help, --version and --classic convert nothing here,
+// NUMBER arguments are not taken (the number is `text`), and at most 68 target bases are.
+ExactRequest prepareExactRequest(const std::vector<std::string>& arguments, std::string_view text);
+
+// The answer for request.options.to[target]: what baseconv writes for the number with that base
+// alone, its line or its message. Precondition: request.kind is Ready and target is below the
+// number of bases.
+Converted convertForTarget(std::string_view text, const ExactRequest& request, std::size_t target);
+
+} // namespace baseconv::conversions
