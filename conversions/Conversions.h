@@ -30,6 +30,15 @@ Converted convertExact(std::string_view text, const Options& options);
 std::optional<std::string> exactReadProblem(std::string_view text, int base);
 Converted convertClassic(std::string_view text, const Options& options);
 
+// The exact engine's machine formats (options.formats): a value read from `text` through the
+// format, or, when the options decode, the text read as a pattern and its value written.
+bool decodesPatterns(const Options& options);
+Converted convertThroughFormat(std::string_view text, const exact::ExactNumber& value,
+                               const Options& options);
+Converted convertPattern(std::string_view text, const Options& options);
+// What convertPattern rejects the text for, if it is not a pattern (--decode's exactReadProblem).
+std::optional<std::string> patternReadProblem(std::string_view text, int base);
+
 // Follows a text that arrives in pieces (a long line of a stream) without keeping it, to tell as
 // early as its bytes allow that the engine will reject it: the rest can then be passed over.
 class LineCheck {
@@ -44,6 +53,7 @@ public:
 std::unique_ptr<LineCheck> lineCheck(const Options& options);
 std::unique_ptr<LineCheck> exactLineCheck(const Options& options);
 std::unique_ptr<LineCheck> classicLineCheck(const Options& options);
+std::unique_ptr<LineCheck> patternLineCheck(const Options& options);
 
 // A character for a message: itself when printable, else \xHH.
 std::string printable(char c);

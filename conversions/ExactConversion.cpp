@@ -86,6 +86,8 @@ private:
 } // namespace
 
 std::unique_ptr<LineCheck> exactLineCheck(const Options& options) {
+    if (decodesPatterns(options))
+        return patternLineCheck(options);
     return std::make_unique<ExactLineCheck>(options.from);
 }
 
@@ -102,10 +104,14 @@ Converted convertExact(std::string_view text, const Options& options) {
     Converted converted;
     if (text.find_first_not_of(' ') == std::string_view::npos)
         return converted; // a blank line stays blank
+    if (decodesPatterns(options))
+        return convertPattern(text, options);
     const exact::ReadResult read = exact::readNumber(text, options.from);
     if (const auto* error = std::get_if<exact::ReadError>(&read))
         return rejected(describe(*error, options.from));
     const auto& number = std::get<exact::ExactNumber>(read);
+    if (options.formats.any())
+        return convertThroughFormat(text, number, options);
     exact::WriteOptions write;
     write.digits = options.digits;
     write.rounding = options.rounding;

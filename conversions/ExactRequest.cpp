@@ -39,7 +39,9 @@ ExactRequest prepareExactRequest(const std::vector<std::string>& arguments, std:
     }
     request.options = *options;
     // The number's fault is the same in every base: one message for all of them.
-    if (std::optional<std::string> problem = exactReadProblem(text, options->from)) {
+    if (std::optional<std::string> problem = decodesPatterns(*options)
+                                                 ? patternReadProblem(text, options->from)
+                                                 : exactReadProblem(text, options->from)) {
         request.kind = ExactRequest::Kind::Rejected;
         request.message = std::move(*problem);
         return request;

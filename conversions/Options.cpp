@@ -14,11 +14,15 @@ namespace baseconv::conversions {
 const char* const USAGE =
     "usage: baseconv [-f BASE] [-t BASE[,BASE...]] [-i] [-d N] [--round down|nearest] [-g N]\n"
     "                [--lower] [--] [NUMBER ...]\n"
+    "       baseconv [OPTION ...] --bits W|--fixed M.N|--float F [--unsigned]\n"
+    "                [--encode|--decode] [--] [NUMBER ...]\n"
     "       baseconv --classic [-f BASE] [-t BASE] [-i] [--] [NUMBER ...]\n";
 
 const char* const HELP =
     "usage: baseconv [-f BASE] [-t BASE[,BASE...]] [-i] [-d N] [--round down|nearest] [-g N]\n"
     "                [--lower] [--] [NUMBER ...]\n"
+    "       baseconv [OPTION ...] --bits W|--fixed M.N|--float F [--unsigned]\n"
+    "                [--encode|--decode] [--] [NUMBER ...]\n"
     "       baseconv --classic [-f BASE] [-t BASE] [-i] [--] [NUMBER ...]\n"
     "\n"
     "Converts each NUMBER from one base to another, exactly, one output line each. With no\n"
@@ -36,6 +40,14 @@ const char* const HELP =
     "  -i, --indicators      after each result, tabs and: terminates or repeats, the number of\n"
     "                        fraction digits before the period, the length of the period\n"
     "                        (unknown when its factors resist and it is longer than N)\n"
+    "      --bits W          the W-bit two's complement integers, W from 1 to 65536\n"
+    "      --fixed M.N       fixed point of M integer bits (the sign bit among them) and N\n"
+    "                        fraction bits: 1.15 is Q15\n"
+    "      --float F         an IEEE 754 binary float: binary16 (half), bfloat16, binary32\n"
+    "                        (single), binary64 (double), binary128 (quad) or x87\n"
+    "      --unsigned        --bits and --fixed from 0 up instead of two's complement\n"
+    "      --encode          write each value's bit pattern\n"
+    "      --decode          read each NUMBER as a bit pattern in the input base\n"
     "      --classic         the desktop window's converter: at most 18 decimal digits a part\n"
     "                        (63 binary), no sign, the fraction cut at a fixed length; -i then\n"
     "                        gives its indicators E or NE and S\n"
@@ -55,7 +67,23 @@ const char* const HELP =
     "Each line of standard input is answered as soon as it is read. A rejected number gives\n"
     "its message on standard error and an empty output line, as does a digit budget whose\n"
     "digits would not fit in memory; the exit status is then 1, as for a failed read or write\n"
-    "or running out of memory. A usage error converts nothing and exits with status 2.\n";
+    "or running out of memory. A usage error converts nothing and exits with status 2.\n"
+    "\n"
+    "With a format, each answer is the value the format stores, written exactly: --fixed\n"
+    "and --float round to the nearest, ties to even (--round down: toward zero), and a\n"
+    "float that overflows is inf or -inf; --bits takes whole numbers. A value outside the\n"
+    "format's range, or a pattern wider than the format, is rejected. A pattern is written\n"
+    "with all the width's digits in bases 2, 4, 8, 16, 32 and 64, as a plain number in\n"
+    "others; a decoded NaN is nan, a negative zero -0. -i adds, after each answer, the\n"
+    "rounding error (stored minus given) for --fixed, and for --float the sign, exponent\n"
+    "and significand fields in binary, the hexadecimal float, the class and the error\n"
+    "(decoding a NaN: quiet or signalling, and its payload):\n"
+    "  baseconv -t 16 --bits 32 --encode -- -5             FFFFFFFB\n"
+    "  baseconv -f 16 -t 10 --bits 32 --decode FFFFFFFB    -5\n"
+    "  baseconv -t 16 --fixed 1.15 --encode 0.5            4000\n"
+    "  baseconv -t 16 --float single --encode 0.1          3DCCCCCD\n"
+    "  baseconv -t 10 --float double 0.1\n"
+    "      0.1000000000000000055511151231257827021181583404541015625\n";
 
 namespace {
 
@@ -89,7 +117,19 @@ std::optional<std::vector<int>> parseBaseList(std::string_view text) {
     }
 }
 
-enum class Name { From, To, Digits, Round, Group, Lower, Indicators, Classic, Help, Version };
+enum class Name {
+    From,
+    To,
+    Digits,
+    Round,
+    Group,
+    Lower,
+    Indicators,
+    Classic,
+    Help,
+    Version,
+    Format, // the machine formats' options, which takeFormatArgument reads, values and all
+};
 
 // Every option baseconv knows: what the parser recognises, and what the message of an unknown
 // option suggests from.
@@ -113,6 +153,12 @@ constexpr Option OPTIONS[] = {
     {"", "--classic", Name::Classic, "", false},
     {"-h", "--help", Name::Help, "", false},
     {"", "--version", Name::Version, "", false},
+    {"", "--bits", Name::Format, "a width", true},
+    {"", "--fixed", Name::Format, "M.N", true},
+    {"", "--float", Name::Format, "a float format", true},
+    {"", "--encode", Name::Format, "", true},
+    {"", "--decode", Name::Format, "", true},
+    {"", "--unsigned", Name::Format, "", true},
 };
 
 // An argument of a '-' and then a digit or a point is a negative number (-255, -.5), never an
@@ -190,7 +236,8 @@ std::optional<std::string> setOption(Options& options, Name name, const std::str
         return std::nullopt;
     case Name::Help:
     case Name::Version:
-        return std::nullopt; // answered by the parser at once
+    case Name::Format:
+        return std::nullopt; // answered or read by the parser itself
     case Name::From:
         if (const std::optional<int> base = parseBase(value)) {
             options.from = *base;
@@ -242,6 +289,15 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         const Option* option = findOption(argument, value, spelled);
         if (option == nullptr)
             return UsageError{unknownOption(argument)};
+        if (option->name == Name::Format) {
+            const FormatArgument format = takeFormatArgument(arguments, i, options.formats);
+            if (!format.taken) // a value given to --encode, --decode or --unsigned
+                return UsageError{"option '" + spelled + "' takes no value"};
+            if (format.problem)
+                return UsageError{*format.problem};
+            exactOnly = exactOnly.empty() ? format.spelled : exactOnly;
+            continue;
+        }
         if (option->valueName.empty()) {
             if (value)
                 return UsageError{"option '" + spelled + "' takes no value"};
@@ -258,6 +314,8 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         if (std::optional<std::string> problem =
                 setOption(options, option->name, value.value_or("")))
             return UsageError{*problem};
+        if (option->name == Name::Round)
+            options.formats.roundingChosen = true;
         if (option->exactOnly && exactOnly.empty())
             exactOnly = spelled;
     }
@@ -265,6 +323,8 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         return UsageError{"option '" + exactOnly + "' is not one of --classic's (-f, -t, -i)"};
     if (options.classic && options.to.size() > 1)
         return UsageError{"--classic converts to one base at a time"};
+    if (std::optional<std::string> problem = finishFormatChoice(options.formats))
+        return UsageError{*problem};
     return options;
 }
 

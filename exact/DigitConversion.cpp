@@ -319,4 +319,19 @@ void appendDigits(std::string& out, const BigInt& x, int base, std::uint64_t min
     out.erase(start, zeros);
 }
 
+void appendGroupedDigits(std::string& out, const BigInt& x, int base, std::uint64_t minWidth,
+                         std::uint64_t grouping, const char* symbols) {
+    if (grouping == 0) {
+        appendDigits(out, x, base, minWidth, symbols);
+        return;
+    }
+    std::string digits;
+    appendDigits(digits, x, base, minWidth, symbols);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i != 0 && (digits.size() - i) % grouping == 0)
+            out += ' ';
+        out += digits[i];
+    }
+}
+
 } // namespace baseconv::exact::detail

@@ -20,4 +20,9 @@ BigInt integerFromDigits(const std::uint8_t* digits, std::size_t count, int base
 void appendDigits(std::string& out, const BigInt& x, int base, std::uint64_t minWidth,
                   const char* symbols);
 
+// appendDigits with a space before each group of `grouping` digits counted from the last, the
+// first group excepted ("1 234 567"); no spaces when grouping is 0.
+void appendGroupedDigits(std::string& out, const BigInt& x, int base, std::uint64_t minWidth,
+                         std::uint64_t grouping, const char* symbols);
+
 } // namespace baseconv::exact::detail

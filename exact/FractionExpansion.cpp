@@ -7,6 +7,7 @@
 #include "Valuation.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace baseconv::exact::detail {
 
@@ -88,6 +89,10 @@ Expansion expansionOfWord(std::uint64_t d, int base) {
     Expansion expansion;
     for (const SmallPrimePower& f : baseFactors(base)) {
         std::uint64_t a = 0;
+        if (f.prime == 2) { // the twos at once: a denominator 2^k would take k divisions
+            a = static_cast<std::uint64_t>(std::countr_zero(d));
+            d >>= a;
+        }
         for (; d % f.prime == 0; d /= f.prime)
             ++a;
         expansion.prePeriod = std::max(expansion.prePeriod, (a + f.exponent - 1) / f.exponent);

@@ -62,23 +62,6 @@ bool roundsUp(const BigInt& remainder, const BigInt& denominator, const BigInt& 
     return divideByWord(rest, static_cast<std::uint64_t>(base)) % 2 == 1;
 }
 
-// Appends the digits of x, at least minWidth of them; with grouping, a space before each group
-// of `grouping` digits counted from the end, the first group excepted.
-void appendInteger(std::string& out, const BigInt& x, int base, std::uint64_t minWidth,
-                   std::uint64_t grouping, const char* symbols) {
-    if (grouping == 0) {
-        detail::appendDigits(out, x, base, minWidth, symbols);
-        return;
-    }
-    std::string digits;
-    detail::appendDigits(digits, x, base, minWidth, symbols);
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i != 0 && (digits.size() - i) % grouping == 0)
-            out += ' ';
-        out += digits[i];
-    }
-}
-
 // Appends the `count` fraction digits of x; with grouping, a space before each group counted
 // from the point, and the period's '(' after the space where a group starts with it.
 void appendFraction(std::string& out, const BigInt& x, int base, std::uint64_t count,
@@ -156,7 +139,7 @@ WrittenNumber writeNumber(const ExactNumber& x, const WriteOptions& options) {
     text.reserve(writtenLength(s.integerPart, base, count, options.grouping));
     if (x.negative && x.numerator != 0)
         text += '-';
-    appendInteger(text, s.integerPart, base, 1, options.grouping, symbols);
+    detail::appendGroupedDigits(text, s.integerPart, base, 1, options.grouping, symbols);
     if (count != 0) {
         text += '.';
         appendFraction(text, fractionDigits, base, count, periodStart, options.grouping, symbols);

@@ -1,8 +1,9 @@
 // Fuzzes baseconv's whole line handling: the first bytes pick the engine and every option
-// (digit budgets, memory limits, grouping, rounding, indicators, several output bases),
-// how the input arrives (pieces of which sizes) and when long lines are checked; the rest is the
-// input. What comes out must be what converting each line alone gives, line by line, each
-// message before its empty line, and one output line for every input line.
+// (digit budgets, memory limits, grouping, rounding, indicators, several output bases, the
+// machine formats with two more bytes for their widths), how the input arrives (pieces of which
+// sizes) and when long lines are checked; the rest is the input. What comes out must be what
+// converting each line alone gives, line by line, each message before its empty line, and one
+// output line for every input line.
 #include "Batch.h" // internal: baseconv's line runs
 #include "Conversions.h"
 
@@ -91,6 +92,36 @@ Options optionsFrom(const std::uint8_t* h) {
     return o;
 }
 
+// The machine format of h[6]'s top five bits (none when they are 0), its widths from the two
+// bytes after the header: --bits, --fixed or --float; the value, --encode or --decode.
+// True when a format was chosen: those two bytes are then not input.
+bool chooseFormat(Options& o, std::uint8_t choice, const std::uint8_t* widths) {
+    constexpr std::uint64_t BITS[] = {1, 2, 7, 8, 12, 16, 32, 53, 64, 65, 128, 1000, 65'536};
+    const int kind = choice % 4;
+    if (o.classic || kind == 0)
+        return false;
+    FormatChoice& f = o.formats;
+    f.encode = (choice >> 2) % 3 == 1;
+    f.decode = (choice >> 2) % 3 == 2;
+    f.roundingChosen = (widths[1] & 0x80) != 0;
+    const bool isUnsigned = (choice & 0x10) != 0;
+    if (kind == 1) {
+        f.format = exact::IntegerFormat{BITS[widths[0] % std::size(BITS)], isUnsigned};
+    } else if (kind == 2) {
+        exact::FixedFormat fixed{widths[0] % 40u, (widths[1] & 0x7F) % 70u, isUnsigned};
+        if (widths[0] >= 250) // the widest, 65,536 bits
+            fixed.fractionBits = 65'536 - fixed.integerBits;
+        if (!isUnsigned && fixed.integerBits == 0)
+            fixed.integerBits = 1;
+        if (fixed.integerBits + fixed.fractionBits == 0)
+            fixed.fractionBits = 1;
+        f.format = fixed;
+    } else {
+        f.format = exact::FLOAT_FORMATS[widths[0] % std::size(exact::FLOAT_FORMATS)];
+    }
+    return true;
+}
+
 // The lines of the input as the line handling cuts them.
 std::vector<std::string> linesOf(std::string_view input) {
     std::vector<std::string> lines;
@@ -110,7 +141,10 @@ std::vector<std::string> linesOf(std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < HEADER)
         return 0;
-    const Options options = optionsFrom(data);
+    Options options = optionsFrom(data);
+    std::size_t header = HEADER;
+    if (size >= HEADER + 2 && chooseFormat(options, data[6] >> 3, data + HEADER))
+        header += 2;
     constexpr std::size_t PIECES[] = {1, 2, 3, 5, 7, 16, 64, 4096};
     const std::vector<std::size_t> sizes = {PIECES[data[7] % 8], PIECES[(data[7] >> 3) % 8],
                                             std::size_t{1} + data[8] % 32};
@@ -119,8 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // 256 bytes of input hold every kind of line, numbers of hundreds of digits among them, and
     // lines longer than the check's threshold (data[9]), which is then small: longer inputs
     // would reach nothing more, only take longer.
-    std::string_view input(reinterpret_cast<const char*>(data) + HEADER,
-                           std::min<std::size_t>(size - HEADER, LONGEST_INPUT));
+    std::string_view input(reinterpret_cast<const char*>(data) + header,
+                           std::min<std::size_t>(size - header, LONGEST_INPUT));
     std::vector<std::string> lines = linesOf(input);
 
     Log log;

@@ -8,7 +8,8 @@
 //   whatever the other values hold; the number's message is the one baseconv gives it; and the
 //   answers of the targets, joined, are baseconv's line for all of them.
 // - Any list: a usage problem exactly where baseconv's command line has one, or where the list
-//   asks for what the page does not do (a NUMBER argument, --classic, --help, too many bases).
+//   asks for what the page does not do (a NUMBER argument, --classic, --help, too many bases);
+//   a number refused before any target with the message baseconv gives it.
 #include "ExactRequest.h"
 
 #include <algorithm>
@@ -134,6 +135,17 @@ void checkAnyList(const std::vector<std::string>& arguments, const std::string& 
     if (const auto* usage = std::get_if<UsageError>(&command);
         usage != nullptr && usage->problem != request.message)
         fail("another usage problem than baseconv's", arguments, number);
+    // A number refused before any target is refused by baseconv so, whatever the options
+    // (--decode reads a pattern): at its reading, before any digit is written.
+    if (request.kind == ExactRequest::Kind::Rejected) {
+        Options one = request.options;
+        one.to = {one.to.front()};
+        one.digits = 0;
+        one.memoryLimit = 0;
+        const Converted converted = convertText(number, one);
+        if (converted.accepted || converted.message != request.message)
+            fail("the number's message is not baseconv's", arguments, number);
+    }
 }
 
 } // namespace

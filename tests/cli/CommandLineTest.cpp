@@ -30,6 +30,14 @@ void expectRuns(const std::vector<Run>& runs) {
     }
 }
 
+// The first line of a usage error's message.
+std::string problem(const std::vector<std::string>& arguments) {
+    const ProcessRun run = baseconv(arguments, "1\n");
+    EXPECT_EQ(run.status, 2) << arguments.front();
+    EXPECT_EQ(run.out, "") << arguments.front();
+    return run.err.substr(0, run.err.find('\n'));
+}
+
 TEST(CommandLineTest, ADashAndADigitOrAPointIsANumber) {
     expectRuns({
         {{"-255"}, 0, "-FF\n", ""},
@@ -37,19 +45,15 @@ TEST(CommandLineTest, ADashAndADigitOrAPointIsANumber) {
         // Anywhere among the options, and beside "--".
         {{"-255", "-t", "2", "-1", "--", "-3"}, 0, "-11111111\n-1\n-11\n", ""},
         {{"-f", "16", "-t", "10", "-.8", "-10"}, 0, "-0.5\n-16\n", ""},
+        {{"-t", "16", "--bits", "8", "--encode", "-1", "-128"}, 0, "FF\n80\n", ""},
         // The window's converter takes no sign: a number it rejects, not a usage error.
         {{"--classic", "-5"}, 1, "\n", "baseconv: 'digit' - not valid for base 10 at column 1\n"},
-        // An option's value is its value, whatever it looks like.
-        {{"-d", "-1", "1"},
-         2,
-         "",
-         "baseconv: '-1' is not a whole number from 0 up\n"
-         "usage: baseconv [-f BASE] [-t BASE[,BASE...]] [-i] [-d N] [--round down|nearest] "
-         "[-g N]\n"
-         "                [--lower] [--] [NUMBER ...]\n"
-         "       baseconv --classic [-f BASE] [-t BASE] [-i] [--] [NUMBER ...]\n"
-         "Try 'baseconv --help' for more information.\n"},
     });
+    // An option's value is its value, whatever it looks like.
+    EXPECT_EQ(problem({"-d", "-1", "1"}), "baseconv: '-1' is not a whole number from 0 up");
+    EXPECT_EQ(problem({"-f", "-16", "1"}), "baseconv: base '-16' is not between 2 and 68");
+    EXPECT_EQ(problem({"--bits", "-8", "1"}),
+              "baseconv: width '-8' is not a whole number from 1 to 65536");
 }
 
 TEST(CommandLineTest, HIsHelp) {
@@ -59,14 +63,6 @@ TEST(CommandLineTest, HIsHelp) {
     EXPECT_EQ(h.err, "");
     EXPECT_EQ(h.out, help.out);
     EXPECT_NE(help.out.find("-h, --help"), std::string::npos);
-}
-
-// The first line of a usage error's message.
-std::string problem(const std::vector<std::string>& arguments) {
-    const ProcessRun run = baseconv(arguments, "1\n");
-    EXPECT_EQ(run.status, 2) << arguments.front();
-    EXPECT_EQ(run.out, "") << arguments.front();
-    return run.err.substr(0, run.err.find('\n'));
 }
 
 TEST(CommandLineTest, AnUnknownOptionNamesTheNearest) {
@@ -83,6 +79,10 @@ TEST(CommandLineTest, AnUnknownOptionNamesTheNearest) {
         {"--clasic", "unknown option '--clasic'; did you mean '--classic'?"},
         {"--verison", "unknown option '--verison'; did you mean '--version'?"},
         {"--hlep", "unknown option '--hlep'; did you mean '--help'?"},
+        {"--bist=8", "unknown option '--bist=8'; did you mean '--bits'?"},
+        {"--unsinged", "unknown option '--unsinged'; did you mean '--unsigned'?"},
+        // Two as near: both.
+        {"--ecode", "unknown option '--ecode'; did you mean '--encode' or '--decode'?"},
         // The start of a name, and a long name with one dash.
         {"--ind", "unknown option '--ind'; did you mean '--indicators'?"},
         {"--ver", "unknown option '--ver'; did you mean '--version'?"},
@@ -97,6 +97,7 @@ TEST(CommandLineTest, AnUnknownOptionNamesTheNearest) {
         // A known name with a value it does not take.
         {"--lower=1", "option '--lower' takes no value"},
         {"--help=x", "option '--help' takes no value"},
+        {"--encode=1", "option '--encode' takes no value"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(problem({c.argument}), "baseconv: " + c.problem);
