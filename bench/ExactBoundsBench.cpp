@@ -7,8 +7,8 @@
 // - 64-bit denominators of two primes near 2^32, factored by rho alone (at most 10 ms a base),
 //   and the line fuzzer's slow input, 111110.0(0MMMMMMMMMMMMMM022) from base 42 into every base.
 // Each runs through baseconv's own conversion of one line (conversions::convertText).
-#include "Conversions.h" // internal: baseconv's conversion of one line
-#include "Options.h"     // internal: its options
+#include "Conversions.h"
+#include "Options.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,8 @@
 // functions work at from 1,000 digits of precision on). Our operands are base-10^8 word arrays;
 // GMP's are limb arrays of the same number of bits, so that both compute a product of the same
 // size. mpn_mul / mpn_sqr / mpn_tdiv_qr are GMP's kernels under mpz_mul and mpz_tdiv_q.
-#include "DecimalWords.h"
+#include "words/DecimalWords.h" // internal: the word kernels timed beside GMP
+#include "words/Word.h"         // internal: their words
 
 #include <gmp.h>
 
@@ -16,16 +17,16 @@
 
 namespace {
 
-namespace w = baseconv::decimal::words;
+namespace detail = baseconv::decimal::detail;
 
 // Random words of `digits` decimal digits, the top word not 0; the same on every run.
-std::vector<w::Word> randomWords(std::size_t digits, unsigned seed) {
+std::vector<detail::Word> randomWords(std::size_t digits, unsigned seed) {
     std::mt19937 random(seed);
-    std::uniform_int_distribution<w::Word> word(0, w::BASE - 1);
-    std::vector<w::Word> words(w::wordsForDigits(digits));
+    std::uniform_int_distribution<detail::Word> word(0, detail::BASE - 1);
+    std::vector<detail::Word> words(detail::wordsForDigits(digits));
     for (auto& x : words)
         x = word(random);
-    words.back() = std::max<w::Word>(words.back(), 1);
+    words.back() = std::max<detail::Word>(words.back(), 1);
     return words;
 }
 
@@ -47,9 +48,9 @@ std::size_t digitsArgument(const benchmark::State& state) {
 void multiplyWords(benchmark::State& state) {
     const auto a = randomWords(digitsArgument(state), 1);
     const auto b = randomWords(digitsArgument(state), 2);
-    std::vector<w::Word> out(a.size() + b.size());
+    std::vector<detail::Word> out(a.size() + b.size());
     for (auto _ : state) {
-        w::multiply(a.data(), a.size(), b.data(), b.size(), out.data());
+        detail::multiply(a.data(), a.size(), b.data(), b.size(), out.data());
         benchmark::DoNotOptimize(out.data());
     }
 }
@@ -67,9 +68,9 @@ void multiplyLimbs(benchmark::State& state) {
 
 void squareWords(benchmark::State& state) {
     const auto a = randomWords(digitsArgument(state), 1);
-    std::vector<w::Word> out(2 * a.size());
+    std::vector<detail::Word> out(2 * a.size());
     for (auto _ : state) {
-        w::multiply(a.data(), a.size(), a.data(), a.size(), out.data());
+        detail::multiply(a.data(), a.size(), a.data(), a.size(), out.data());
         benchmark::DoNotOptimize(out.data());
     }
 }
@@ -87,9 +88,9 @@ void squareLimbs(benchmark::State& state) {
 void divideWords(benchmark::State& state) {
     const auto u = randomWords(2 * digitsArgument(state), 3);
     const auto v = randomWords(digitsArgument(state), 4);
-    std::vector<w::Word> q(u.size() - v.size() + 1);
+    std::vector<detail::Word> q(u.size() - v.size() + 1);
     for (auto _ : state) {
-        w::divide(u.data(), u.size(), v.data(), v.size(), q.data());
+        detail::divide(u.data(), u.size(), v.data(), v.size(), q.data());
         benchmark::DoNotOptimize(q.data());
     }
 }

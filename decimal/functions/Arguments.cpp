@@ -1,13 +1,11 @@
 #include "functions/Arguments.h"
 
-#include "Magnitude.h"
+#include "core/Magnitude.h"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 BigDecimal withoutRedundantZeros(const BigDecimal& x) {
     if (x.hasMarker())
@@ -26,6 +24,4 @@ BigDecimal withoutRedundantZeros(const BigDecimal& x) {
     return read;
 }
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

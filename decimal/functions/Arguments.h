@@ -3,9 +3,7 @@
 
 #include <baseconv/BigDecimal.h>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 // The argument without its redundant leading zeros: the zeros in front of the first integer digit
 // go, so that the comparisons of the reductions, which count every digit in front of the point,
@@ -13,6 +11,4 @@ namespace decimal {
 // the sign, the scale and every other digit stay. A marked value is returned as it is.
 BigDecimal withoutRedundantZeros(const BigDecimal& x);
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

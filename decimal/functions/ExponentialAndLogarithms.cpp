@@ -1,12 +1,13 @@
 // The exponential, the natural and common logarithms and general powers: the values from the word
 // float kernels, to the places each result's form keeps, written in that form.
-#include "Magnitude.h"
+#include "core/Magnitude.h"
+#include "float/NewtonIteration.h"
+#include "float/WordFloat.h"
 #include "functions/Arguments.h"
-#include "functions/Constants.h"
-#include "functions/ExponentialKernels.h"
 #include "functions/ResultForms.h"
 #include "functions/WholePowers.h"
-#include "functions/WordFloat.h"
+#include "series/Constants.h"
+#include "series/ExponentialKernels.h"
 #include <baseconv/BigDecimal.h>
 
 #include <cmath>
@@ -15,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace baseconv {
+namespace baseconv::decimal::detail {
 
 namespace {
 
@@ -47,7 +48,7 @@ constexpr double LOG10_E = 0.4342944819032518;
 constexpr double LN_10 = 2.302585092994046;
 
 // The exponent t of an exponential to a number of words below its point.
-using Argument = std::function<decimal::WordFloat(std::size_t fractionWords)>;
+using Argument = std::function<WordFloat(std::size_t fractionWords)>;
 
 // The scale of e^t for t > 0 at the raised precision P: max(P, 0) + 3.
 std::int64_t exponentialScale(std::int64_t raised) {
@@ -57,12 +58,12 @@ std::int64_t exponentialScale(std::int64_t raised) {
 // The words of e^t that its form needs, t of about `approximate`: e^t has about t log10(e) + 1
 // integer digits (a digit fewer near a power of ten, which the guard words take).
 std::size_t exponentialWords(double approximate, std::int64_t raised) {
-    const std::int64_t p = decimal::workingPrecision();
+    const std::int64_t p = workingPrecision();
     const auto order = static_cast<std::int64_t>(std::floor(approximate * LOG10_E)) + 1;
     if (approximate < 0)
-        return decimal::wordsFor(order + 1, p + 3);
+        return wordsFor(order + 1, p + 3);
     const std::int64_t digits = std::min(order + exponentialScale(raised), p + EXTRA_DIGITS);
-    return decimal::wordsFor(order, digits - order);
+    return wordsFor(order, digits - order);
 }
 
 // t of magnitude below the bound, at about `approximate`: e^t in the form of the exponential's last
@@ -71,28 +72,27 @@ std::size_t exponentialWords(double approximate, std::int64_t raised) {
 // at the precision lowered by half the integer part would stop short of the places the precision
 // promises, so its places run down to 10^-(p + 3); a value below all of them has no digit.
 BigDecimal exponentialForm(const Argument& t, double approximate, std::int64_t raised) {
-    namespace d = decimal;
-    const std::int64_t p = d::workingPrecision();
+    const std::int64_t p = workingPrecision();
     const std::size_t n = exponentialWords(approximate, raised);
     if (approximate < 0) {
         const std::int64_t lastPlace = p + 3;
         if (approximate * LOG10_E < -static_cast<double>(lastPlace) - 2)
             return BigDecimal();
-        std::vector<std::uint8_t> digits = d::digitsAt(d::exponential(t(n + 1), n), lastPlace);
+        std::vector<std::uint8_t> digits = digitsAt(exponential(t(n + 1), n), lastPlace);
         if (digits.empty())
             return BigDecimal();
         if (digits.size() < static_cast<std::size_t>(lastPlace))
             digits.insert(digits.begin(), static_cast<std::size_t>(lastPlace) - digits.size(), 0);
-        return d::quotientFromDigits(std::move(digits), lastPlace, '+');
+        return quotientFromDigits(std::move(digits), lastPlace, '+');
     }
     const std::int64_t scale = exponentialScale(raised);
-    const d::WordFloat value = d::exponential(t(n + 1), n);
-    const std::int64_t order = d::decimalOrder(value);
+    const WordFloat value = exponential(t(n + 1), n);
+    const std::int64_t order = decimalOrder(value);
     if (order > DECIMAL_MAX_INTEGER_DIGITS)
         return BigDecimal::infinity('+');
     const std::int64_t accuratePlaces = std::min(order + scale, p + EXTRA_DIGITS) - order;
     BigDecimal result;
-    result.digits = d::digitsAt(value, accuratePlaces);
+    result.digits = digitsAt(value, accuratePlaces);
     result.digits.resize(result.digits.size() + static_cast<std::size_t>(scale - accuratePlaces),
                          0);
     result.scale = static_cast<std::int32_t>(scale);
@@ -105,7 +105,7 @@ BigDecimal exponentialForm(const Argument& t, double approximate, std::int64_t r
 BigDecimal exponentialOf(const BigDecimal& x) {
     if (x.isError())
         return BigDecimal::errorValue();
-    if (x.isInfinite() || decimal::compareMagnitudes(x, exponentBound()) >= 0)
+    if (x.isInfinite() || compareMagnitudes(x, exponentBound()) >= 0)
         return x.isNegative() ? BigDecimal(0) : BigDecimal::infinity('+');
     if (x.isZero())
         return BigDecimal(1);
@@ -113,9 +113,9 @@ BigDecimal exponentialOf(const BigDecimal& x) {
     const std::int64_t raised = static_cast<std::int64_t>(getPrecision()) + integerPart / 2;
     // |x| < 10^6 takes at most one word in front of the point.
     const Argument t = [&x](std::size_t fractionWords) {
-        return decimal::fromDecimal(x, fractionWords + 1);
+        return fromDecimal(x, fractionWords + 1);
     };
-    return exponentialForm(t, decimal::approximateValue(decimal::fromDecimal(x, 2)), raised);
+    return exponentialForm(t, approximateValue(fromDecimal(x, 2)), raised);
 }
 
 // The logarithm of a value 1. The integer 1 skips the series: the integer zero. Written with s
@@ -141,31 +141,29 @@ BigDecimal logarithmOfOne(std::int32_t scale) {
 BigDecimal naturalLogOf(const BigDecimal& x) {
     if (outsideLogDomain(x))
         return BigDecimal::errorValue();
-    if (decimal::compareMagnitudes(x, BigDecimal(1)) == 0)
+    if (compareMagnitudes(x, BigDecimal(1)) == 0)
         return logarithmOfOne(x.scale);
-    const std::int64_t scale = decimal::workingPrecision() + 3;
-    const double estimate = std::fabs(decimal::log10Magnitude(decimal::fromDecimal(x, 2)) * LN_10);
+    const std::int64_t scale = workingPrecision() + 3;
+    const double estimate = std::fabs(log10Magnitude(fromDecimal(x, 2)) * LN_10);
     const std::int64_t order =
         estimate > 1 ? static_cast<std::int64_t>(std::floor(std::log10(estimate))) + 2 : 1;
-    const std::size_t n = decimal::wordsFor(order, scale);
-    return decimal::atScale(decimal::naturalLog(decimal::fromDecimal(x, n + 1), n),
-                            static_cast<std::int32_t>(scale));
+    const std::size_t n = wordsFor(order, scale);
+    return atScale(naturalLog(fromDecimal(x, n + 1), n), static_cast<std::int32_t>(scale));
 }
 
 // ln y / ln 10 for y in [0.18, 1.82], as the quotient of the two logarithms: its dividend cut at
 // p + 3 places, so that a logarithm below that place gives the integer zero, as a zero dividend
 // does.
 BigDecimal logarithmQuotient(const BigDecimal& y) {
-    namespace d = decimal;
-    const std::int64_t p = d::workingPrecision();
-    if (d::compareMagnitudes(y, BigDecimal(1)) == 0)
+    const std::int64_t p = workingPrecision();
+    if (compareMagnitudes(y, BigDecimal(1)) == 0)
         return BigDecimal(0);
-    const std::size_t n = d::wordsForSignificant(p + 4);
-    const d::WordFloat dividend = d::naturalLog(d::fromDecimal(y, n + 1), n + 1);
-    const std::int64_t order = d::decimalOrder(dividend);
+    const std::size_t n = wordsForSignificant(p + 4);
+    const WordFloat dividend = naturalLog(fromDecimal(y, n + 1), n + 1);
+    const std::int64_t order = decimalOrder(dividend);
     if (order <= -(p + 3))
         return BigDecimal(0);
-    return d::asQuotient(d::divide(dividend, d::lnTen(n + 1), n), order, 1);
+    return asQuotient(divide(dividend, lnTen(n + 1), n), order, 1);
 }
 
 // Moves the point into [0.18, 1.82] and divides the natural logarithms. The moves that are certain
@@ -188,7 +186,7 @@ BigDecimal commonLogOf(const BigDecimal& x) {
     }
     for (;;) {
         const std::int64_t digitsInFront = static_cast<std::int64_t>(y.digits.size()) - y.scale;
-        const std::int64_t zeros = static_cast<std::int64_t>(decimal::leadingZeros(y.digits));
+        const std::int64_t zeros = static_cast<std::int64_t>(leadingZeros(y.digits));
         std::int64_t moves = 0;
         if (digitsInFront == 0)
             moves = zeros; // each move takes one 0 after the point away
@@ -210,15 +208,14 @@ BigDecimal commonLogOf(const BigDecimal& x) {
 // the product y * x.naturalLog(), whose integer part raises the precision; the exponent itself is
 // computed to the places the result needs, from one logarithm.
 BigDecimal powerByLogarithm(const BigDecimal& x, const BigDecimal& y) {
-    namespace d = decimal;
-    if (d::compareMagnitudes(x, BigDecimal(1)) == 0)
+    if (compareMagnitudes(x, BigDecimal(1)) == 0)
         return BigDecimal(1);
     // The words every part needs, from estimates: t = y ln x to the fraction words its exponential
     // asks for (with the integer part at its largest), and so the logarithm relative to t's size,
     // or to the p + 3 places of its own form where that is more.
-    const std::int64_t p = d::workingPrecision();
-    const double logEstimate = d::approximateValue(d::naturalLog(d::fromDecimal(x, 3), 2));
-    const double estimate = d::approximateValue(d::fromDecimal(y, 2)) * logEstimate;
+    const std::int64_t p = workingPrecision();
+    const double logEstimate = approximateValue(naturalLog(fromDecimal(x, 3), 2));
+    const double estimate = approximateValue(fromDecimal(y, 2)) * logEstimate;
     // Twice the bound (100000 ln 10) is beyond it whatever the estimate's error.
     if (!std::isfinite(estimate) || std::fabs(estimate) > 2 * 1e5 * LN_10)
         return estimate < 0 ? BigDecimal(0) : BigDecimal::infinity('+');
@@ -232,31 +229,37 @@ BigDecimal powerByLogarithm(const BigDecimal& x, const BigDecimal& y) {
     const auto logOrder = std::fabs(logEstimate) > 1
                               ? static_cast<std::int64_t>(std::log10(std::fabs(logEstimate))) + 2
                               : 1;
-    const std::size_t logWords = std::max(tWords, d::wordsFor(logOrder, p + 3));
-    const d::WordFloat logarithm = d::naturalLog(d::fromDecimal(x, logWords + 1), logWords);
+    const std::size_t logWords = std::max(tWords, wordsFor(logOrder, p + 3));
+    const WordFloat logarithm = naturalLog(fromDecimal(x, logWords + 1), logWords);
 
-    const BigDecimal logForm = d::atScale(logarithm, static_cast<std::int32_t>(p + 3));
+    const BigDecimal logForm = atScale(logarithm, static_cast<std::int32_t>(p + 3));
     const std::int32_t integerPart = (y * logForm).toInt();
     const std::int64_t raised = static_cast<std::int64_t>(getPrecision()) + integerPart / 2;
-    const d::WordFloat product = d::multiply(d::fromDecimal(y, tWords + 1), logarithm, tWords);
-    if (d::compareMagnitudes(product, d::fromDecimal(exponentBound(), d::WORDS_EXACT)) >= 0)
+    const WordFloat product = multiply(fromDecimal(y, tWords + 1), logarithm, tWords);
+    if (compareMagnitudes(product, fromDecimal(exponentBound(), WORDS_EXACT)) >= 0)
         return product.negative ? BigDecimal(0) : BigDecimal::infinity('+');
     const Argument t = [&product](std::size_t) { return product; };
-    return exponentialForm(t, d::approximateValue(product), raised);
+    return exponentialForm(t, approximateValue(product), raised);
 }
 
 } // namespace
 
+} // namespace baseconv::decimal::detail
+
+namespace baseconv {
+
+namespace detail = decimal::detail;
+
 BigDecimal BigDecimal::exponential() const {
-    return exponentialOf(decimal::withoutRedundantZeros(*this));
+    return detail::exponentialOf(detail::withoutRedundantZeros(*this));
 }
 
 BigDecimal BigDecimal::naturalLog() const {
-    return naturalLogOf(decimal::withoutRedundantZeros(*this));
+    return detail::naturalLogOf(detail::withoutRedundantZeros(*this));
 }
 
 BigDecimal BigDecimal::commonLog() const {
-    return commonLogOf(decimal::withoutRedundantZeros(*this));
+    return detail::commonLogOf(detail::withoutRedundantZeros(*this));
 }
 
 // An exponent without fraction digits multiplies, by halving the exponent however long it is; any
@@ -264,13 +267,13 @@ BigDecimal BigDecimal::commonLog() const {
 BigDecimal BigDecimal::power(BigDecimal exponent) const {
     if (hasMarker() || exponent.hasMarker())
         return errorValue();
-    const BigDecimal x = decimal::withoutRedundantZeros(*this);
-    const BigDecimal y = decimal::withoutRedundantZeros(exponent);
+    const BigDecimal x = detail::withoutRedundantZeros(*this);
+    const BigDecimal y = detail::withoutRedundantZeros(exponent);
     if (y.scale == 0)
-        return decimal::wholePower(x, decimal::WholeExponent(y));
+        return detail::wholePower(x, detail::WholeExponent(y));
     if (x.isZero() || x.isNegative())
         return errorValue();
-    return powerByLogarithm(x, y);
+    return detail::powerByLogarithm(x, y);
 }
 
 } // namespace baseconv

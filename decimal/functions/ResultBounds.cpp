@@ -1,13 +1,11 @@
 #include "functions/ResultBounds.h"
 
-#include "Magnitude.h"
+#include "core/Magnitude.h"
 
 #include <cmath>
 #include <limits>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 namespace {
 
@@ -86,6 +84,4 @@ PowerSize estimatePower(Log10Range logBase, Log10Range logExponent) {
     return PowerSize::UNKNOWN;
 }
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

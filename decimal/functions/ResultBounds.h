@@ -7,9 +7,7 @@
 
 #include <cstdint>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 // The digits in front of the point, leading zeros not counted.
 std::int64_t integerDigitCount(const BigDecimal& x);
@@ -37,6 +35,4 @@ enum class PowerSize {
 };
 PowerSize estimatePower(Log10Range logBase, Log10Range logExponent);
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

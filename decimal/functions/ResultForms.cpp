@@ -1,23 +1,23 @@
 #include "functions/ResultForms.h"
 
-#include "Magnitude.h"
+#include "core/Magnitude.h"
+#include "core/QuotientForm.h"
+#include "words/DigitsAndWords.h"
 
 #include <algorithm>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 namespace {
 
 // Digits of the integer in `words`, most significant first, without leading zeros.
 std::vector<std::uint8_t> integerDigits(const Words& integer) {
     std::vector<std::uint8_t> digits;
-    const std::size_t used = words::significantWords(integer.data(), integer.size());
+    const std::size_t used = significantWords(integer.data(), integer.size());
     if (used == 0)
         return digits;
-    digits.resize(words::significantDigits(integer.data(), used));
-    words::toDigits(integer.data(), used, digits.data(), digits.size());
+    digits.resize(significantDigits(integer.data(), used));
+    toDigits(integer.data(), used, digits.data(), digits.size());
     return digits;
 }
 
@@ -60,9 +60,9 @@ std::vector<std::uint8_t> digitsAt(const WordFloat& v, std::int64_t places) {
         return digits;
     }
     const auto dropped = static_cast<std::size_t>(-shift);
-    if (dropped >= 2 * words::DIGITS_PER_WORD) {
+    if (dropped >= 2 * DIGITS_PER_WORD) {
         // Within the margin below the next multiple the approximation is taken for it.
-        Words margin{words::POWERS_OF_TEN[SNAP_MARGIN_DIGITS]};
+        Words margin{POWERS_OF_TEN[SNAP_MARGIN_DIGITS]};
         addIntegerInPlace(integer, margin);
     }
     std::vector<std::uint8_t> digits = integerDigits(integer);
@@ -96,41 +96,25 @@ BigDecimal asQuotient(const WordFloat& v, std::int64_t dividendOrder, std::int64
 
 BigDecimal quotientFromDigits(std::vector<std::uint8_t> digits, std::int64_t quotientScale,
                               char sign) {
-    // The tidy form of operator/: zeros in front up to the scale, the trailing zeros of the
-    // fraction dropped, one leading integer 0 dropped; a quotient whose first place lies above
-    // the last computed one gets zeros down to the units place instead.
+    // The tidy form of operator/ (core/QuotientForm.h).
     const std::size_t count = digits.size();
     const bool leadingZero = !digits.empty() && digits.front() == 0;
-    std::size_t front = 0;
-    std::size_t dropped = 0;
-    std::size_t back = 0;
-    std::int64_t finalScale = quotientScale;
-    if (quotientScale < 0) {
-        back = static_cast<std::size_t>(-quotientScale);
-        finalScale = 0;
-    } else {
-        front = static_cast<std::size_t>(
-            std::max<std::int64_t>(0, quotientScale - static_cast<std::int64_t>(count)));
+    const QuotientLayout layout = quotientLayout(count, leadingZero, quotientScale, [&digits] {
         std::size_t zeros = 0;
-        while (zeros < count && digits[count - 1 - zeros] == 0)
+        while (zeros < digits.size() && digits[digits.size() - 1 - zeros] == 0)
             ++zeros;
-        dropped = std::min<std::size_t>(zeros, static_cast<std::size_t>(quotientScale));
-        finalScale = quotientScale - static_cast<std::int64_t>(dropped);
-    }
-    const std::size_t lead =
-        leadingZero && static_cast<std::int64_t>(count - dropped) > finalScale ? 1 : 0;
+        return zeros;
+    });
     // Zeros go in front only of a quotient without a leading zero to drop.
-    digits.resize(count - dropped + back, 0);
-    if (lead > 0)
+    digits.resize(layout.lead + layout.written + layout.back, 0);
+    if (layout.lead > 0)
         digits.erase(digits.begin());
-    digits.insert(digits.begin(), front, 0);
+    digits.insert(digits.begin(), layout.front, 0);
     BigDecimal quotient;
     quotient.digits = std::move(digits);
-    quotient.scale = static_cast<std::int32_t>(finalScale);
+    quotient.scale = static_cast<std::int32_t>(layout.scale);
     quotient.sign = sign;
     return quotient;
 }
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

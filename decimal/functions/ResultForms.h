@@ -3,15 +3,14 @@
 // Not part of the public interface.
 #pragma once
 
-#include "functions/WordFloat.h"
+#include "float/WordFloat.h"
+#include "float/WordIntegers.h"
 #include <baseconv/BigDecimal.h>
 
 #include <cstdint>
 #include <vector>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 // Words of an approximation beyond the last place a result keeps. The cut at that place then
 // depends on the true value alone, except where it lies within a few units of those words below
@@ -47,6 +46,4 @@ BigDecimal asQuotient(const WordFloat& v, std::int64_t dividendOrder, std::int64
 BigDecimal quotientFromDigits(std::vector<std::uint8_t> digits, std::int64_t quotientScale,
                               char sign);
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

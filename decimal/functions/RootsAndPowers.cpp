@@ -2,21 +2,21 @@
 // operators, so that every digit follows from their cuts at g_precision; the root is the exact
 // integer root of the scaled value. Results with more integer digits than the bound are the
 // infinity marker, found from the sizes of the operands before the products are made.
-#include "Magnitude.h"
+#include "core/Magnitude.h"
+#include "float/IntegerSquareRoot.h"
+#include "float/WordIntegers.h"
 #include "functions/Arguments.h"
 #include "functions/ResultBounds.h"
 #include "functions/ResultForms.h"
 #include "functions/WholePowers.h"
-#include "functions/WordFloat.h"
+#include "words/DigitsAndWords.h"
 #include <baseconv/BigDecimal.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 namespace {
 
@@ -80,12 +80,12 @@ BigDecimal rootAsQuotient(const BigDecimal& c) {
     const std::size_t kept =
         shift >= 0 ? count : count - std::min<std::size_t>(count, static_cast<std::size_t>(-shift));
     const std::size_t appended = shift >= 0 ? static_cast<std::size_t>(shift) : 0;
-    Words radicand(words::wordsForDigits(kept + appended), 0);
-    words::fromDigits(c.digits.data() + zeros, kept, appended, radicand.data());
+    Words radicand(wordsForDigits(kept + appended), 0);
+    fromDigits(c.digits.data() + zeros, kept, appended, radicand.data());
     const Words root = integerSquareRoot(radicand);
     std::vector<std::uint8_t> digits(static_cast<std::size_t>(places), 0);
-    const std::size_t used = words::significantWords(root.data(), root.size());
-    words::toDigits(root.data(), used, digits.data(), digits.size());
+    const std::size_t used = significantWords(root.data(), root.size());
+    toDigits(root.data(), used, digits.data(), digits.size());
     return quotientFromDigits(std::move(digits), lastPlace, '+');
 }
 
@@ -180,7 +180,11 @@ BigDecimal wholePower(const BigDecimal& x, const WholeExponent& n) {
     return !n.fitsInt() && belowLastPlace(reciprocal) ? BigDecimal(0) : reciprocal;
 }
 
-} // namespace decimal
+} // namespace baseconv::decimal::detail
+
+namespace baseconv {
+
+namespace detail = decimal::detail;
 
 // The value scaled into (0.01, 100] by moving the point two places at a time, its root written as
 // the last step of Newton's iteration writes it, and the point moved back; a zero gives the integer
@@ -193,7 +197,7 @@ BigDecimal BigDecimal::squareRoot() const {
     if (isNegative())
         return errorValue();
 
-    BigDecimal c = decimal::withoutRedundantZeros(*this);
+    BigDecimal c = detail::withoutRedundantZeros(*this);
     std::int64_t k = 0;
     // With four or more digits in front of the point a value is above 100 whatever they are, and
     // each move takes two of them away without putting a 0 in front: all such moves go at once.
@@ -211,7 +215,7 @@ BigDecimal BigDecimal::squareRoot() const {
     // Likewise a value with no integer digit and two zeros after the point is at most 0.01, and
     // each move takes two of those zeros away.
     if (static_cast<std::int64_t>(c.digits.size()) == c.scale) {
-        const std::int64_t moves = static_cast<std::int64_t>(decimal::leadingZeros(c.digits)) / 2;
+        const std::int64_t moves = static_cast<std::int64_t>(detail::leadingZeros(c.digits)) / 2;
         if (moves > 0) {
             c = c.movePointRight(static_cast<std::int32_t>(2 * moves));
             k -= moves;
@@ -223,7 +227,7 @@ BigDecimal BigDecimal::squareRoot() const {
         --k;
     }
 
-    BigDecimal a = decimal::rootAsQuotient(c);
+    BigDecimal a = detail::rootAsQuotient(c);
     if (k > 0)
         a = a.movePointRight(static_cast<std::int32_t>(k));
     else if (k < 0)
@@ -236,7 +240,7 @@ BigDecimal BigDecimal::squareRoot() const {
 BigDecimal BigDecimal::integerPower(std::int32_t n) const {
     if (hasMarker())
         return errorValue();
-    return decimal::wholePower(decimal::withoutRedundantZeros(*this), decimal::WholeExponent(n));
+    return detail::wholePower(detail::withoutRedundantZeros(*this), detail::WholeExponent(n));
 }
 
 // Each pass multiplies by the power reached so far nine times: the tenth power, n times over. A
@@ -245,14 +249,14 @@ BigDecimal BigDecimal::integerPower(std::int32_t n) const {
 BigDecimal BigDecimal::repeatedTenthPower(std::int32_t n) const {
     if (hasMarker())
         return errorValue();
-    const BigDecimal x = decimal::withoutRedundantZeros(*this);
+    const BigDecimal x = detail::withoutRedundantZeros(*this);
     if (n <= 0)
         return x;
-    const bool growing = !x.isZero() && decimal::compareMagnitudes(x, BigDecimal(1)) > 0;
+    const bool growing = !x.isZero() && detail::compareMagnitudes(x, BigDecimal(1)) > 0;
     if (growing) {
         const double tenToTheN = n;
-        if (decimal::estimatePower(decimal::log10OfMagnitude(x), {tenToTheN, tenToTheN}) ==
-            decimal::PowerSize::BEYOND_BOUND)
+        if (detail::estimatePower(detail::log10OfMagnitude(x), {tenToTheN, tenToTheN}) ==
+            detail::PowerSize::BEYOND_BOUND)
             return infinity('+');
     }
     BigDecimal t = x;
@@ -260,7 +264,7 @@ BigDecimal BigDecimal::repeatedTenthPower(std::int32_t n) const {
     for (std::int32_t pass = 0; pass < n; ++pass) {
         for (int product = 0; product < 9; ++product) {
             p = p * t;
-            if (growing && decimal::beyondBound(p))
+            if (growing && detail::beyondBound(p))
                 return infinity('+');
         }
         if (p == t)

@@ -1,24 +1,23 @@
 // Sine, cosine and tangent of an angle in degrees: whole and half turns removed, angles above 45
 // degrees handed to the other function through the complement, exactly in decimal; the rest is the
 // sine or cosine of the angle in radians, to the places a series at the precision keeps.
-#include "Magnitude.h"
+#include "core/Magnitude.h"
+#include "float/NewtonIteration.h"
+#include "float/WordFloat.h"
 #include "functions/Arguments.h"
-#include "functions/CircularKernels.h"
-#include "functions/Constants.h"
 #include "functions/ResultForms.h"
 #include "functions/WholeTurns.h"
-#include "functions/WordFloat.h"
+#include "series/CircularKernels.h"
+#include "series/Constants.h"
 #include <baseconv/BigDecimal.h>
 
 #include <cstdint>
 
-namespace baseconv {
+namespace baseconv::decimal::detail {
 
 namespace {
 
-namespace d = decimal;
-
-BigDecimal negated(BigDecimal x) {
+BigDecimal negatedAngle(BigDecimal x) {
     x.negate();
     return x;
 }
@@ -26,19 +25,19 @@ BigDecimal negated(BigDecimal x) {
 // Down to -90 degrees an angle is taken as it is; below, through the symmetries of sine and
 // cosine.
 bool belowMinusNinety(const BigDecimal& a) {
-    return a.isNegative() && d::compareMagnitudes(a, BigDecimal(90)) > 0;
+    return a.isNegative() && compareMagnitudes(a, BigDecimal(90)) > 0;
 }
 
 // The angle in radians to n words. Precondition: |degrees| <= 90.
-d::WordFloat inRadians(const BigDecimal& degrees, std::size_t n) {
-    d::WordFloat t = d::multiply(d::fromDecimal(degrees, n + 1), d::pi(n + 1), n + 1);
-    d::divideBySmall(t, 180, n);
+WordFloat inRadians(const BigDecimal& degrees, std::size_t n) {
+    WordFloat t = multiply(fromDecimal(degrees, n + 1), pi(n + 1), n + 1);
+    divideBySmall(t, 180, n);
     return t;
 }
 
 // The scale of a series summed at the precision: the places its products keep.
 std::int32_t seriesScale() {
-    return static_cast<std::int32_t>(d::workingPrecision() + 3);
+    return static_cast<std::int32_t>(workingPrecision() + 3);
 }
 
 // The sine of a in [-90, 45] degrees as the series step leaves it. A zero angle makes every term
@@ -55,8 +54,8 @@ BigDecimal sineStep(const BigDecimal& a) {
         return zero;
     }
     const std::int32_t scale = seriesScale();
-    const std::size_t n = d::wordsFor(1, scale);
-    return d::atScale(d::sine(inRadians(a, n), n), scale);
+    const std::size_t n = wordsFor(1, scale);
+    return atScale(sine(inRadians(a, n), n), scale);
 }
 
 // The cosine of a in [-90, 45] degrees as the series step leaves it; of a zero angle the series
@@ -65,26 +64,32 @@ BigDecimal cosineStep(const BigDecimal& a) {
     if (a.isZero())
         return BigDecimal(1);
     const std::int32_t scale = seriesScale();
-    const std::size_t n = d::wordsFor(1, scale);
-    return d::atScale(d::cosine(inRadians(a, n), n), scale);
+    const std::size_t n = wordsFor(1, scale);
+    return atScale(cosine(inRadians(a, n), n), scale);
 }
 
 } // namespace
 
+} // namespace baseconv::decimal::detail
+
+namespace baseconv {
+
+namespace detail = decimal::detail;
+
 BigDecimal BigDecimal::sinDegrees() const {
     if (hasMarker())
         return errorValue();
-    const BigDecimal x = d::withoutRedundantZeros(*this);
-    if (belowMinusNinety(x))
-        return negated(negated(x).sinDegrees());
+    const BigDecimal x = detail::withoutRedundantZeros(*this);
+    if (detail::belowMinusNinety(x))
+        return detail::negatedAngle(detail::negatedAngle(x).sinDegrees());
 
-    BigDecimal a = d::withoutWholeTurns(x);
+    BigDecimal a = detail::withoutWholeTurns(x);
     int s = 1;
     while (a > BigDecimal(90)) {
         a = a - BigDecimal(180);
         s = -s;
     }
-    BigDecimal r = a > BigDecimal(45) ? (BigDecimal(90) - a).cosDegrees() : sineStep(a);
+    BigDecimal r = a > BigDecimal(45) ? (BigDecimal(90) - a).cosDegrees() : detail::sineStep(a);
     if (s == -1)
         r.negate();
     return r;
@@ -93,18 +98,18 @@ BigDecimal BigDecimal::sinDegrees() const {
 BigDecimal BigDecimal::cosDegrees() const {
     if (hasMarker())
         return errorValue();
-    const BigDecimal x = d::withoutRedundantZeros(*this);
-    if (belowMinusNinety(x))
-        return negated(x).cosDegrees();
+    const BigDecimal x = detail::withoutRedundantZeros(*this);
+    if (detail::belowMinusNinety(x))
+        return detail::negatedAngle(x).cosDegrees();
 
-    BigDecimal a = d::withoutWholeTurns(x);
+    BigDecimal a = detail::withoutWholeTurns(x);
     int s = 1;
     while (a > BigDecimal(180)) {
         a = a - BigDecimal(180);
         s = -s;
     }
     // The complement lies in [-90, 45): the sine takes it directly.
-    BigDecimal r = a > BigDecimal(45) ? (BigDecimal(90) - a).sinDegrees() : cosineStep(a);
+    BigDecimal r = a > BigDecimal(45) ? (BigDecimal(90) - a).sinDegrees() : detail::cosineStep(a);
     if (s == -1)
         r.negate();
     return r;
@@ -116,29 +121,30 @@ BigDecimal BigDecimal::cosDegrees() const {
 BigDecimal BigDecimal::tanDegrees() const {
     if (hasMarker())
         return errorValue();
-    const BigDecimal a = d::withoutWholeTurns(d::withoutRedundantZeros(*this));
-    const BigDecimal b = d::nearestRemainder(a, 180); // tan a = tan b, b in (-90, 90]
-    if (d::compareMagnitudes(b, BigDecimal(90)) == 0) {
+    const BigDecimal a = detail::withoutWholeTurns(detail::withoutRedundantZeros(*this));
+    const BigDecimal b = detail::nearestRemainder(a, 180); // tan a = tan b, b in (-90, 90]
+    if (detail::compareMagnitudes(b, BigDecimal(90)) == 0) {
         BigDecimal infinite = a;
         infinite.scale = SCALE_INFINITY;
         return infinite;
     }
     if (b.isZero())
         return BigDecimal(0);
-    const std::int64_t p = d::workingPrecision();
-    const std::size_t n = d::wordsForSignificant(p + 4);
+    const std::int64_t p = detail::workingPrecision();
+    const std::size_t n = detail::wordsForSignificant(p + 4);
     // The sine and the cosine of the smaller of the angle and its complement, where the cosine
     // lies above 0.7: both keep their precision relative to themselves.
-    const bool complement = d::compareMagnitudes(b, BigDecimal(45)) > 0;
+    const bool complement = detail::compareMagnitudes(b, BigDecimal(45)) > 0;
     const BigDecimal angle = complement ? BigDecimal(90) - b.abs() : b;
-    const auto [small, large] = d::sineAndCosine(inRadians(angle, n + 1), n + 1);
-    d::WordFloat sine = complement ? large : small;
-    const d::WordFloat& cosine = complement ? small : large;
+    const auto [small, large] = detail::sineAndCosine(detail::inRadians(angle, n + 1), n + 1);
+    detail::WordFloat sine = complement ? large : small;
+    const detail::WordFloat& cosine = complement ? small : large;
     sine.negative = b.isNegative();
-    const std::int64_t sineOrder = d::decimalOrder(sine);
+    const std::int64_t sineOrder = detail::decimalOrder(sine);
     if (sineOrder <= -(p + 3))
         return BigDecimal(0);
-    return d::asQuotient(d::divide(sine, cosine, n), sineOrder, d::decimalOrder(cosine));
+    return detail::asQuotient(detail::divide(sine, cosine, n), sineOrder,
+                              detail::decimalOrder(cosine));
 }
 
 } // namespace baseconv

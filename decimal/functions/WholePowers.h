@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 // A whole exponent: an int, or the integer part of a value with scale 0 however long.
 class WholeExponent {
@@ -44,6 +42,4 @@ private:
 // Precondition: x carries no marker.
 BigDecimal wholePower(const BigDecimal& x, const WholeExponent& n);
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

@@ -1,14 +1,12 @@
 #include "functions/WholeTurns.h"
 
-#include "Magnitude.h"
+#include "core/Magnitude.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 BigDecimal withoutWholeTurns(BigDecimal a) {
     const BigDecimal turn(360);
@@ -59,6 +57,4 @@ BigDecimal nearestRemainder(const BigDecimal& a, int modulus) {
     return r;
 }
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

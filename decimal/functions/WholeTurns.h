@@ -4,9 +4,7 @@
 
 #include <baseconv/BigDecimal.h>
 
-namespace baseconv {
-
-namespace decimal {
+namespace baseconv::decimal::detail {
 
 // What `while (a > 360) a = a - 360` leaves, without a loop that grows with the angle.
 //
@@ -23,6 +21,4 @@ BigDecimal withoutWholeTurns(BigDecimal a);
 // Precondition: a carries no marker; modulus is even and positive.
 BigDecimal nearestRemainder(const BigDecimal& a, int modulus);
 
-} // namespace decimal
-
-} // namespace baseconv
+} // namespace baseconv::decimal::detail

@@ -1,21 +1,21 @@
 // The exact integer square root under the square roots' digits: floor(sqrt(u)) for random u of
 // lengths on both sides of the change to Newton's iteration, and for the neighbours of squares,
 // where an approximate root lies closest to an integer: y^2 - 1, y^2, y^2 + 2y and (y + 1)^2.
-#include "functions/WordFloat.h"
+#include "float/IntegerSquareRoot.h" // internal: the integer square root under test
 
 #include <gtest/gtest.h>
 
 #include <random>
 
 using namespace baseconv;
-using namespace baseconv::decimal;
+using namespace baseconv::decimal::detail;
 
 namespace {
 
 Words randomInteger(std::mt19937_64& random, std::size_t n) {
     Words x(n, 0);
     for (auto& word : x)
-        word = static_cast<Word>(random() % words::BASE);
+        word = static_cast<Word>(random() % BASE);
     if (x.back() == 0)
         x.back() = 1;
     return x;
@@ -42,7 +42,7 @@ TEST(IntegerSquareRoot, NeighboursOfSquares) {
     for (std::size_t n : {1, 3, 30, 59, 60, 61, 62, 100, 333, 700}) {
         Words y = randomInteger(random, n);
         if (n % 2 == 0)
-            y.assign(n, words::BASE - 1); // all nines: the root's words next to BASE - 1
+            y.assign(n, BASE - 1); // all nines: the root's words next to BASE - 1
         const Words square = multiplyIntegers(y, y);
         Words below = square;
         subtractIntegerInPlace(below, Words{1});

@@ -1,7 +1,7 @@
 #include "DecimalAccuracy.h"
 #include "DecimalForms.h"
 #include "DefaultPrecision.h"
-#include "functions/WholeTurns.h"
+#include "functions/WholeTurns.h" // internal: the whole-turn reduction under test
 #include <baseconv/BigDecimal.h>
 
 #include <gtest/gtest.h>
@@ -74,7 +74,7 @@ TEST_F(Trigonometry, WholeTurnsAsTheRepeatedSubtractionGivesThem) {
                            "+:2:036001", "+:1:0003605",  "+:0:1080", "+:2:108000", "+:4:00003",
                            "+:0:999999", "+:2:00000050", "-:0:1000", "+:0:360",    "+:1:3600"};
     for (const char* angle : table)
-        EXPECT_EQ(formatValue(decimal::withoutWholeTurns(parseValue(angle))),
+        EXPECT_EQ(formatValue(decimal::detail::withoutWholeTurns(parseValue(angle))),
                   formatValue(literalWholeTurns(parseValue(angle))))
             << angle;
 
@@ -94,7 +94,8 @@ TEST_F(Trigonometry, WholeTurnsAsTheRepeatedSubtractionGivesThem) {
     for (int i = 0; i < 300; ++i) {
         const BigDecimal a =
             i % 2 == 0 ? randomAngle(1 + i % 3, 1 + i % 4) : randomAngle(0, 1 + i % 7);
-        EXPECT_EQ(formatValue(decimal::withoutWholeTurns(a)), formatValue(literalWholeTurns(a)))
+        EXPECT_EQ(formatValue(decimal::detail::withoutWholeTurns(a)),
+                  formatValue(literalWholeTurns(a)))
             << formatValue(a);
     }
 }

@@ -5,10 +5,11 @@
 // are checked modulo a few primes instead, with the all-nines products checked digit for digit
 // against their closed form. Quotients by identity: u = a v + c with c < v gives a, by long
 // division and through Newton's reciprocal alike.
-#include "DecimalWords.h"
-#include "LimbDivision.h"
-#include "Limbs.h"
-#include "NumberTheoreticTransform.h"
+#include "words/DecimalWords.h"             // internal: the word kernels under test
+#include "words/LimbDivision.h"             // internal: the limb quotients
+#include "words/LimbProducts.h"             // internal: the limb products
+#include "words/LimbSums.h"                 // internal: the limb sums
+#include "words/NumberTheoreticTransform.h" // internal: its threshold
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,8 @@ using namespace baseconv;
 
 namespace {
 
-namespace w = decimal::words;
-using Words = std::vector<w::Word>;
+namespace detail = decimal::detail;
+using Words = std::vector<detail::Word>;
 
 // Row by row, each row carried at once: slow and obviously right.
 Words schoolbookProduct(const Words& a, const Words& b) {
@@ -30,13 +31,13 @@ Words schoolbookProduct(const Words& a, const Words& b) {
         std::uint64_t carry = 0;
         for (std::size_t j = 0; j < b.size(); ++j) {
             const std::uint64_t t = std::uint64_t{a[i]} * b[j] + out[i + j] + carry;
-            out[i + j] = static_cast<w::Word>(t % w::BASE);
-            carry = t / w::BASE;
+            out[i + j] = static_cast<detail::Word>(t % detail::BASE);
+            carry = t / detail::BASE;
         }
         for (std::size_t k = i + b.size(); carry != 0; ++k) {
             const std::uint64_t t = out[k] + carry;
-            out[k] = static_cast<w::Word>(t % w::BASE);
-            carry = t / w::BASE;
+            out[k] = static_cast<detail::Word>(t % detail::BASE);
+            carry = t / detail::BASE;
         }
     }
     return out;
@@ -44,13 +45,13 @@ Words schoolbookProduct(const Words& a, const Words& b) {
 
 Words kernelProduct(const Words& a, const Words& b) {
     Words out(a.size() + b.size());
-    w::multiply(a.data(), a.size(), b.data(), b.size(), out.data());
+    detail::multiply(a.data(), a.size(), b.data(), b.size(), out.data());
     return out;
 }
 
 Words kernelSquare(const Words& a) {
     Words out(2 * a.size());
-    w::multiply(a.data(), a.size(), a.data(), a.size(), out.data());
+    detail::multiply(a.data(), a.size(), a.data(), a.size(), out.data());
     return out;
 }
 
@@ -61,16 +62,17 @@ Words operand(std::mt19937_64& random, std::size_t n, Shape shape) {
     for (auto& word : x) {
         switch (shape) {
         case Shape::Random:
-            word = static_cast<w::Word>(random() % w::BASE);
+            word = static_cast<detail::Word>(random() % detail::BASE);
             break;
         case Shape::AllNines:
-            word = w::BASE - 1;
+            word = detail::BASE - 1;
             break;
         case Shape::Sparse:
-            word = random() % 8 == 0 ? static_cast<w::Word>(random() % w::BASE) : 0;
+            word = random() % 8 == 0 ? static_cast<detail::Word>(random() % detail::BASE) : 0;
             break;
         case Shape::TopHeavy: // nines with a few random words: long runs of carries
-            word = random() % 6 == 0 ? static_cast<w::Word>(random() % w::BASE) : w::BASE - 1;
+            word = random() % 6 == 0 ? static_cast<detail::Word>(random() % detail::BASE)
+                                     : detail::BASE - 1;
             break;
         }
     }
@@ -80,7 +82,7 @@ Words operand(std::mt19937_64& random, std::size_t n, Shape shape) {
 // Word counts on both sides of each change of method (limbs hold two words).
 std::vector<std::size_t> lengthsAroundThresholds() {
     std::vector<std::size_t> lengths = {1, 2, 3, 4, 5, 7, 8, 13, 16, 31};
-    for (std::size_t limbs : {decimal::limbs::SCHOOLBOOK_THRESHOLD, decimal::limbs::ntt::THRESHOLD})
+    for (std::size_t limbs : {detail::SCHOOLBOOK_THRESHOLD, detail::ntt::THRESHOLD})
         for (std::size_t words : {2 * limbs - 2, 2 * limbs - 1, 2 * limbs, 2 * limbs + 1,
                                   2 * limbs + 2, 4 * limbs - 1, 4 * limbs + 3})
             lengths.push_back(words);
@@ -118,7 +120,7 @@ Words shortfall(const Words& exact, const Words& approximation) {
     for (std::size_t i = 0; i < exact.size(); ++i) {
         std::int64_t t = std::int64_t{exact[i]} - approximation[i] - borrow;
         borrow = t < 0;
-        difference[i] = static_cast<w::Word>(t + (borrow ? w::BASE : 0));
+        difference[i] = static_cast<detail::Word>(t + (borrow ? detail::BASE : 0));
     }
     EXPECT_EQ(borrow, 0) << "the high product exceeds the exact one";
     return difference;
@@ -137,25 +139,26 @@ TEST(WordKernels, HighProductsFallShortByLessThanTwoWordsAboveTheirStart) {
                 const Words exact = schoolbookProduct(a, b);
                 for (std::size_t from : {std::size_t{0}, std::size_t{1}, std::size_t{2},
                                          std::size_t{3}, (na + nb) / 2, na + nb - 2, na + nb - 1}) {
-                    if (std::min(na, nb) >= w::KARATSUBA_THRESHOLD || from >= na + nb)
+                    if (std::min(na, nb) >= detail::KARATSUBA_THRESHOLD || from >= na + nb)
                         continue;
                     Words high(na + nb, 1);
-                    w::multiplyHigh(a.data(), na, b.data(), nb, from, high.data());
+                    detail::multiplyHigh(a.data(), na, b.data(), nb, from, high.data());
                     const auto where = testing::Message()
                                        << na << " x " << nb << " words from " << from;
-                    ASSERT_TRUE(std::all_of(high.begin(), high.begin() + from, [](w::Word word) {
-                        return word == 0;
-                    })) << where;
+                    ASSERT_TRUE(std::all_of(high.begin(), high.begin() + from,
+                                            [](detail::Word word) { return word == 0; }))
+                        << where;
                     const Words missing = shortfall(exact, high);
                     ASSERT_TRUE(std::all_of(missing.begin() + std::min(from + 2, missing.size()),
-                                            missing.end(), [](w::Word word) { return word == 0; }))
+                                            missing.end(),
+                                            [](detail::Word word) { return word == 0; }))
                         << where;
                     if (nb != na)
                         continue;
                     Words square(2 * na, 1);
                     Words highOfSelf(2 * na, 1);
-                    w::squareHigh(a.data(), na, from, square.data());
-                    w::multiplyHigh(a.data(), na, a.data(), na, from, highOfSelf.data());
+                    detail::squareHigh(a.data(), na, from, square.data());
+                    detail::multiplyHigh(a.data(), na, a.data(), na, from, highOfSelf.data());
                     ASSERT_EQ(square, highOfSelf) << where;
                 }
             }
@@ -166,15 +169,15 @@ TEST(WordKernels, HighProductsFallShortByLessThanTwoWordsAboveTheirStart) {
 TEST(WordKernels, ZeroLengthOperandsGiveZero) {
     const Words a = {5, 6, 7};
     Words out(3, 1);
-    w::multiply(a.data(), 3, nullptr, 0, out.data());
+    detail::multiply(a.data(), 3, nullptr, 0, out.data());
     EXPECT_EQ(out, Words(3, 0));
 }
 
 // Words read as an integer modulo q.
 std::uint64_t residue(const Words& x, std::uint64_t q) {
-    decimal::limbs::Wide r = 0;
+    detail::Wide r = 0;
     for (std::size_t i = x.size(); i-- > 0;)
-        r = (r * w::BASE + x[i]) % q;
+        r = (r * detail::BASE + x[i]) % q;
     return static_cast<std::uint64_t>(r);
 }
 
@@ -190,17 +193,17 @@ TEST(WordKernels, LongProductsAgreeModuloPrimesAndInClosedForm) {
         const Words product = kernelProduct(a, b);
         const Words square = kernelSquare(a);
         for (std::uint64_t q : primes) {
-            const auto ra = static_cast<decimal::limbs::Wide>(residue(a, q));
+            const auto ra = static_cast<detail::Wide>(residue(a, q));
             EXPECT_EQ(residue(product, q), ra * residue(b, q) % q) << n << " words, mod " << q;
             EXPECT_EQ(residue(square, q), ra * ra % q) << n << " words squared, mod " << q;
         }
 
-        const Words nines(n, w::BASE - 1);
+        const Words nines(n, detail::BASE - 1);
         Words expected(2 * n, 0);
         expected[0] = 1;
-        expected[n] = w::BASE - 2;
+        expected[n] = detail::BASE - 2;
         for (std::size_t i = n + 1; i < 2 * n; ++i)
-            expected[i] = w::BASE - 1;
+            expected[i] = detail::BASE - 1;
         EXPECT_EQ(kernelSquare(nines), expected) << n << " words of nines squared";
         EXPECT_EQ(kernelProduct(nines, Words(nines)), expected) << n << " words of nines";
     }
@@ -212,8 +215,8 @@ Words dividendOf(const Words& a, const Words& v, const Words& c) {
     std::uint64_t carry = 0;
     for (std::size_t i = 0; i < u.size(); ++i) {
         const std::uint64_t t = u[i] + (i < c.size() ? c[i] : 0) + carry;
-        u[i] = static_cast<w::Word>(t % w::BASE);
-        carry = t / w::BASE;
+        u[i] = static_cast<detail::Word>(t % detail::BASE);
+        carry = t / detail::BASE;
     }
     EXPECT_EQ(carry, 0u);
     return u;
@@ -221,7 +224,7 @@ Words dividendOf(const Words& a, const Words& v, const Words& c) {
 
 Words kernelQuotient(const Words& u, const Words& v) {
     Words q(u.size() - v.size() + 1);
-    w::divide(u.data(), u.size(), v.data(), v.size(), q.data());
+    detail::divide(u.data(), u.size(), v.data(), v.size(), q.data());
     return q;
 }
 
@@ -240,24 +243,24 @@ Words remainderBelow(std::mt19937_64& random, const Words& v) {
     case 1: { // v - 1: the largest remainder
         std::size_t i = 0;
         while (c[i] == 0)
-            c[i++] = w::BASE - 1;
+            c[i++] = detail::BASE - 1;
         --c[i];
         return c;
     }
     default: // v with its top word lowered
-        c.back() = static_cast<w::Word>(random() % c.back());
+        c.back() = static_cast<detail::Word>(random() % c.back());
         return c;
     }
 }
 
 TEST(WordKernels, QuotientsUndoProducts) {
     std::mt19937_64 random(99);
-    const std::size_t limbThreshold = 2 * decimal::limbs::NEWTON_THRESHOLD;
+    const std::size_t limbThreshold = 2 * detail::NEWTON_THRESHOLD;
     const std::size_t lengths[] = {2,
                                    3,
-                                   w::LIMB_DIVISION - 1,
-                                   w::LIMB_DIVISION,
-                                   w::LIMB_DIVISION + 1,
+                                   detail::LIMB_DIVISION - 1,
+                                   detail::LIMB_DIVISION,
+                                   detail::LIMB_DIVISION + 1,
                                    limbThreshold - 2,
                                    limbThreshold - 1,
                                    limbThreshold,
@@ -270,7 +273,7 @@ TEST(WordKernels, QuotientsUndoProducts) {
             for (std::size_t na : lengths) {
                 for (std::size_t na2 : {na, std::size_t{1}}) {
                     Words v = operand(random, nv, shape);
-                    v.back() = std::max<w::Word>(v.back(), 1);
+                    v.back() = std::max<detail::Word>(v.back(), 1);
                     const Words a = operand(random, na2, shape);
                     const Words c = remainderBelow(random, v);
                     const Words u = dividendOf(a, v, c);
@@ -288,7 +291,7 @@ TEST(WordKernels, QuotientsUndoProducts) {
 TEST(WordKernels, QuotientsByDivisorsAtTheEdges) {
     std::mt19937_64 random(3);
     for (std::size_t nv : {std::size_t{2}, std::size_t{40}, std::size_t{200}}) {
-        for (w::Word top : {w::Word{1}, w::BASE - 1}) {
+        for (detail::Word top : {detail::Word{1}, detail::BASE - 1}) {
             Words v = operand(random, nv, Shape::Random);
             v.back() = top;
             const Words a = operand(random, nv + 37, Shape::TopHeavy);
@@ -307,23 +310,24 @@ TEST(WordKernels, QuotientsByDivisorsAtTheEdges) {
 // The reciprocal's own bound, a X < BASE^2n <= a (X + 2), on normalised limb arrays of many
 // lengths.
 TEST(WordKernels, ReciprocalsAreWithinTwoUnits) {
-    namespace l = decimal::limbs;
     std::mt19937_64 random(11);
     for (std::size_t n : {1, 2, 7, 8, 9, 16, 17, 33, 64, 65, 130, 700}) {
         for (int trial = 0; trial < 4; ++trial) {
-            std::vector<l::Limb> a(n);
+            std::vector<detail::Limb> a(n);
             for (auto& limb : a)
-                limb = trial == 1 ? l::BASE - 1 : random() % l::BASE;
-            a.back() = trial == 2 ? l::BASE / 2 : l::BASE / 2 + random() % (l::BASE / 2);
-            std::vector<l::Limb> x(n + 1);
-            l::approximateReciprocal(a.data(), n, x.data());
-            std::vector<l::Limb> ax(2 * n + 1);
-            l::multiply(a.data(), n, x.data(), n + 1, ax.data());
+                limb = trial == 1 ? detail::LIMB_BASE - 1 : random() % detail::LIMB_BASE;
+            a.back() = trial == 2 ? detail::LIMB_BASE / 2
+                                  : detail::LIMB_BASE / 2 + random() % (detail::LIMB_BASE / 2);
+            std::vector<detail::Limb> x(n + 1);
+            detail::approximateReciprocal(a.data(), n, x.data());
+            std::vector<detail::Limb> ax(2 * n + 1);
+            detail::multiply(a.data(), n, x.data(), n + 1, ax.data());
             EXPECT_EQ(ax[2 * n], 0u) << n << ": a X reaches BASE^2n";
             // a (X + 2) = a X + 2 a reaches BASE^2n.
-            std::vector<l::Limb> twice(a);
-            twice.push_back(l::addInPlace(twice.data(), n, a.data(), n));
-            const l::Limb carry = l::addInPlace(ax.data(), 2 * n + 1, twice.data(), n + 1);
+            std::vector<detail::Limb> twice(a);
+            twice.push_back(detail::addInPlace(twice.data(), n, a.data(), n));
+            const detail::Limb carry =
+                detail::addInPlace(ax.data(), 2 * n + 1, twice.data(), n + 1);
             EXPECT_TRUE(carry == 0 && ax[2 * n] == 1) << n << ": a (X + 2) stays below BASE^2n";
         }
     }

@@ -1,0 +1,20 @@
+// Quotients and square roots of word floats (float/WordFloat.h): long division for short values,
+// and above NEWTON_WORDS words Newton's iteration on the products, for the reciprocal and for the
+// inverse square root. Not part of the public interface.
+#pragma once
+
+#include "float/WordFloat.h"
+
+#include <cstddef>
+
+namespace baseconv::decimal::detail {
+
+// a / b to n words. Precondition: b != 0.
+WordFloat divide(const WordFloat& a, const WordFloat& b, std::size_t n);
+
+// sqrt(a) to n words by Newton's iteration on the inverse square root, for n above NEWTON_WORDS
+// (squareRoot in float/SquareRoot.h takes the shorter ones from the integer square root).
+// Precondition: a > 0.
+WordFloat squareRootByNewton(const WordFloat& a, std::size_t n);
+
+} // namespace baseconv::decimal::detail

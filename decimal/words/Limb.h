@@ -1,0 +1,86 @@
+// The limb: two words, sixteen decimal digits in 64 bits, base 10^16, for the products and
+// quotients of the word kernels. A limb product is a 64 x 64 -> 128-bit multiplication, which
+// carries four times the digits of a word product at about the same cost, and a limb is one
+// coefficient of the number-theoretic transform. Magnitudes are little-endian arrays of limbs.
+// Not part of the public interface.
+#pragma once
+
+#include "words/StackBuffer.h"
+#include "words/Word.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace baseconv::decimal::detail {
+
+using Limb = std::uint64_t;
+__extension__ typedef unsigned __int128 Wide;
+
+inline constexpr std::size_t DIGITS_PER_LIMB = 16;
+inline constexpr Limb LIMB_BASE = 10'000'000'000'000'000ull;
+static_assert(LIMB_BASE == Limb{BASE} * BASE, "a limb is two words");
+inline constexpr Limb LIMB_POWERS_OF_TEN[DIGITS_PER_LIMB + 1] = {1,
+                                                                 10,
+                                                                 100,
+                                                                 1'000,
+                                                                 10'000,
+                                                                 100'000,
+                                                                 1'000'000,
+                                                                 10'000'000,
+                                                                 100'000'000,
+                                                                 1'000'000'000,
+                                                                 10'000'000'000,
+                                                                 100'000'000'000,
+                                                                 1'000'000'000'000,
+                                                                 10'000'000'000'000,
+                                                                 100'000'000'000'000,
+                                                                 1'000'000'000'000'000,
+                                                                 10'000'000'000'000'000};
+
+// Scratch limbs: up to 64 of them on the stack.
+using LimbBuffer = StackBuffer<Limb, 64>;
+
+inline std::size_t limbsForWords(std::size_t wordCount) {
+    return (wordCount + 1) / 2;
+}
+inline std::size_t limbsForDigits(std::size_t digitCount) {
+    return (digitCount + DIGITS_PER_LIMB - 1) / DIGITS_PER_LIMB;
+}
+
+// --- Division by the base, by multiplication ---
+
+// q = floor(u / LIMB_BASE) and r = u mod LIMB_BASE for u < LIMB_BASE 2^64 (so that q fits a
+// limb): the 2-by-1 division by an invariant divisor of Moeller and Granlund ("Improved division
+// by invariant integers", IEEE Trans. Computers 60 (2011), Algorithm 4), on the divisor shifted
+// until its top bit is set, with the reciprocal computed once at compile time.
+struct LimbQuotient {
+    Limb quotient;
+    Limb remainder;
+};
+
+inline constexpr int LIMB_BASE_SHIFT = 10; // 2^63 <= LIMB_BASE 2^10 < 2^64
+inline constexpr Limb NORMALISED_LIMB_BASE = LIMB_BASE << LIMB_BASE_SHIFT;
+inline constexpr Limb LIMB_BASE_RECIPROCAL = static_cast<Limb>(
+    ((static_cast<Wide>(~NORMALISED_LIMB_BASE) << 64) | ~Limb{0}) / NORMALISED_LIMB_BASE);
+
+inline LimbQuotient divideByLimbBase(Wide u) {
+    u <<= LIMB_BASE_SHIFT;
+    const auto u1 = static_cast<Limb>(u >> 64);
+    const auto u0 = static_cast<Limb>(u);
+    Wide q = static_cast<Wide>(LIMB_BASE_RECIPROCAL) * u1;
+    q += (static_cast<Wide>(u1 + 1) << 64) | u0;
+    auto q1 = static_cast<Limb>(q >> 64);
+    const auto q0 = static_cast<Limb>(q);
+    Limb r = u0 - q1 * NORMALISED_LIMB_BASE;
+    // Taken about half the time: by a mask, not a branch.
+    const Limb over = 0 - static_cast<Limb>(r > q0);
+    q1 += over;
+    r += over & NORMALISED_LIMB_BASE;
+    if (r >= NORMALISED_LIMB_BASE) [[unlikely]] {
+        ++q1;
+        r -= NORMALISED_LIMB_BASE;
+    }
+    return {q1, r >> LIMB_BASE_SHIFT};
+}
+
+} // namespace baseconv::decimal::detail
