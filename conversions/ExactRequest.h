@@ -26,8 +26,10 @@ struct ExactRequest {
 };
 
 // Reads the arguments (each one whole, whatever characters it holds: a value never becomes an
-// option) and checks the number's text. --help, --version and --classic convert nothing here,
-// NUMBER arguments are not taken (the number is `text`), and at most 68 target bases are.
+// option) and checks the number's text, an expression: its syntax, so that a fault of it is one
+// message for all bases; a fault of its evaluation (a division by zero) is each target's answer.
+// --help, --version and --classic convert nothing here, NUMBER arguments are not taken (the number
+// is `text`), and at most 68 target bases are.
 ExactRequest prepareExactRequest(const std::vector<std::string>& arguments, std::string_view text);
 
 // The answer for request.options.to[target]: what baseconv writes for the number with that base

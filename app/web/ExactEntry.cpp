@@ -45,9 +45,8 @@ const char* answer(char kind, std::string reply) {
 // problem of a usage error, "N" and the message of a rejected number, or "O" and the target
 // bases as read, separated by commas ("16,2"), whose answers exactConvertTarget then gives one by
 // one.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* exactPrepare(const std::uint32_t* pieces,
-                                                         std::size_t count, const char* text,
-                                                         std::size_t length) {
+extern "C" EMSCRIPTEN_KEEPALIVE const char*
+exactPrepare(const std::uint32_t* pieces, std::size_t count, const char* text, std::size_t length) {
     std::vector<std::string> arguments;
     arguments.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
@@ -74,7 +73,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* exactPrepare(const std::uint32_t* pi
 
 // The answer for the prepared number in its target base `target` (counted from 0): "R" and
 // baseconv's output for that base alone (the result, and its indicators under -i, separated by
-// tabs), or "N" and the message that takes its place. The reply stays valid until the next
+// tabs; under --steps the working's lines after it, each after a "\n"), or "N" and the message
+// that takes its place. The reply stays valid until the next
 // call; exactReplyLength gives its length, exactReplyKind its letter.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* exactConvertTarget(std::size_t target) {
     State& s = state();
@@ -86,6 +86,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* exactConvertTarget(std::size_t targe
     conversions::Converted converted = conversions::convertForTarget(s.text, s.request, target);
     if (!converted.accepted)
         return answer('N', std::move(converted.message));
+    for (const std::string& line : converted.working)
+        (converted.line += '\n') += line;
     return answer('R', std::move(converted.line)); // moved: a long result is not copied
 }
 
