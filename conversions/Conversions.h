@@ -42,6 +42,8 @@ std::variant<exact::ExactNumber, Converted> readExact(std::string_view text,
 // The exact engine's message for a text whose syntax is not an expression of `base`; none for an
 // expression or a blank text. Its evaluation may still fail, in every base alike.
 std::optional<std::string> exactReadProblem(std::string_view text, int base);
+// The same as the rejection it makes: the message with the column and offset of its character.
+std::optional<Converted> exactReadFault(std::string_view text, int base);
 Converted convertClassic(std::string_view text, const Options& options);
 
 // The exact engine's machine formats (options.formats): a value read from `text` through the
@@ -52,6 +54,7 @@ Converted convertThroughFormat(std::string_view text, const exact::ExactNumber& 
 Converted convertPattern(std::string_view text, const Options& options);
 // What convertPattern rejects the text for, if it is not a pattern (--decode's exactReadProblem).
 std::optional<std::string> patternReadProblem(std::string_view text, int base);
+std::optional<Converted> patternReadFault(std::string_view text, int base);
 
 // Follows a text that arrives in pieces (a long line of a stream) without keeping it, to tell as
 // early as its bytes allow that the engine will reject it: the rest can then be passed over.

@@ -191,13 +191,20 @@ std::unique_ptr<LineCheck> exactLineCheck(const Options& options) {
     return std::make_unique<ExactLineCheck>(options.from);
 }
 
-std::optional<std::string> exactReadProblem(std::string_view text, int base) {
+std::optional<Converted> exactReadFault(std::string_view text, int base) {
     exact::ExpressionChecker checker(base);
     checker.add(text);
     const std::optional<exact::ExpressionError> fault = checker.finish();
     if (!fault || (fault->kind == exact::ExpressionError::Kind::NoDigits && fault->column == 0))
         return std::nullopt;
-    return describe(*fault);
+    return rejected(*fault);
+}
+
+std::optional<std::string> exactReadProblem(std::string_view text, int base) {
+    std::optional<Converted> fault = exactReadFault(text, base);
+    if (!fault)
+        return std::nullopt;
+    return std::move(fault->message);
 }
 
 std::variant<exact::ExactNumber, Converted> readExact(std::string_view text,

@@ -133,7 +133,7 @@ void checkTheForm(const std::vector<std::string>& values, bool lowerCase) {
 }
 
 void checkAnyList(const std::vector<std::string>& arguments, const std::string& number) {
-    const ExactRequest request = prepareExactRequest(arguments, number);
+    const ExactRequest request = prepareExactRequest(arguments, number, MEMORY);
     const Command command = parseCommandLine(arguments);
     const auto* options = std::get_if<Options>(&command);
     const bool refused = options == nullptr || options->classic || !options->numbers.empty() ||
@@ -145,12 +145,13 @@ void checkAnyList(const std::vector<std::string>& arguments, const std::string& 
         usage != nullptr && usage->problem != request.message)
         fail("another usage problem than baseconv's", arguments, number);
     // A number refused before any target is refused by baseconv so, whatever the options
-    // (--decode reads a pattern): at its reading, before any digit is written.
+    // (--decode reads a pattern): at its reading, or through a machine format at its value,
+    // before any fraction digit is written, within the same memory.
     if (request.kind == ExactRequest::Kind::Rejected) {
         Options one = request.options;
         one.to = {one.to.front()};
         one.digits = 0;
-        one.memoryLimit = 0;
+        one.memoryLimit = MEMORY;
         const Converted converted = convertText(number, one);
         if (converted.accepted || converted.message != request.message)
             fail("the number's message is not baseconv's", arguments, number);
