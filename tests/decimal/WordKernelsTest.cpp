@@ -83,7 +83,8 @@ Words operand(std::mt19937_64& random, std::size_t n, Shape shape) {
 
 // Word counts on both sides of each change of method (limbs hold two words).
 std::vector<std::size_t> lengthsAroundThresholds() {
-    std::vector<std::size_t> lengths = {1, 2, 3, 4, 5, 7, 8, 13, 16, 31};
+    // 15 to 18 words: both sides of the limb schoolbook's short-operand loop (8 limbs).
+    std::vector<std::size_t> lengths = {1, 2, 3, 4, 5, 7, 8, 13, 15, 16, 17, 18, 31};
     for (std::size_t words :
          {detail::SHORT_PRODUCT - 1, detail::SHORT_PRODUCT, detail::SHORT_PRODUCT + 1})
         lengths.push_back(words);
@@ -261,17 +262,20 @@ TEST(WordKernels, TransformsOnTwoAndThreePrimesMatchTheSchoolbookProduct) {
 }
 
 // A product beyond what two primes hold (a coefficient of two operands of 2 10^7 digits reaches
-// 1.25 10^6 LIMB_BASE^2, past p1 p2): through the three primes, checked modulo unrelated primes
-// and, for the all-nines square, word for word.
+// 1.25 10^6 LIMB_BASE^2, past p1 p2): through the three primes, the product and a square (which
+// transforms its operand once) checked modulo unrelated primes and the all-nines square word for
+// word.
 TEST(WordKernels, ProductsBeyondTwoPrimesStayExact) {
     std::mt19937_64 random(8);
     const std::size_t n = 2'500'000; // words: 2 10^7 digits
     const Words a = operand(random, n, Shape::Random);
     const Words b = operand(random, n - 3, Shape::TopHeavy);
     const Words product = kernelProduct(a, b);
+    const Words randomSquare = kernelSquare(a);
     for (std::uint64_t q : {1'000'000'007ull, 2'305'843'009'213'693'951ull}) {
         const auto ra = static_cast<detail::Wide>(residue(a, q));
         EXPECT_EQ(residue(product, q), ra * residue(b, q) % q) << "mod " << q;
+        EXPECT_EQ(residue(randomSquare, q), ra * ra % q) << "square, mod " << q;
     }
     const Words nines(n, detail::BASE - 1);
     const Words square = kernelSquare(nines);
