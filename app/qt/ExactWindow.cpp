@@ -1,6 +1,7 @@
 #include "ExactWindow.h"
 
 #include "LongTextEdit.h"
+#include "MachineMemory.h"
 #include "SymbolList.h"
 
 #include <QCheckBox>
@@ -267,7 +268,7 @@ ExactWindow::ExactWindow()
             QMetaObject::invokeMethod(
                 this, [this, id, prepared] { showAnswer(id, prepared); }, Qt::QueuedConnection);
         },
-        baseconv::app::usableMemory());
+        baseconv::conversions::usableMemory()); // as baseconv's, the process's limits counted
 
     connect(number_, &QPlainTextEdit::textChanged, this, &ExactWindow::convert);
     for (QLineEdit* box : {from_, to_, digits_, group_})

@@ -6,6 +6,7 @@
 #include "ExactWorker.h"
 #include "InformationBox.h"
 #include "InformationTexts.h"
+#include "MachineMemory.h"
 #include "Views.h"
 
 #include <algorithm>
@@ -772,7 +773,7 @@ void onCreate(HWND window) {
                              reinterpret_cast<LPARAM>(prepared.get())))
                 prepared.release(); // the window owns it now
         },
-        baseconv::app::usableMemory());
+        baseconv::conversions::usableMemory()); // as baseconv's, the process's limits counted
     layOut();
 }
 

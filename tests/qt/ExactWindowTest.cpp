@@ -116,6 +116,7 @@ private slots:
     void ctrlCAndTheCopyButtonTakeTheWholeResult();
     void aMillionDigitPasteKeepsTheWindowResponsive();
     void cancelStopsALongConversion();
+    void aBudgetBeyondTheProcessLimitIsThatRowsMessage();
     void longInputIsBrokenIntoLinesThatAreNoPartOfIt();
 
 private:
@@ -675,6 +676,52 @@ void ExactWindowTest::cancelStopsALongConversion() {
     setNumber(view, QStringLiteral("1/999999937"));
     QTest::keyClick(view.numberBox(), Qt::Key_Escape);
     QVERIFY(!view.isConverting());
+}
+
+// A digit budget beyond what the process may take (ulimit -v), though not beyond the machine's
+// memory, is the message of the row it concerns, as in baseconv, and not the end of the program.
+// The test runs itself again under the limit.
+void ExactWindowTest::aBudgetBeyondTheProcessLimitIsThatRowsMessage() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    QSKIP("the sanitizers reserve more address space than the limit leaves");
+#endif
+    const char* const UNDER_LIMIT = "BASECONV_TEST_UNDER_LIMIT";
+    if (!qEnvironmentVariableIsSet(UNDER_LIMIT)) {
+        QProcess limited;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(UNDER_LIMIT), QStringLiteral("1"));
+        limited.setProcessEnvironment(environment);
+        limited.setProcessChannelMode(QProcess::MergedChannels);
+        limited.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("ulimit -v 400000; exec \"$0\" "
+                                      "aBudgetBeyondTheProcessLimitIsThatRowsMessage"),
+                       QCoreApplication::applicationFilePath()});
+        QVERIFY(limited.waitForFinished(60000));
+        const QByteArray output = limited.readAll();
+        QVERIFY2(limited.exitStatus() == QProcess::NormalExit && limited.exitCode() == 0,
+                 output.constData());
+        QVERIFY2(output.contains("PASS   : ExactWindowTest::aBudget"), output.constData());
+        return;
+    }
+    // Ten billion binary digits of 3^-25, whose period is 2 * 3^24, are some 20 GB; in base 3
+    // the value terminates and needs no budget.
+    ExactWindow view;
+    view.show();
+    view.fromBox()->setText(QStringLiteral("3"));
+    view.toBox()->setText(QStringLiteral("3,2"));
+    view.digitsBox()->setText(QStringLiteral("10000000000"));
+    const QString number = QStringLiteral("0.") + QString(24, QLatin1Char('0')) + QLatin1Char('1');
+    setNumber(view, number);
+    QVERIFY(waitForAnswer(view));
+    QVERIFY(view.errorLabel()->isHidden());
+    QCOMPARE(view.rows().size(), std::size_t{2});
+    QCOMPARE(view.rows()[0].digits->text(), number);
+    QCOMPARE(view.rows()[1].line,
+             QStringLiteral("the digit budget 10000000000 does not fit in memory"));
+    // baseconv, under the same limit, says the same.
+    QCOMPARE(QStringLiteral("baseconv: ") + view.rows()[1].line,
+             runBaseconv({"-f", "3", "-t", "2", "-d", "10000000000"}, number));
 }
 
 void ExactWindowTest::longInputIsBrokenIntoLinesThatAreNoPartOfIt() {
