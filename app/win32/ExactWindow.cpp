@@ -268,7 +268,8 @@ void endMoves() {
     g_moves = nullptr;
 }
 
-// The heights of a row's parts, top to bottom: its heading line, its digits, the working.
+// The heights of a row's parts, top to bottom, as placeRows lays them out: its heading line, its
+// digits, the working.
 int digitsHeight(const Row& row) {
     return row.lines * g_lineHeight + 8;
 }

@@ -178,6 +178,11 @@ TEST(MachineMemoryTest, AProcessLimitBoundsTheMachinesMemory) {
         static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
     ASSERT_GT(machine, 0u);
     EXPECT_LE(usableMemory(), machine);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer's shadow memory already takes far more address space than any limit below
+    // the machine's memory, so the child could not allocate at all.
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
+#endif
     // Below what the machine has, whatever else limits the process.
     const std::uint64_t limit = std::min<std::uint64_t>(machine / 2, std::uint64_t{1} << 40);
     for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
