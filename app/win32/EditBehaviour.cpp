@@ -193,7 +193,7 @@ LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lP
         break;
     case WM_GETDLGCODE:
         // Tab moves on from a long text box, as from any other; it holds one number.
-        if (flags & LONG_TEXT)
+        if (flags & (LONG_TEXT | TAB_MOVES_ON))
             return callOriginal(edit, message, wParam, lParam) & ~(DLGC_WANTTAB | DLGC_WANTALLKEYS);
         break;
     case WM_CHAR:
