@@ -11,6 +11,8 @@ namespace baseconv::decimal::detail {
 // The constant to n words, with an error below one unit of the last. Each is computed the first
 // time a precision asks for more words than are kept, and kept for the process: one value of each,
 // grown when a longer one is needed, cut for shorter requests. Safe to call from any thread.
+// Their bound in units of the last of the n words: each is computed two words longer and cut.
+inline constexpr double CONSTANT_ERROR = 2;
 WordFloat pi(std::size_t n);
 WordFloat lnTen(std::size_t n);
 
