@@ -198,6 +198,9 @@ BigDecimal BigDecimal::squareRoot() const {
         return errorValue();
 
     BigDecimal c = detail::withoutRedundantZeros(*this);
+    // The root of a value of d integer digits has ceil(d / 2).
+    if ((detail::integerDigitCount(c) + 1) / 2 > DECIMAL_MAX_INTEGER_DIGITS)
+        return infinity('+');
     std::int64_t k = 0;
     // With four or more digits in front of the point a value is above 100 whatever they are, and
     // each move takes two of them away without putting a 0 in front: all such moves go at once.
