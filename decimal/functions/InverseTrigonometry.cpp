@@ -43,7 +43,8 @@ struct Angle {
 
 // r radians, relative to itself within `units` units of its last of n words, as degrees; nothing
 // when the order of 180 r is in doubt. Where 180 r lies below the last place a product keeps, the
-// quotient is the integer zero; the results that add it to 90 are cut at that place.
+// quotient alone is the integer zero, as a zero dividend gives it; the results that take it from
+// 90 keep its places, relative to it, so that an angle next to 90 or 0 degrees keeps its digits.
 std::optional<Angle> inDegrees(const WordFloat& r, std::size_t n, double units) {
     Angle angle;
     if (r.isZero()) {
@@ -59,7 +60,7 @@ std::optional<Angle> inDegrees(const WordFloat& r, std::size_t n, double units) 
     angle.belowLastPlace = *order <= -lastPlace;
     const WordFloat q = divide(product, pi(n + 1), n);
     angle.degrees = relativeEnclosure(q, n - 1, units + DIVISION_ERROR + CONSTANT_ERROR + 3);
-    angle.quotientScale = angle.belowLastPlace ? lastPlace : quotientScaleOf(*order, 1);
+    angle.quotientScale = quotientScaleOf(*order, 1);
     return angle;
 }
 

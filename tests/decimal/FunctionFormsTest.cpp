@@ -123,9 +123,10 @@ TEST(FunctionForms, ExactValuesInTheFormsOfTheirLastSteps) {
         {20, "atanDegrees", "+:0:1", "+:0:45"},
         {20, "atanDegrees", "-:0:1", "-:0:45"},
         {20, "atanDegrees", "+:0:0", "+:0:0"},
-        // 180 atan(10^-50) cut at p + 3 places is zero: the complement, 90 less about 5.7e-49,
-        // is cut at that place, below 90.
-        {20, "atanDegrees", "+:0:1" + zeros(50), "+:23:89" + std::string(23, '9')},
+        // 180 atan(10^-50) cut at p + 3 places is zero, but the complement, 90 less about
+        // 5.7e-49, keeps the quotient's places: 90 - q cut at q's last place.
+        {20, "atanDegrees", "+:0:1" + zeros(50),
+         "+:71:89" + std::string(48, '9') + "42704220486917679123201"},
     };
     for (const Form& f : forms) {
         setPrecision(f.precision);
