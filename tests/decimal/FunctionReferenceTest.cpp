@@ -23,8 +23,8 @@ using namespace baseconv;
 namespace {
 
 using testing_support::evaluate;
-using testing_support::readFunctionReference;
 using testing_support::exactlyCut;
+using testing_support::readFunctionReference;
 using testing_support::withinOneUnit;
 
 struct Counts {

@@ -194,14 +194,14 @@ std::int64_t orderOf(const BigDecimal& v) {
     }
     const std::int64_t place = std::max(last, least);
     if (place > truth.scale && !c.exact)
-        return ::testing::AssertionFailure()
-               << "the table's value ends at 10^-" << truth.scale << ", above the place 10^-"
-               << place;
+        return ::testing::AssertionFailure() << "the table's value ends at 10^-" << truth.scale
+                                             << ", above the place 10^-" << place;
     const BigDecimal expected = cutAt(truth, place);
     if (sameValue(withoutLeadingZeros(result), expected))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << formatValue(result) << " is not the true value cut at 10^-"
-                                         << place << ": " << expected.toString();
+    return ::testing::AssertionFailure()
+           << formatValue(result) << " is not the true value cut at 10^-" << place << ": "
+           << expected.toString();
 }
 
 std::map<ReferenceKey, BigDecimal> referenceByKey(const std::vector<ReferenceCase>& cases) {
