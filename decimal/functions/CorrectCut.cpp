@@ -41,7 +41,59 @@ Enclosure negatedEnclosure(Enclosure e) {
     return e;
 }
 
+namespace {
+
+// log10 of the radius, from above.
+double log10OfRadius(const Enclosure& e) {
+    return e.radius.isZero() ? -1e300 : log10Magnitude(e.radius) + 1e-9;
+}
+
+// The decimal digits of |v|'s words, most significant first, without leading zeros.
+std::vector<std::uint8_t> digitsOfWords(const WordFloat& v) {
+    return cutDigits(magnitude(v), -8 * v.exponent);
+}
+
+// Whether `count` digits from `from` on are neither all 0 nor all 9.
+bool mixed(const std::vector<std::uint8_t>& digits, std::size_t from, std::size_t count) {
+    bool zeros = true;
+    bool nines = true;
+    for (std::size_t i = from; i < from + count; ++i) {
+        zeros = zeros && digits[i] == 0;
+        nines = nines && digits[i] == 9;
+    }
+    return !zeros && !nines;
+}
+
+// Digits the radius lies below the value's leading ones, or the cut's place, that make the
+// quick decisions safe: the value's digits there are neither all 0 nor all 9, so that no value
+// within the radius has other digits above them.
+constexpr std::size_t DECIDING_DIGITS = 9;
+
+} // namespace
+
 std::optional<std::int64_t> certainOrder(const Enclosure& e) {
+    if (!e.value.isZero()) {
+        // Quick: the radius lies well below the value's first ten digits, which are neither
+        // 1000000000 nor 9999999999, so that no value within it has another order.
+        const std::int64_t order = decimalOrder(e.value);
+        if (log10OfRadius(e) < static_cast<double>(order) - DECIDING_DIGITS - 2 &&
+            e.value.words.size() >= 3) {
+            // The first 17 digits or more, from the top three words.
+            const std::size_t top = e.value.words.size() - 1;
+            __extension__ typedef unsigned __int128 Uint128;
+            const Uint128 lead =
+                (Uint128{e.value.words[top]} * BASE + e.value.words[top - 1]) * BASE +
+                e.value.words[top - 2];
+            const std::int64_t leadDigits = order - 8 * (e.value.top() - 3);
+            Uint128 first = lead;
+            for (std::int64_t i = leadDigits; i > static_cast<std::int64_t>(DECIDING_DIGITS) + 1;
+                 --i)
+                first /= 10;
+            // first holds the first ten digits: neither 1000000000 nor 9999999999.
+            if (first != 1000000000u && first != 9999999999u)
+                return order;
+        }
+    }
     const WordFloat size = magnitude(e.value);
     const WordFloat low = subtract(size, e.radius, WORDS_EXACT);
     if (low.isZero() || low.negative)
@@ -54,6 +106,20 @@ std::optional<std::int64_t> certainOrder(const Enclosure& e) {
 }
 
 std::optional<Cut> certainCut(const Enclosure& e, std::int64_t places) {
+    // Quick: the value has DECIDING_DIGITS digits or more below the place, neither all 0 nor all
+    // 9, and the radius lies below the last of them: every value within it has the same cut.
+    if (!e.value.isZero()) {
+        const std::int64_t dropped = -(8 * e.value.exponent + places);
+        if (dropped >= static_cast<std::int64_t>(DECIDING_DIGITS) &&
+            log10OfRadius(e) < -static_cast<double>(places) - DECIDING_DIGITS - 1) {
+            std::vector<std::uint8_t> digits = digitsOfWords(e.value);
+            const auto kept = static_cast<std::int64_t>(digits.size()) - dropped;
+            if (kept >= 0 && mixed(digits, static_cast<std::size_t>(kept), DECIDING_DIGITS)) {
+                digits.resize(static_cast<std::size_t>(kept));
+                return Cut{std::move(digits), e.value.negative};
+            }
+        }
+    }
     const WordFloat size = magnitude(e.value);
     const WordFloat low = subtract(size, e.radius, WORDS_EXACT);
     if (low.negative)

@@ -170,8 +170,10 @@ BigDecimal exponentialOf(const BigDecimal& x) {
     for (std::size_t n = exponentialWords(approximate, raised);; n = moreWords(n)) {
         // |x| < 10^6 takes at most one word in front of the point, so its cut at n + 2 words
         // adds below a hundred-millionth of a unit.
-        const WordFloat value = exponential(argumentFor(x, n + 1), n);
-        const Enclosure e = relativeEnclosure(value, n, EXPONENTIAL_ERROR + CUT_ARGUMENT_ERROR);
+        // The kernel carries a word of its own beyond the n - 1 asked for (e^r, whose top word
+        // the shift by 10^k fills), so one guard word here costs what two cost elsewhere.
+        const WordFloat value = exponential(argumentFor(x, n + 1), n - 1);
+        const Enclosure e = relativeEnclosure(value, n - 1, EXPONENTIAL_ERROR + CUT_ARGUMENT_ERROR);
         if (const auto result = exponentialForm(e, negative, raised))
             return *result;
         countRetry();
@@ -219,15 +221,20 @@ BigDecimal naturalLogOf(const BigDecimal& x) {
     }
 }
 
-// y read to the words that keep the relative precision of ln y to n words: those of its own
-// n + 1 and the words of zeros (or nines) of y - 1 in front of them.
-WordFloat argumentNearOne(const BigDecimal& y, std::size_t n) {
+// The words of zeros (or nines) of y - 1 behind the point: those that y must be read with beyond
+// the words of ln y's own precision, for ln y to keep it relative to itself.
+std::size_t nearnessToOne(const BigDecimal& y) {
     const BigDecimal d = y - BigDecimal(1);
     const std::size_t zeros = leadingZeros(d.digits);
     if (zeros == d.digits.size())
-        return fromDecimal(y, WORDS_EXACT);
+        return 0;
     const std::int64_t order = static_cast<std::int64_t>(d.digits.size() - zeros) - d.scale;
-    const auto nearness = static_cast<std::size_t>(std::max<std::int64_t>(0, -order / 8 + 1));
+    return static_cast<std::size_t>(std::max<std::int64_t>(0, -order / 8 + 1));
+}
+
+// y read to the words that keep the relative precision of ln y to n words: those of its own
+// n + 1 and the words of its nearness to 1.
+WordFloat argumentNearOne(const BigDecimal& y, std::size_t n, std::size_t nearness) {
     return fromDecimal(y, n + 2 + nearness);
 }
 
@@ -236,9 +243,10 @@ WordFloat argumentNearOne(const BigDecimal& y, std::size_t n) {
 // order of ln y, is that of the sum. Precondition: y != 1.
 BigDecimal logarithmQuotient(const BigDecimal& y, std::int64_t wholeNumber) {
     const std::size_t start = wordsForSignificant(workingPrecision() + 4);
+    const std::size_t nearness = nearnessToOne(y);
     for (std::size_t n = start;; n = moreWords(n)) {
         // ln y to n + 1 words, relative to itself; the quotient by ln 10 to as many.
-        const WordFloat dividend = naturalLog(argumentNearOne(y, n + 1), n + 1);
+        const WordFloat dividend = naturalLog(argumentNearOne(y, n + 1, nearness), n + 1);
         const Enclosure logarithm = relativeEnclosure(dividend, n + 1, LOGARITHM_ERROR + 1);
         const auto order = certainOrder(logarithm);
         if (!order) {
@@ -351,13 +359,14 @@ BigDecimal powerByLogarithm(const BigDecimal& x, const BigDecimal& y) {
     const auto integerWords =
         static_cast<std::size_t>(std::ceil(std::log10(std::fabs(estimate) + 1) / 8)) + 1;
     const WordFloat bound = fromDecimal(exponentBound(), WORDS_EXACT);
+    const std::size_t nearness = nearnessToOne(x);
     bool exactTried = false;
     for (std::size_t n = exponentialWords(estimate + (estimate < 0 ? -1 : 1), raisedAtMost);;
          n = moreWords(n)) {
         // t to the words that reach BASE^-(n + 1) below its point: its relative error in units of
         // those words moves e^t by as many units of n words, a hundred-millionth of each.
         const std::size_t tWords = n + 2 + integerWords;
-        const WordFloat logarithm = naturalLog(argumentNearOne(x, tWords), tWords);
+        const WordFloat logarithm = naturalLog(argumentNearOne(x, tWords, nearness), tWords);
         const WordFloat t = multiply(fromDecimal(y, tWords + 1), logarithm, tWords);
         const Enclosure exponent =
             relativeEnclosure(t, tWords - 1, LOGARITHM_ERROR + 1 + CUT_ARGUMENT_ERROR + 3);
@@ -371,13 +380,14 @@ BigDecimal powerByLogarithm(const BigDecimal& x, const BigDecimal& y) {
             continue;
         }
         const std::int64_t raised = raisedPrecision(*whole);
-        // The error of t in units of the last of the n words of e^t.
+        // The error of t in units of the last of the n - 1 words of e^t (as in the exponential,
+        // its kernel carries a word of its own).
         const double tUnits =
             leadingValue(exponent.radius) *
             std::pow(static_cast<double>(BASE),
-                     static_cast<double>(exponent.radius.top() - 1) + static_cast<double>(n));
-        const WordFloat value = exponential(t, n);
-        const Enclosure e = relativeEnclosure(value, n, EXPONENTIAL_ERROR + 1 + 1.01 * tUnits);
+                     static_cast<double>(exponent.radius.top() - 1) + static_cast<double>(n - 1));
+        const WordFloat value = exponential(t, n - 1);
+        const Enclosure e = relativeEnclosure(value, n - 1, EXPONENTIAL_ERROR + 1 + 1.01 * tUnits);
         if (const auto result = exponentialForm(e, t.negative, raised))
             return *result;
         if (!exactTried) {

@@ -67,10 +67,10 @@ std::vector<std::uint8_t> halfDigits() {
 template <typename Kernel> BigDecimal circularStep(const BigDecimal& a, Kernel kernel) {
     const std::int32_t scale = seriesScale();
     for (std::size_t n = wordsFor(1, scale);; n = moreWords(n)) {
-        const WordFloat value = kernel(inRadians(a, n + 1), n + 1);
-        // Relative to 1 at n + 1 words (the cosine beyond pi/4 is bound so), the angle's error
-        // half again as large.
-        const Enclosure e = absoluteEnclosure(value, -static_cast<std::int64_t>(n),
+        const WordFloat value = kernel(inRadians(a, n), n);
+        // Relative to 1 at n words (the cosine beyond pi/4 is bound so), the angle's error
+        // carried at most (pi/2)-fold.
+        const Enclosure e = absoluteEnclosure(value, 1 - static_cast<std::int64_t>(n),
                                               CIRCULAR_ERROR + 2 * RADIANS_ERROR + 1);
         if (const auto cut = certainCut(e, scale))
             return atScale(cut->digits, scale, cut->negative ? '-' : '+');
