@@ -91,6 +91,8 @@ void Commands::command(int id, int notification, Control sender) {
             chooseRadio(INPUT_PANEL, sender, id);
         else if (OUTPUT_PANEL.find(id))
             chooseRadio(OUTPUT_PANEL, sender, id);
+    } else if (notification == NOTIFY_MAX_TEXT && id == ID_INPUT_BOX) {
+        refuseLongInput();
     } else if (notification == NOTIFY_CHANGE) {
         switch (id) {
         case ID_INPUT_BOX:
@@ -137,21 +139,43 @@ void Commands::readOtherBase(const BasePanel& panel) {
     baseOf(panel) = textToInt(panel_.text(panel.otherBaseBox, panel.otherBaseChars));
 }
 
+// A box can hold more than a conversion reads only when its text was set from outside (typing
+// and pasting stop at the limit); the conversion then takes the first characters, and its "E",
+// which says the result is the value of the box's number, becomes "NE": the number was cut.
+ConversionOutcome Commands::convertInputBox() {
+    std::string text = panel_.text(Control::inputBox, CONVERSION_CHARS + 1);
+    const bool cut = text.size() > static_cast<std::size_t>(CONVERSION_CHARS);
+    if (cut)
+        text.resize(CONVERSION_CHARS);
+    ConversionOutcome outcome = runConversion(std::move(text), inputBase_, outputBase_);
+    if (auto* result = std::get_if<ConversionResult>(&outcome);
+        result && cut && result->exactnessIndicator == "E")
+        result->exactnessIndicator = "NE";
+    return outcome;
+}
+
 // The indicators are shown before the result; a base out of range changes only the output box.
 void Commands::requestConversion() {
-    const ConversionOutcome outcome =
-        runConversion(panel_.text(Control::inputBox, CONVERSION_CHARS), inputBase_, outputBase_);
+    const ConversionOutcome outcome = convertInputBox();
     if (const auto* result = std::get_if<ConversionResult>(&outcome)) {
         showIndicators(*result);
         panel_.setText(Control::outputBox, result->text);
+        shownError_ = result->error;
     } else {
         panel_.setText(Control::outputBox, std::string(BaseOutOfRange::text));
+        shownError_ = {};
     }
 }
 
+void Commands::refuseLongInput() {
+    panel_.setText(Control::scrollButton, "");
+    panel_.setText(Control::exactnessBox, "");
+    panel_.setText(Control::outputBox, INPUT_TOO_LONG_TEXT);
+    shownError_ = {};
+}
+
 void Commands::showFullResult() {
-    const ConversionOutcome outcome =
-        runConversion(panel_.text(Control::inputBox, CONVERSION_CHARS), inputBase_, outputBase_);
+    const ConversionOutcome outcome = convertInputBox();
     std::string text(BaseOutOfRange::text);
     if (const auto* result = std::get_if<ConversionResult>(&outcome)) {
         showIndicators(*result);

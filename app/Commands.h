@@ -6,9 +6,9 @@
 #include "ControlPanel.h"
 #include "Controls.h"
 
-namespace baseconv {
-struct ConversionResult;
-}
+#include <string>
+
+#include <baseconv/Converter.h>
 
 namespace baseconv::app {
 
@@ -31,6 +31,11 @@ public:
     // sending control, as a window procedure receives them. Unknown commands are ignored.
     void command(int id, int notification, Control sender);
 
+    // The input box refused a typed or pasted text that would have made it longer than
+    // INPUT_BOX_MAX_CHARS: says so in the output box, where the results and messages go. The
+    // indicators are cleared, as for any message.
+    void refuseLongInput();
+
     // Opens the message boxes; `command` calls them for their buttons.
     void showSymbolTable();
     void showInstructions();
@@ -41,6 +46,11 @@ public:
     int inputBase() const { return inputBase_; }
     int outputBase() const { return outputBase_; }
 
+    // Why the output box holds a message after the last conversion request: the converter's
+    // error, of kind None when it shows a number, "Out of range base." or a refused input. A
+    // front end may offer another way for a number beyond the window's limits.
+    const ConversionError& shownError() const { return shownError_; }
+
 private:
     void chooseRadio(const BasePanel& panel, Control button, int id);
     void otherBaseChanged(const BasePanel& panel);
@@ -48,12 +58,14 @@ private:
     // each conversion reports that.
     void readOtherBase(const BasePanel& panel);
     void requestConversion();
+    ConversionOutcome convertInputBox();
     void showIndicators(const ConversionResult& result);
     int& baseOf(const BasePanel& panel);
 
     ControlPanel& panel_;
     int inputBase_ = INITIAL_INPUT_BASE;
     int outputBase_ = INITIAL_OUTPUT_BASE;
+    ConversionError shownError_;
 };
 
 } // namespace baseconv::app

@@ -35,6 +35,8 @@ inline constexpr std::uint32_t STYLE_STATIC_RIGHT = 0x2;
 // The notification codes of a command: a button was clicked, an edit box's text changed.
 inline constexpr int NOTIFY_CLICKED = 0x0;
 inline constexpr int NOTIFY_CHANGE = 0x300;
+// An edit box refused text beyond its limit (typed, or a paste it could not hold whole).
+inline constexpr int NOTIFY_MAX_TEXT = 0x501;
 
 // Control ids. Both group boxes bear ID_GROUP, and the exactness box bears 14 like the input
 // other-base box; none of those three sends commands, so id 14 in a command always means the
@@ -130,6 +132,9 @@ inline constexpr std::array<ControlSpec, CONTROL_COUNT> CONTROL_TABLE = {{
 
 // The most characters the input box takes, so that a conversion always reads all it shows.
 inline constexpr int INPUT_BOX_MAX_CHARS = 79;
+// Shown in the output box when typing or a paste would take the input box beyond that.
+inline constexpr const char* INPUT_TOO_LONG_TEXT =
+    "At most 79 characters; use baseconv or the exact view for longer numbers.";
 
 // The row of a control.
 constexpr const ControlSpec& controlSpec(Control control) {

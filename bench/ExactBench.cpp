@@ -3,10 +3,12 @@
 // above 62); the period of fractions with 10^4-digit denominators, of 40-digit primes and of a
 // product of two that resists factoring; baseconv's batch of the 100,000-line mix of
 // classic_bench through the exact engine with -d 16; and baseconv's line handling on short lines
-// of each kind, beside the same lines read and written by GMP alone.
+// of each kind, beside the same lines read and written by GMP alone; short expressions, through
+// the line handling and evaluated alone.
 #include "Batch.h" // internal: baseconv's batch of lines
 #include "BigIntOps.h" // internal: the engine's big-integer helpers
 #include "ConversionMix.h"
+#include <baseconv/Expression.h>
 #include <baseconv/NumberWriter.h>
 
 #include <benchmark/benchmark.h>
@@ -187,6 +189,34 @@ void BM_BaseconvShortLines(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * LINES);
 }
 BENCHMARK(BM_BaseconvShortLines)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// Short expressions, a few operators on short numbers, through the same line handling.
+const char* const SHORT_EXPRESSIONS[] = {"0xff+1", "2*(3+4)-5", "1/3+1/6", "-2^10*3",
+                                         "16#FF.8/3"};
+
+void BM_BaseconvShortExpressions(benchmark::State& state) {
+    const std::string input = manyLines(SHORT_EXPRESSIONS[state.range(0)]);
+    const int null = open("/dev/null", O_WRONLY);
+    conversions::Options options;
+    for (auto _ : state) {
+        BlockSource in(input);
+        cli::FileLineSink out(null, false);
+        cli::FileLineSink err(null, false);
+        benchmark::DoNotOptimize(cli::convertLines(in, options, out, err));
+    }
+    close(null);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * LINES);
+}
+BENCHMARK(BM_BaseconvShortExpressions)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// The evaluation alone of the same expressions.
+void BM_EvaluateShortExpression(benchmark::State& state) {
+    const std::string text = SHORT_EXPRESSIONS[state.range(0)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(exact::evaluate(text, 10));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_EvaluateShortExpression)->DenseRange(0, 4);
 
 // The floor for the integer lines: each cut out, read by mpz_set_str, written by mpz_get_str.
 void BM_GmpShortLines(benchmark::State& state) {

@@ -29,7 +29,12 @@ bool answer(const Converted& converted, std::uint64_t lineNumber, LineSink& out,
         message += converted.message;
         err.writeLine(message);
     }
-    return out.writeLine(converted.line);
+    if (!out.writeLine(converted.line))
+        return false;
+    for (const std::string& line : converted.working)
+        if (!out.writeLine(line))
+            return false;
+    return true;
 }
 
 std::string_view withoutCarriageReturn(std::string_view line) {

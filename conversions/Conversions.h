@@ -4,10 +4,14 @@
 
 #include "Options.h"
 
+#include <baseconv/ExactNumber.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace baseconv::conversions {
 
@@ -15,6 +19,12 @@ struct Converted {
     bool accepted = true;
     std::string line;    // the output line (empty when rejected)
     std::string message; // why the text was rejected, without "baseconv: " and a line number
+    // The column of the character the message names, as the message counts it (0 for none), and
+    // its 0-based byte offset in the text.
+    std::size_t column = 0;
+    std::size_t offset = 0;
+    // With --steps: the lines of the working, written after the output line.
+    std::vector<std::string> working;
 };
 
 // Never throws: memory that runs out is the text's error, outOfMemory().
@@ -25,9 +35,15 @@ Converted outOfMemory();
 
 // The two engines.
 Converted convertExact(std::string_view text, const Options& options);
-// The exact engine's message for a text that is not a number of `base`; none for a number or a
-// blank text.
+// The exact engine's reading of a text, an expression in options.from: its value, or what takes
+// the answer's place (the message of a rejected text, or the empty line of a blank one).
+std::variant<exact::ExactNumber, Converted> readExact(std::string_view text,
+                                                      const Options& options);
+// The exact engine's message for a text whose syntax is not an expression of `base`; none for an
+// expression or a blank text. Its evaluation may still fail, in every base alike.
 std::optional<std::string> exactReadProblem(std::string_view text, int base);
+// The same as the rejection it makes: the message with the column and offset of its character.
+std::optional<Converted> exactReadFault(std::string_view text, int base);
 Converted convertClassic(std::string_view text, const Options& options);
 
 // The exact engine's machine formats (options.formats): a value read from `text` through the
@@ -38,6 +54,7 @@ Converted convertThroughFormat(std::string_view text, const exact::ExactNumber& 
 Converted convertPattern(std::string_view text, const Options& options);
 // What convertPattern rejects the text for, if it is not a pattern (--decode's exactReadProblem).
 std::optional<std::string> patternReadProblem(std::string_view text, int base);
+std::optional<Converted> patternReadFault(std::string_view text, int base);
 
 // Follows a text that arrives in pieces (a long line of a stream) without keeping it, to tell as
 // early as its bytes allow that the engine will reject it: the rest can then be passed over.

@@ -10,9 +10,18 @@ namespace {
 
 constexpr std::size_t MOST_TARGETS = 68;
 
+ExactRequest rejected(ExactRequest request, Converted fault) {
+    request.kind = ExactRequest::Kind::Rejected;
+    request.message = std::move(fault.message);
+    request.column = fault.column;
+    request.offset = fault.offset;
+    return request;
+}
+
 } // namespace
 
-ExactRequest prepareExactRequest(const std::vector<std::string>& arguments, std::string_view text) {
+ExactRequest prepareExactRequest(const std::vector<std::string>& arguments, std::string_view text,
+                                 std::uint64_t memoryLimit) {
     ExactRequest request;
     const Command command = parseCommandLine(arguments);
     const auto* options = std::get_if<Options>(&command);
@@ -38,13 +47,20 @@ ExactRequest prepareExactRequest(const std::vector<std::string>& arguments, std:
         return request;
     }
     request.options = *options;
+    request.options.memoryLimit = memoryLimit;
     // The number's fault is the same in every base: one message for all of them.
-    if (std::optional<std::string> problem = decodesPatterns(*options)
-                                                 ? patternReadProblem(text, options->from)
-                                                 : exactReadProblem(text, options->from)) {
-        request.kind = ExactRequest::Kind::Rejected;
-        request.message = std::move(*problem);
-        return request;
+    if (std::optional<Converted> fault = decodesPatterns(*options)
+                                             ? patternReadFault(text, options->from)
+                                             : exactReadFault(text, options->from))
+        return rejected(std::move(request), std::move(*fault));
+    // So is a value that a machine format cannot take (out of its range, not whole, a pattern
+    // too wide): found once, converted for one base with no fraction digits to write.
+    if (options->formats.any()) {
+        Options probe = *options;
+        probe.to = {options->to.front()};
+        probe.digits = 0;
+        if (Converted converted = convertText(text, probe); !converted.accepted)
+            return rejected(std::move(request), std::move(converted));
     }
     request.kind = ExactRequest::Kind::Ready;
     return request;

@@ -357,19 +357,38 @@ std::string describePatternError(const exact::PatternError& error, int base) {
     return message;
 }
 
-std::optional<std::string> patternReadProblem(std::string_view text, int base) {
+namespace {
+
+// A pattern's fault names its character by its byte: its column is the offset plus 1.
+Converted patternRejected(const exact::PatternError& error, int base) {
+    Converted converted = rejected(describePatternError(error, base));
+    converted.column = error.column;
+    converted.offset = error.column == 0 ? 0 : error.column - 1;
+    return converted;
+}
+
+} // namespace
+
+std::optional<Converted> patternReadFault(std::string_view text, int base) {
     if (text.find_first_not_of(' ') == std::string_view::npos)
         return std::nullopt;
     const exact::PatternReadResult read = exact::readPattern(text, base);
     if (const auto* error = std::get_if<exact::PatternError>(&read))
-        return describePatternError(*error, base);
+        return patternRejected(*error, base);
     return std::nullopt;
+}
+
+std::optional<std::string> patternReadProblem(std::string_view text, int base) {
+    std::optional<Converted> fault = patternReadFault(text, base);
+    if (!fault)
+        return std::nullopt;
+    return std::move(fault->message);
 }
 
 Converted convertPattern(std::string_view text, const Options& options) {
     const exact::PatternReadResult read = exact::readPattern(text, options.from);
     if (const auto* error = std::get_if<exact::PatternError>(&read))
-        return rejected(describePatternError(*error, options.from));
+        return patternRejected(*error, options.from);
     const BigInt& pattern = std::get<BigInt>(read);
     Answer a;
     const FormatChoice& formats = options.formats;
@@ -405,9 +424,7 @@ class PatternLineCheck : public LineCheck {
 public:
     explicit PatternLineCheck(int base) : base_(base), checker_(base) {}
     bool add(std::string_view piece) override { return !checker_.add(piece); }
-    Converted rejection() const override {
-        return rejected(describePatternError(*checker_.fault(), base_));
-    }
+    Converted rejection() const override { return patternRejected(*checker_.fault(), base_); }
 
 private:
     int base_;

@@ -10,20 +10,20 @@ namespace baseconv::conversions {
 
 const char* const USAGE =
     "usage: baseconv [-f BASE] [-t BASE[,BASE...]] [-i] [-d N] [--round down|nearest] [-g N]\n"
-    "                [--lower] [--] [NUMBER ...]\n"
+    "                [--lower] [--fraction] [--steps] [--] [NUMBER ...]\n"
     "       baseconv [OPTION ...] --bits W|--fixed M.N|--float F [--unsigned]\n"
     "                [--encode|--decode] [--] [NUMBER ...]\n"
     "       baseconv --classic [-f BASE] [-t BASE] [-i] [--] [NUMBER ...]\n";
 
 const char* const HELP =
     "usage: baseconv [-f BASE] [-t BASE[,BASE...]] [-i] [-d N] [--round down|nearest] [-g N]\n"
-    "                [--lower] [--] [NUMBER ...]\n"
+    "                [--lower] [--fraction] [--steps] [--] [NUMBER ...]\n"
     "       baseconv [OPTION ...] --bits W|--fixed M.N|--float F [--unsigned]\n"
     "                [--encode|--decode] [--] [NUMBER ...]\n"
     "       baseconv --classic [-f BASE] [-t BASE] [-i] [--] [NUMBER ...]\n"
     "\n"
     "Converts each NUMBER from one base to another, exactly, one output line each. With no\n"
-    "NUMBER, converts every line of standard input.\n"
+    "NUMBER, converts every line of standard input. A NUMBER may be an expression.\n"
     "\n"
     "  -f, --from BASE       base of the input, 2 to 68 (default 10)\n"
     "  -t, --to BASE,...     bases of the output, 2 to 68 (default 16); several are written\n"
@@ -37,6 +37,11 @@ const char* const HELP =
     "  -i, --indicators      after each result, tabs and: terminates or repeats, the number of\n"
     "                        fraction digits before the period, the length of the period\n"
     "                        (unknown when its factors resist and it is longer than N)\n"
+    "      --fraction        each result as a reduced fraction N/D (a whole number alone)\n"
+    "      --steps           after each result, the working: the divisions that make the\n"
+    "                        integer digits, the multiplications that make the fraction digits\n"
+    "                        and where the period starts (at most 1000 steps a part);\n"
+    "                        --fraction and --steps not with the machine formats below\n"
     "      --bits W          the W-bit two's complement integers, W from 1 to 65536\n"
     "      --fixed M.N       fixed point of M integer bits (the sign bit among them) and N\n"
     "                        fraction bits: 1.15 is Q15\n"
@@ -58,6 +63,17 @@ const char* const HELP =
     "1/6. It may also be a fraction N/D, D a whole number: 1/7, -22/7, 0.(3)/2. A repeating\n"
     "fraction is written with its period in parentheses, and reads back so, grouped or not:\n"
     "0.1 in base 2 is 0.0(0011), and baseconv -f 2 -t 10 '0.0(001 1)' gives 0.1.\n"
+    "\n"
+    "Expressions (not with --classic): + - * / and ^ or ** (a whole exponent, -3 too), unary -\n"
+    "and +, parentheses; ^ first, then unary minus, then * /, then + -, so -2^2 is -4. A number\n"
+    "may name its base: 16#FF.8, 2#0.(01), #FF8800 (16), 0xff, 0o17, 0b101 (where x, o, b are\n"
+    "no digits of the input base). In bases from 40, ^ is a digit: use **. Spaces, tabs,\n"
+    "no-break and thin spaces are ignored, and _ between digits in bases up to 40: 1_000.\n"
+    "  baseconv -f 16 'F423F.FD*100'              F423FFD\n"
+    "  baseconv -f 12 -t 12 --fraction '0.4+1/3'  2/3\n"
+    "  baseconv -t 10 --fraction '0.(142857)'     1/7\n"
+    "  baseconv -t 10 '0xff + 2#101'              260\n"
+    "Columns in messages count characters (bytes when the text is not valid UTF-8).\n"
     "\n"
     "Each line of standard input is answered as soon as it is read. A rejected number gives\n"
     "its message on standard error and an empty output line, as does a digit budget whose\n"
@@ -223,6 +239,12 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             exactOnly = exactOnly.empty() ? argument : exactOnly;
             continue;
         }
+        // The exact engine's answers as fractions, and their working.
+        if (argument == "--fraction" || argument == "--steps") {
+            (argument == "--fraction" ? options.fraction : options.steps) = true;
+            exactOnly = exactOnly.empty() ? argument : exactOnly;
+            continue;
+        }
 
         std::optional<std::string> value;
         std::string spelled;
@@ -248,6 +270,10 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         return UsageError{"--classic converts to one base at a time"};
     if (std::optional<std::string> problem = finishFormatChoice(options.formats))
         return UsageError{*problem};
+    // A machine format writes its own answers: a pattern, or the stored value with its fields.
+    if ((options.fraction || options.steps) && (options.formats.any() || options.formats.decode))
+        return UsageError{std::string("option '") + (options.fraction ? "--fraction" : "--steps") +
+                          "' does not go with the machine formats"};
     return options;
 }
 

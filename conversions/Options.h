@@ -39,6 +39,9 @@ struct Options {
     // The most memory, in bytes, one result's fraction digits may take: a budget whose digits
     // need more is an error for that number. baseconv sets it from the machine.
     std::uint64_t memoryLimit = ~std::uint64_t{0};
+    // The exact engine's answers as fractions N/D, and the working of each answer after it.
+    bool fraction = false;
+    bool steps = false;
     std::vector<std::string> numbers; // none: convert standard input line by line
     FormatChoice formats;             // the exact engine's machine formats
 };

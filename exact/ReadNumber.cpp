@@ -1,74 +1,14 @@
 #include <baseconv/ExactNumber.h>
 
-#include "BigIntOps.h"
-#include "DigitConversion.h"
-#include "LowestTerms.h"
 #include "NumberScanner.h"
+#include "PlainReading.h"
 #include "Symbols.h"
-
-#include <array>
-#include <vector>
 
 namespace baseconv::exact {
 
-namespace {
-
-// Texts up to this long keep their digits on the stack.
-constexpr std::size_t SHORT_TEXT = 128;
-
-// The value of the digits read: `digits` holds the integer, fraction and period digits in order
-// (the last s.periodDigits of them repeat), `denominatorDigits` those after the '/'.
-ExactNumber valueOf(const detail::ScanState& s, const std::uint8_t* digits,
-                    const std::vector<std::uint8_t>& denominatorDigits, bool negative, int base) {
-    ExactNumber x;
-    x.negative = negative;
-    const std::size_t fixed = s.numeratorDigits - s.periodDigits;
-    x.numerator = detail::integerFromDigits(digits, fixed, base);
-    const bool plain = s.periodDigits == 0 && denominatorDigits.empty();
-    if (plain) {
-        detail::reduceOverPowerOf(x, base, s.fractionDigits);
-        return x;
-    }
-    // With a period of p digits P after the fixed digits A, f of them after the point:
-    // A / b^f + P / (b^f (b^p - 1)) = (A (b^p - 1) + P) / (b^f (b^p - 1)).
-    x.denominator = power(static_cast<std::uint64_t>(base), s.fractionDigits);
-    if (s.periodDigits != 0) {
-        const BigInt repeat = power(static_cast<std::uint64_t>(base), s.periodDigits) - 1;
-        x.numerator *= repeat;
-        x.numerator += detail::integerFromDigits(digits + fixed, s.periodDigits, base);
-        x.denominator *= repeat;
-    }
-    if (!denominatorDigits.empty())
-        x.denominator *=
-            detail::integerFromDigits(denominatorDigits.data(), denominatorDigits.size(), base);
-    detail::reduce(x);
-    return x;
-}
-
-} // namespace
-
 ReadResult readNumber(std::string_view text, int base) {
-    detail::ScanState s;
-    std::optional<ReadError> fault;
-    // The digit values, at most one a byte: the integer, fraction and period digits together,
-    // and those of the denominator.
-    std::array<std::uint8_t, SHORT_TEXT> shortDigits;
-    std::vector<std::uint8_t> longDigits(text.size() > SHORT_TEXT ? text.size() : 0);
-    std::uint8_t* digits = text.size() > SHORT_TEXT ? longDigits.data() : shortDigits.data();
-    std::size_t count = 0;
-    std::vector<std::uint8_t> denominatorDigits;
-    const bool scanned = detail::scanPiece(s, text, base, detail::symbolValues(base), fault,
-                                           [&](std::uint8_t value, bool inDenominator) {
-                                               if (inDenominator)
-                                                   denominatorDigits.push_back(value);
-                                               else
-                                                   digits[count++] = value;
-                                           });
-    if (!scanned)
-        return *fault;
-    if (std::optional<ReadError> end = detail::endFault(s))
-        return *end;
-    return valueOf(s, digits, denominatorDigits, s.signCharacter == '-', base);
+    return detail::readPlainNumber<ReadResult>(text, base,
+                                               [](const ReadError& fault) { return fault; });
 }
 
 NumberChecker::NumberChecker(int base) : base_(base) {}

@@ -1,9 +1,9 @@
 // Fuzzes baseconv's whole line handling: the first bytes pick the engine and every option
 // (digit budgets, memory limits, grouping, rounding, indicators, several output bases, the
-// machine formats with two more bytes for their widths), how the input arrives (pieces of which
-// sizes) and when long lines are checked; the rest is the input. What comes out must be what
-// converting each line alone gives, line by line, each message before its empty line, and one
-// output line for every input line.
+// machine formats with two more bytes for their widths, fractions, the working), how the input
+// arrives (pieces of which sizes) and when long lines are checked; the rest is the input. What
+// comes out must be what converting each line alone gives, line by line, each message before its
+// empty line, and one output line for every input line (its working after it).
 #include "Batch.h" // internal: baseconv's line runs
 #include "Conversions.h"
 
@@ -69,10 +69,12 @@ private:
 Options optionsFrom(const std::uint8_t* h) {
     // Budgets of up to 1,000 digits are written; the larger ones come with a memory limit that
     // refuses every fraction they would write, so that each input takes a fraction of a
-    // millisecond and still reaches the memory check and the period's search limit.
+    // millisecond and still reaches the memory check and the period's search limit. The most
+    // memory stays within what a power makes quickly: an expression's numbers are bounded by a
+    // quarter of it in bits.
     constexpr std::uint64_t BUDGETS[] = {
         0, 1, 2, 3, 7, 16, 64, 64, 100, 1000, 100'000, 10'000'000, 200'000'000'000};
-    constexpr std::uint64_t MEMORY[] = {~std::uint64_t{0}, 1 << 20, 64 << 20, 4096};
+    constexpr std::uint64_t MEMORY[] = {32 << 20, 1 << 20, 64 << 20, 4096};
     constexpr std::uint64_t SMALL_MEMORY[] = {1 << 20, 4096};
     Options o;
     o.classic = (h[0] & 1) != 0;
@@ -88,6 +90,8 @@ Options optionsFrom(const std::uint8_t* h) {
         o.lowerCase = (h[6] & 1) != 0;
         o.memoryLimit = o.digits > 1000 ? SMALL_MEMORY[(h[6] >> 1) % std::size(SMALL_MEMORY)]
                                         : MEMORY[(h[6] >> 1) % std::size(MEMORY)];
+        o.fraction = (h[7] & 0x40) != 0; // the pieces' sizes take h[7]'s six low bits
+        o.steps = (h[7] & 0x80) != 0;
     }
     return o;
 }
@@ -171,6 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected.emplace_back('E',
                                   "baseconv: line " + std::to_string(i + 1) + ": " + c.message);
         expected.emplace_back('O', c.line);
+        for (const std::string& line : c.working)
+            expected.emplace_back('O', line);
         expectedAccepted = expectedAccepted && c.accepted;
     }
     if (allAccepted != expectedAccepted)

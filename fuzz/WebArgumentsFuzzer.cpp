@@ -26,8 +26,10 @@ using namespace baseconv::conversions;
 namespace {
 
 // Budgets above this are given no memory, so that each input takes a fraction of a millisecond:
-// their fractions are refused, as too large, and integers still written.
+// their fractions are refused, as too large, and integers still written. The others are given
+// enough for their digits, and for an expression's numbers of a few million bits.
 constexpr std::uint64_t LONGEST_WRITTEN = 1000;
+constexpr std::uint64_t MEMORY = std::uint64_t{32} << 20;
 constexpr std::size_t LONGEST_INPUT = 512;
 
 [[noreturn]] void fail(const char* what, const std::vector<std::string>& arguments,
@@ -92,7 +94,7 @@ void checkTheForm(const std::vector<std::string>& values, bool lowerCase) {
 
     // baseconv's own line for the number, with the same options.
     Options line = o;
-    line.memoryLimit = o.digits > LONGEST_WRITTEN ? 0 : line.memoryLimit;
+    line.memoryLimit = o.digits > LONGEST_WRITTEN ? 0 : MEMORY;
     request.options.memoryLimit = line.memoryLimit;
     Options check = line;
     check.digits = 0;
@@ -102,11 +104,18 @@ void checkTheForm(const std::vector<std::string>& values, bool lowerCase) {
             fail("the number's message is not baseconv's", arguments, number);
         return;
     }
+    // A text of good syntax may still fail in its evaluation (a division by zero, a result
+    // beyond the memory given): every row then has that message.
+    const auto value = readExact(number, check);
+    const bool failsInEvaluation = std::holds_alternative<Converted>(value) &&
+                                   !std::get<Converted>(value).accepted &&
+                                   std::get<Converted>(value).message == read.message;
     if (!read.accepted && read.message.find("budget") == std::string::npos &&
-        read.message != "out of memory")
+        read.message != "out of memory" && !failsInEvaluation)
         fail("a number baseconv rejects is taken", arguments, number);
     const Converted whole = convertText(number, line);
-    if (number.find_first_not_of(' ') == std::string::npos) { // a blank line: no row at all
+    // A blank line (spaces, tabs, pasted spaces), answered by an empty line: no row at all.
+    if (whole.accepted && whole.line.empty()) {
         for (std::size_t i = 0; i < o.to.size(); ++i)
             if (!convertForTarget(number, request, i).line.empty())
                 fail("a blank number has a result", arguments, number);
@@ -124,7 +133,7 @@ void checkTheForm(const std::vector<std::string>& values, bool lowerCase) {
 }
 
 void checkAnyList(const std::vector<std::string>& arguments, const std::string& number) {
-    const ExactRequest request = prepareExactRequest(arguments, number);
+    const ExactRequest request = prepareExactRequest(arguments, number, MEMORY);
     const Command command = parseCommandLine(arguments);
     const auto* options = std::get_if<Options>(&command);
     const bool refused = options == nullptr || options->classic || !options->numbers.empty() ||
@@ -136,12 +145,13 @@ void checkAnyList(const std::vector<std::string>& arguments, const std::string& 
         usage != nullptr && usage->problem != request.message)
         fail("another usage problem than baseconv's", arguments, number);
     // A number refused before any target is refused by baseconv so, whatever the options
-    // (--decode reads a pattern): at its reading, before any digit is written.
+    // (--decode reads a pattern): at its reading, or through a machine format at its value,
+    // before any fraction digit is written, within the same memory.
     if (request.kind == ExactRequest::Kind::Rejected) {
         Options one = request.options;
         one.to = {one.to.front()};
         one.digits = 0;
-        one.memoryLimit = 0;
+        one.memoryLimit = MEMORY;
         const Converted converted = convertText(number, one);
         if (converted.accepted || converted.message != request.message)
             fail("the number's message is not baseconv's", arguments, number);

@@ -54,6 +54,13 @@ void pageSetText(int index, const char* text, std::size_t length);
 
 void pageSetChecked(int index, bool checked);
 
+// Puts the keyboard's focus in the control's element.
+void pageFocus(int index);
+
+// Below the window, while `offered`: a link that opens the exact view on `text`, to be converted
+// from base `from` to base `to`; without, no link.
+void pageOfferExactView(bool offered, int from, int to, const char* text, std::size_t length);
+
 // Opens a message box beside the window: a non-modal <dialog> with `data-title` = title and an
 // OK button that closes it. A box of that title already open takes the text and comes first
 // instead of a second one. Returns at once.

@@ -7,6 +7,7 @@ mergeInto(LibraryManager.library, {
     controls: [],
     client: null,
     boxes: null,
+    offer: null,
     // The window's frame, the room it takes in the page, and its unscaled size.
     frame: null,
     fit: null,
@@ -19,7 +20,7 @@ mergeInto(LibraryManager.library, {
 
   $pageKinds: {pushButton: 0, radioButton: 1, groupBox: 2, editBox: 3, staticBox: 4},
   $pageBits: {border: 0x1, right: 0x2, readOnly: 0x4, digitsOnly: 0x8},
-  $pageNotify: {clicked: 0x0, change: 0x300},
+  $pageNotify: {clicked: 0x0, change: 0x300, maxText: 0x501},
 
   $pageString: function(pointer, length) {
     let text = '';
@@ -42,22 +43,36 @@ mergeInto(LibraryManager.library, {
   },
 
   // What the user enters into an edit box: one line, since a paste keeps what stands before its
-  // first line break, and in a digits-only box digits alone, typed or pasted.
+  // first line break, and in a digits-only box digits alone, typed or pasted. A box with a limit
+  // takes no text that would make it longer: the change is refused whole, never cut to fit, and
+  // `refused` is called, so that the window can say why.
   $pageFilterEntry__deps: ['$pageAccepts'],
-  $pageFilterEntry: function(input) {
+  $pageFilterEntry: function(input, refused) {
+    const fits = (text) => input.maxLength <= 0 ||
+        input.value.length - (input.selectionEnd - input.selectionStart) + text.length <=
+            input.maxLength;
     input.addEventListener('beforeinput', (event) => {
       const inserted =
           event.data ?? (event.dataTransfer ? event.dataTransfer.getData('text/plain') : null);
-      if (inserted !== null && !pageAccepts(input, inserted))
+      if (inserted === null || !event.inputType.startsWith('insert'))
+        return;
+      if (!pageAccepts(input, inserted)) {
         event.preventDefault();
+      } else if (!fits(inserted)) {
+        event.preventDefault();
+        refused();
+      }
     });
     input.addEventListener('paste', (event) => {
       const pasted = event.clipboardData.getData('text/plain');
       const line = pasted.split(/[\r\n]/, 1)[0];
       if (!pageAccepts(input, line)) {
         event.preventDefault();
+      } else if (!fits(line)) {
+        event.preventDefault();
+        refused();
       } else if (line !== pasted) {
-        // Inserted as typing would be: within the box's limit, undoable, reported as a change.
+        // Inserted as typing would be: undoable, reported as a change.
         event.preventDefault();
         document.execCommand('insertText', false, line);
       }
@@ -105,9 +120,17 @@ mergeInto(LibraryManager.library, {
     const fit = document.createElement('div');
     fit.className = 'window-fit';
     fit.append(frame);
+    // Below the window, where the exact view is offered for a number beyond the window's limits.
+    const offer = document.createElement('p');
+    offer.className = 'exact-offer';
+    offer.setAttribute('role', 'status');
+    const column = document.createElement('div');
+    column.className = 'window-column';
+    column.append(fit, offer);
     const boxes = document.createElement('div');
     boxes.className = 'boxes';
-    desk.append(fit, boxes);
+    desk.append(column, boxes);
+    page.offer = offer;
     page.client = client;
     page.boxes = boxes;
     page.frame = frame;
@@ -163,7 +186,7 @@ mergeInto(LibraryManager.library, {
         element.inputMode = 'numeric';
       }
       if (!element.readOnly)
-        pageFilterEntry(element);
+        pageFilterEntry(element, () => command(pageNotify.maxText));
       element.addEventListener('input', () => command(pageNotify.change));
     } else {
       element = document.createElement('div');
@@ -196,6 +219,33 @@ mergeInto(LibraryManager.library, {
     element.style.height = height + 'px';
     parent.append(element);
     page.controls[index] = element;
+  },
+
+  pageFocus__deps: ['$page'],
+  pageFocus: function(index) {
+    const element = page.controls[index];
+    (element.querySelector('input') || element).focus();
+  },
+
+  // The exact view's address for the number and the two bases, in the form its own address
+  // takes (exact-view.js), or no offer when `offered` is false.
+  pageOfferExactView__deps: ['$page', '$pageString'],
+  pageOfferExactView: function(offered, from, to, textPointer, textLength) {
+    if (!offered) {
+      page.offer.replaceChildren();
+      return;
+    }
+    const text = pageString(textPointer, textLength);
+    const href = './#from=' + from + '&to=' + to + '&n=' + encodeURIComponent(text);
+    const link = page.offer.querySelector('a');
+    if (link) {
+      link.href = href;
+      return;
+    }
+    const created = document.createElement('a');
+    created.href = href;
+    created.textContent = 'Convert this number in the exact view';
+    page.offer.replaceChildren(created);
   },
 
   pageNameRadioGroup__deps: ['$page', '$pageString'],

@@ -14,14 +14,50 @@
     rounding: document.getElementById('rounding'),
     group: document.getElementById('group'),
     lower: document.getElementById('lower'),
+    format: document.getElementById('format'),
+    bits: document.getElementById('bits'),
+    fixed: document.getElementById('fixed'),
+    unsigned: document.getElementById('unsigned'),
+    code: document.getElementById('code'),
+    fraction: document.getElementById('fraction'),
   };
+  // The working: collapsed by default, and asked for only while it is open.
+  const working = document.getElementById('working');
+  const workingBody = document.getElementById('working-body');
   const status = document.getElementById('status');
   const error = document.getElementById('error');
+  const pointer = document.getElementById('error-pointer');
   const results = document.getElementById('results');
+  const summary = document.getElementById('format-summary');
   const announcer = document.getElementById('announcer');
 
-  // The address: #from=10&to=2,16&d=64&n=0.1, with r, g and lower when they are not the defaults.
-  const DEFAULTS = {from: '10', to: '16', d: '64', r: 'down', g: '0', lower: '', n: ''};
+  // The address: #from=10&to=2,16&d=64&n=0.1, with r, g and lower when they are not the defaults,
+  // and a machine format: format=bits&bits=32, format=fixed&fixed=1.15 or format=binary64, with
+  // code=encode or code=decode and unsigned=1; fraction=1 for answers as fractions, steps=1 with
+  // the working open.
+  const DEFAULTS = {from: '10', to: '16', d: '64', r: 'down', g: '0', lower: '', format: '',
+                    bits: '32', fixed: '1.15', unsigned: '', code: '', fraction: '', steps: '',
+                    n: ''};
+  // The rounding a machine format takes unless told: to the nearest, as IEEE 754's default; a
+  // cut fraction alone is cut down.
+  const FORMAT_ROUNDING = 'nearest';
+  // The float formats' other names, which baseconv takes too.
+  const FLOAT_ALIASES = {half: 'binary16', single: 'binary32', double: 'binary64',
+                         quad: 'binary128'};
+
+  // A box that the address checks: any value but nothing and 0.
+  function isSet(value) {
+    return value !== '' && value !== '0';
+  }
+
+  function roundingDefault(format) {
+    return format === '' ? DEFAULTS.r : FORMAT_ROUNDING;
+  }
+
+  // What kind of format the state names: '', 'bits', 'fixed' or 'float'.
+  function formatKind(format) {
+    return format === '' || format === 'bits' || format === 'fixed' ? format : 'float';
+  }
   // Characters a fragment may hold as they are; every other one is percent-encoded.
   const PLAIN = /[A-Za-z0-9\-._~!$'()*+,;:@/?]/;
 
@@ -63,6 +99,13 @@
       r: fields.rounding.value,
       g: fields.group.value.trim(),
       lower: fields.lower.checked ? '1' : '',
+      format: fields.format.value,
+      bits: fields.bits.value.trim(),
+      fixed: fields.fixed.value.trim(),
+      unsigned: fields.unsigned.checked ? '1' : '',
+      code: fields.code.value,
+      fraction: fields.fraction.checked ? '1' : '',
+      steps: working.open ? '1' : '',
       n: fields.number.value,
     };
   }
@@ -71,7 +114,7 @@
   // malformed percent-encoding, a control character. A value that cannot be read keeps its
   // default, and the problems are shown instead of any result.
   function stateOfAddress() {
-    const state = Object.assign({}, DEFAULTS);
+    const state = Object.assign({}, DEFAULTS, {r: null});
     const problems = [];
     const seen = new Set();
     const fragment = location.hash.replace(/^#/, '');
@@ -108,6 +151,10 @@
       }
       state[key] = value;
     }
+    if (state.r === null)
+      state.r = roundingDefault(state.format);
+    if (state.code !== '' && state.code !== 'encode' && state.code !== 'decode')
+      problems.push('the value of code, ' + quoted(state.code) + ', is not encode or decode');
     return {state, problems};
   }
 
@@ -117,14 +164,49 @@
     fields.digits.value = state.d;
     fields.rounding.value = state.r === 'nearest' ? 'nearest' : 'down';
     fields.group.value = state.g;
-    fields.lower.checked = state.lower !== '' && state.lower !== '0';
+    fields.lower.checked = isSet(state.lower);
+    fields.format.value = FLOAT_ALIASES[state.format] ?? state.format;
+    fields.bits.value = state.bits;
+    fields.fixed.value = state.fixed;
+    fields.unsigned.checked = isSet(state.unsigned);
+    fields.code.value = state.code;
+    fields.fraction.checked = isSet(state.fraction);
+    working.open = isSet(state.steps);
+    stepsShown = working.open;
     fields.number.value = state.n;
+    shownFormat = fields.format.value;
+    showFormatFields();
+  }
+
+  // The fields of the chosen format alone: its width or M.N, unsigned for the integer formats,
+  // and what to show of it for any format.
+  function showFormatFields() {
+    const kind = formatKind(fields.format.value);
+    for (const field of view.querySelectorAll('[data-format]')) {
+      const wanted = field.dataset.format.split(' ');
+      field.hidden = !(kind !== '' && (wanted.includes('any') || wanted.includes(kind)));
+    }
+  }
+
+  // The keys of the state's format that count: none without a format, the width or M.N of the
+  // integer formats, unsigned for those alone.
+  function formatKeys(state) {
+    const kind = formatKind(state.format);
+    if (kind === '')
+      return [];
+    const keys = ['format'];
+    if (kind !== 'float')
+      keys.push(kind, 'unsigned');
+    keys.push('code');
+    return keys;
   }
 
   function addressOf(state) {
     const parts = ['from=' + encodeValue(state.from), 'to=' + encodeValue(state.to)];
     parts.push('d=' + encodeValue(state.d));
-    for (const key of ['r', 'g', 'lower'])
+    if (state.r !== roundingDefault(state.format))
+      parts.push('r=' + encodeValue(state.r));
+    for (const key of ['g', 'lower', ...formatKeys(state), 'fraction', 'steps'])
       if (state[key] !== DEFAULTS[key])
         parts.push(key + '=' + encodeValue(state[key]));
     parts.push('n=' + encodeValue(state.n));
@@ -136,9 +218,44 @@
   function argumentsOf(state) {
     const args = ['-i', '-f', state.from, '-t', state.to, '-d', state.d, '--round', state.r,
                   '-g', state.g];
-    if (state.lower)
+    if (isSet(state.lower))
       args.push('--lower');
+    const keys = formatKeys(state);
+    const kind = formatKind(state.format);
+    if (kind === 'bits' || kind === 'fixed')
+      args.push('--' + kind, state[kind]);
+    else if (kind === 'float')
+      args.push('--float', state.format);
+    if (keys.includes('unsigned') && isSet(state.unsigned))
+      args.push('--unsigned');
+    if (keys.includes('code') && state.code !== '')
+      args.push('--' + state.code);
+    if (isSet(state.fraction))
+      args.push('--fraction');
+    if (showsWorking(state))
+      args.push('--steps');
     return args;
+  }
+
+  // The working is written for a conversion alone: a machine format's rounding has none.
+  function showsWorking(state) {
+    return isSet(state.steps) && formatKind(state.format) === '';
+  }
+
+  // What -i writes after each result, and so how a row shows it: the shape of the expansion
+  // without a format; with one, nothing for an integer, the rounding's error for fixed point;
+  // for a float its three fields, the hexadecimal float and the class, then the error, or,
+  // decoding a NaN, whether it is quiet and its payload.
+  function layoutOf(state) {
+    const kind = formatKind(state.format);
+    const decode = formatKeys(state).includes('code') && state.code === 'decode';
+    if (kind === '')
+      return {kind: 'shape', columns: 3};
+    if (kind === 'bits')
+      return {kind: 'none', columns: 0};
+    if (kind === 'fixed')
+      return decode ? {kind: 'none', columns: 0} : {kind: 'error', columns: 1};
+    return {kind: 'float', decode, columns: decode ? 7 : 6, name: state.format};
   }
 
   // The worker answers one request at a time, each target base as soon as it is done. While one
@@ -147,6 +264,8 @@
   // takes the newest, so that the page always answers the last input within about that time.
   let worker = null;
   let lastId = 0;
+  // The state of the last request, as a text: the same state is not asked for twice in a row.
+  let lastAsked = null;
   let running = null; // {request, started, bases}
   let waiting = null;
   let slowTimer = 0;
@@ -163,6 +282,7 @@
     // A worker that cannot start (its WebAssembly missing or refused) leaves nothing to wait for.
     worker.onerror = () => {
       running = waiting = null;
+      lastAsked = null;
       clearTimeout(restartTimer);
       settle();
       showMessage('The converter could not be started.');
@@ -203,6 +323,7 @@
   function giveUp() {
     clearTimeout(restartTimer);
     waiting = null;
+    lastAsked = null;
     if (running) {
       worker.terminate();
       startWorker();
@@ -212,7 +333,10 @@
   }
 
   function request(state) {
-    const next = {id: ++lastId, args: argumentsOf(state), text: state.n};
+    lastAsked = JSON.stringify(state);
+    const layout = layoutOf(state);
+    const next = {id: ++lastId, args: argumentsOf(state), text: state.n, columns: layout.columns,
+                  layout, steps: showsWorking(state)};
     if (!running) {
       send(next);
       return;
@@ -254,13 +378,17 @@
     if (data.kind === 'O') {
       running.bases = data.bases;
       running.said = [];
-      error.hidden = true;
-      error.textContent = '';
+      hideMessage();
       clearResults();
+    } else if (data.kind === 'T' && data.answer.offset !== undefined) {
+      // A fault of the number that only its evaluation finds (a division by zero): the same in
+      // every base, said once, pointed at.
+      running.bases = null;
+      showMessage(data.answer.body, running.request.text, data.answer.offset);
     } else if (data.kind === 'T') {
       showTarget(running, data.target, data.answer);
     } else {
-      showMessage(data.body);
+      showMessage(data.body, running.request.text, data.offset);
     }
   }
 
@@ -271,6 +399,45 @@
     blobUrls.forEach((url) => URL.revokeObjectURL(url));
     blobUrls = [];
     results.replaceChildren();
+    summary.replaceChildren();
+    workingBody.replaceChildren();
+    if (formatKind(fields.format.value) !== '') {
+      const note = document.createElement('p');
+      note.className = 'help';
+      note.textContent = 'The working is shown for a conversion without a machine format.';
+      workingBody.append(note);
+    }
+  }
+
+  // A target's working: each part's header line, then its steps as a list.
+  function workingOf(base, lines) {
+    const section = document.createElement('section');
+    section.className = 'working-base';
+    section.dataset.base = base;
+    const title = document.createElement('h3');
+    title.className = 'result-base';
+    title.textContent = 'Base ' + base;
+    section.append(title);
+    let steps = null;
+    for (const line of lines.split('\n')) {
+      if (line.startsWith('  ')) {
+        if (steps === null) {
+          steps = document.createElement('ul');
+          steps.className = 'working-steps';
+          section.append(steps);
+        }
+        const step = document.createElement('li');
+        step.textContent = line.trim();
+        steps.append(step);
+      } else {
+        const part = document.createElement('p');
+        part.className = 'working-part';
+        part.textContent = line;
+        section.append(part);
+        steps = null;
+      }
+    }
+    return section;
   }
 
   // A result's shape under -i: terminates or repeats, m digits before the period, a period of L.
@@ -280,6 +447,72 @@
     element.textContent = kind + ', m = ' + before + ', L = ' + period;
     element.title = 'm: fraction digits before the period; L: length of the period';
     return element;
+  }
+
+  // A machine format's columns as a list of names and values.
+  function fieldList(pairs) {
+    const list = document.createElement('dl');
+    list.className = 'result-fields';
+    for (const [name, value, code] of pairs) {
+      const term = document.createElement('dt');
+      term.textContent = name;
+      const description = document.createElement('dd');
+      if (code) {
+        const text = document.createElement('code');
+        text.textContent = value;
+        description.append(text);
+      } else {
+        description.textContent = value;
+      }
+      list.append(term, description);
+    }
+    return list;
+  }
+
+  const ERROR_NAME = 'Error (stored \u2212 given)';
+
+  // A float's columns: the sign, exponent and significand fields, the hexadecimal float and the
+  // class, which are the same in every output base and shown once above the rows; then the
+  // rounding's error, or for a decoded NaN whether it is quiet and its payload, in the row's
+  // base.
+  function floatSummary(columns, name) {
+    const [sign, exponent, significand, hex, kind, quiet] = columns;
+    const pairs = [['Sign', sign, true], ['Exponent', exponent, true],
+                   ['Significand', significand, true], ['Hexadecimal float', hex, true],
+                   ['Class', kind, false]];
+    if (columns.length === 7)
+      pairs.push(['NaN', quiet, false]);
+    const summary = document.createElement('section');
+    summary.className = 'format-summary';
+    summary.setAttribute('aria-labelledby', 'format-summary-title');
+    const title = document.createElement('h3');
+    title.id = 'format-summary-title';
+    title.className = 'result-base';
+    title.textContent = 'As ' + name;
+    summary.append(title, fieldList(pairs));
+    return summary;
+  }
+
+  // What follows a result's digits, by the layout of its columns.
+  function detailsOf(columns, layout) {
+    if (layout.kind === 'shape')
+      return [shapeOf(...columns)];
+    if (layout.kind === 'error')
+      return [fieldList([[ERROR_NAME, columns[0], true]])];
+    if (layout.kind === 'float' && columns.length === 6)
+      return [fieldList([[ERROR_NAME, columns[5], true]])];
+    if (layout.kind === 'float' && columns.length === 7)
+      return [fieldList([['Payload', columns[6], true]])];
+    return [];
+  }
+
+  // What a screen reader hears after a result: its shape's kind or a float's class.
+  function spokenDetail(columns, layout) {
+    if (layout.kind === 'shape')
+      return ', ' + columns[0];
+    if (layout.kind === 'float' && columns.length >= 5)
+      return ', ' + columns[4];
+    return '';
   }
 
   function acknowledge(button, label) {
@@ -345,7 +578,7 @@
 
   // A result in its row: whole up to the worker's SHOWN characters, beyond by its beginning and
   // its end, with its length, a copy of all of it and a download.
-  function resultRow(base, result) {
+  function resultRow(base, result, layout) {
     const row = document.createElement('li');
     row.className = 'result';
     row.dataset.base = base;
@@ -353,12 +586,12 @@
     digits.className = 'result-digits';
     const actions = document.createElement('div');
     actions.className = 'result-actions';
-    const shape = shapeOf(...result.shape);
+    const details = detailsOf(result.shape, layout);
     if (result.blob === undefined) {
       digits.textContent = result.text;
       actions.append(button('Copy', 'Copy the result in base ' + base,
                             (element) => copy(result.text, element)));
-      row.append(heading(base), digits, shape, actions);
+      row.append(heading(base), digits, ...details, actions);
       return row;
     }
     const head = document.createElement('span');
@@ -385,7 +618,7 @@
     download.setAttribute('aria-label', 'Download the result in base ' + base);
     actions.append(button('Copy all', 'Copy the whole result in base ' + base,
                           (element) => copyBlob(result.blob, element)), download);
-    row.append(heading(base), digits, length, shape, actions);
+    row.append(heading(base), digits, length, ...details, actions);
     return row;
   }
 
@@ -420,10 +653,15 @@
     if (answer.kind === 'R') {
       if (answer.length === 0)
         return; // a number of spaces alone, or nothing
-      results.append(resultRow(base, answer));
+      const layout = current.request.layout;
+      if (layout.kind === 'float' && answer.shape.length >= 5 && !summary.hasChildNodes())
+        summary.append(floatSummary(answer.shape, layout.name));
+      results.append(resultRow(base, answer, layout));
+      if (answer.working !== undefined)
+        workingBody.append(workingOf(base, answer.working));
       const text = answer.text ?? answer.head;
-      current.said.push('Base ' + base + ': ' + spoken(text, answer.length) + ', ' +
-                        answer.shape[0]);
+      current.said.push('Base ' + base + ': ' + spoken(text, answer.length) +
+                        spokenDetail(answer.shape, layout));
     } else {
       results.append(messageRow(base, answer.body));
       current.said.push('Base ' + base + ': ' + answer.body);
@@ -433,14 +671,79 @@
   // Messages that quote a long value show its two ends.
   const LONGEST_MESSAGE = 400;
 
-  // A message instead of every result: a usage problem, the number's fault, the address's.
-  function showMessage(text) {
+  // A message instead of every result: a usage problem, the number's fault, the address's. A
+  // fault of the number at a character (`offset`: its first byte in the number's UTF-8) is
+  // pointed at below the message, and the number box is marked invalid.
+  function showMessage(text, number, offset) {
     if (text.length > LONGEST_MESSAGE)
       text = text.slice(0, LONGEST_MESSAGE / 2) + '\u2026' + text.slice(-LONGEST_MESSAGE / 2);
     clearResults();
     error.textContent = text;
     error.hidden = false;
+    showPointer(number, offset);
     announce(text);
+  }
+
+  function hideMessage() {
+    error.hidden = true;
+    error.textContent = '';
+    showPointer();
+  }
+
+  // The characters shown on each side of the one pointed at.
+  const POINTER_CONTEXT = 24;
+
+  // The index in the text (in UTF-16 units, as the box counts) of the character whose UTF-8
+  // starts at byte `offset`, or null beyond the text.
+  function indexOfByte(text, offset) {
+    let bytes = 0;
+    let index = 0;
+    for (const character of text) {
+      if (bytes === offset)
+        return index;
+      const code = character.codePointAt(0);
+      bytes += code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+      index += character.length;
+      if (bytes > offset)
+        return null;
+    }
+    return null;
+  }
+
+  // Under the message, the number around the faulty character with that character marked; a
+  // press puts the box's caret on it. None without a character to point at.
+  function showPointer(number, offset) {
+    const index = number === undefined || offset === undefined ? null
+                                                               : indexOfByte(number, offset);
+    pointer.replaceChildren();
+    pointer.hidden = index === null;
+    if (index === null) {
+      fields.number.removeAttribute('aria-invalid');
+      return;
+    }
+    fields.number.setAttribute('aria-invalid', 'true');
+    const character = String.fromCodePoint(number.codePointAt(index));
+    const end = index + character.length;
+    const before = Array.from(number.slice(0, index));
+    const after = Array.from(number.slice(end));
+    const shownBefore = (before.length > POINTER_CONTEXT ? '\u2026' : '') +
+                        before.slice(-POINTER_CONTEXT).join('');
+    const shownAfter = after.slice(0, POINTER_CONTEXT).join('') +
+                       (after.length > POINTER_CONTEXT ? '\u2026' : '');
+    const mark = document.createElement('mark');
+    mark.textContent = character === ' ' ? '\u2423' : character;
+    const code = document.createElement('code');
+    code.append(shownBefore, mark, shownAfter);
+    const go = document.createElement('button');
+    go.type = 'button';
+    go.className = 'error-at';
+    go.setAttribute('aria-label', 'Go to the character in the number');
+    go.append(code);
+    go.addEventListener('click', () => {
+      fields.number.focus();
+      fields.number.setSelectionRange(index, end);
+    });
+    pointer.append(go);
   }
 
   function showSymbols(symbols) {
@@ -457,9 +760,45 @@
     }
   }
 
+  // The address follows the form once typing pauses, so that it always ends with the form's last
+  // state: a browser throttles writes to the address, and a write for every key falls behind
+  // fast typing. While one waits, the view carries data-address-pending; leaving the page or
+  // hiding it writes it at once.
+  const ADDRESS_PAUSE_MS = 300;
+  let addressTimer = 0;
+  let unwritten = null;
+
+  function writeAddressSoon(state) {
+    unwritten = state;
+    view.dataset.addressPending = 'true';
+    clearTimeout(addressTimer);
+    addressTimer = setTimeout(writeAddress, ADDRESS_PAUSE_MS);
+  }
+
+  function writeAddress() {
+    if (unwritten !== null)
+      history.replaceState(null, '', addressOf(unwritten));
+    forgetAddress();
+  }
+
+  // A link followed within the page says the state itself: what waited is not written over it.
+  function forgetAddress() {
+    clearTimeout(addressTimer);
+    unwritten = null;
+    delete view.dataset.addressPending;
+  }
+
+  window.addEventListener('pagehide', writeAddress);
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden')
+      writeAddress();
+  });
+
   function changed() {
     const state = stateOfForm();
-    history.replaceState(null, '', addressOf(state));
+    if (JSON.stringify(state) === lastAsked)
+      return;
+    writeAddressSoon(state);
     request(state);
   }
 
@@ -468,12 +807,38 @@
     if (event.key === 'Enter')
       event.preventDefault();
   });
-  // The number, the bases and the writing options all report here.
+  // A rounding left at its default follows the format's: a format rounds to the nearest unless
+  // told, a cut fraction alone is cut down.
+  let shownFormat = fields.format.value;
+  function formatChosen() {
+    if (fields.rounding.value === roundingDefault(shownFormat))
+      fields.rounding.value = roundingDefault(fields.format.value);
+    shownFormat = fields.format.value;
+    showFormatFields();
+  }
+  // A choice from a list is reported by its change event too, which is all that some ways of
+  // choosing send; a state already asked for is not asked for again.
+  fields.format.addEventListener('input', formatChosen);
+  fields.format.addEventListener('change', formatChosen);
+  // The working's panel reports a toggle of the user's; one of the address's has been asked for.
+  let stepsShown = working.open;
+  working.addEventListener('toggle', () => {
+    if (working.open === stepsShown)
+      return;
+    stepsShown = working.open;
+    changed();
+  });
+  // The number, the bases, the format, the writing options and the working all report here.
   view.addEventListener('input', changed);
+  view.addEventListener('change', (event) => {
+    if (event.target instanceof HTMLSelectElement)
+      changed();
+  });
   form.addEventListener('submit', (event) => event.preventDefault());
   // The address's state: converted, or its problems shown and nothing converted. An address that
   // cannot be read is left as it is, so that what it says can still be seen in it.
   function followAddress() {
+    forgetAddress();
     const {state, problems} = stateOfAddress();
     showState(state);
     if (problems.length !== 0) {
@@ -489,4 +854,7 @@
 
   startWorker();
   followAddress();
+  // The number is what one comes to type: the keyboard starts there, after what it holds.
+  fields.number.focus();
+  fields.number.setSelectionRange(fields.number.value.length, fields.number.value.length);
 })();

@@ -75,7 +75,7 @@ def main():
         driver.set_script_timeout(60)
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                {"source": RECORD_WORKER_TIMES})
-        driver.get(url + "exact.html#from=10&to=7")
+        driver.get(url + "#from=10&to=7")
         WebDriverWait(driver, 20).until(lambda d: d.execute_script(
             "return !document.getElementById('exact').hasAttribute('data-pending')"))
         page, worker = [], []

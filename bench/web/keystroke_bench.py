@@ -53,7 +53,7 @@ def main():
     with browser.serve(site_dir) as url, browser.chromium() as driver:
         print("%-24s %16s  %s" % ("case", "median (ms)", "last output"))
         for name, clicks, boxes, text in CASES:
-            driver.get(url)
+            driver.get(url + "window.html")
             WebDriverWait(driver, 20).until(
                 lambda d: d.find_elements(By.CSS_SELECTOR, "[data-control=g_inputBox]"))
             for box, value in boxes.items():

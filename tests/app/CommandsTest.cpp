@@ -157,6 +157,79 @@ TEST_F(CommandsTest, ConversionReadsTheFirst79Characters) {
     EXPECT_EQ(panel[Control::outputBox], "'digit' G too big for base 10 ");
 }
 
+// A box holding more than a conversion reads converts its first 79 characters, whose result is
+// not the value of the box's number: never "E", in the output box nor in the full-result box.
+TEST_F(CommandsTest, ACutNumberIsNeverMarkedExact) {
+    const std::string first79 = "0.5" + std::string(76, ' ');
+    type(Control::inputBox, first79);
+    EXPECT_EQ(panel[Control::outputBox], ".8");
+    EXPECT_EQ(panel[Control::exactnessBox], "E");
+    type(Control::inputBox, first79 + "1");
+    EXPECT_EQ(panel[Control::outputBox], ".8");
+    EXPECT_EQ(panel[Control::exactnessBox], "NE");
+    click(Control::scrollButton);
+    ASSERT_EQ(panel.messages.size(), 1u);
+    EXPECT_EQ(panel.messages[0].text, ".8");
+    EXPECT_EQ(panel[Control::exactnessBox], "NE");
+    // A cut integer has no exactness indicator to correct.
+    type(Control::inputBox, "1" + std::string(78, ' ') + "9");
+    EXPECT_EQ(panel[Control::outputBox], "1");
+    EXPECT_EQ(panel[Control::exactnessBox], "");
+}
+
+// The box refused a text beyond its limit: the output box says so, in place of a result.
+TEST_F(CommandsTest, ARefusedLongInputIsSaidInTheOutputBox) {
+    type(Control::inputBox, "0.5");
+    ASSERT_EQ(panel[Control::exactnessBox], "E");
+    commands.refuseLongInput();
+    EXPECT_EQ(panel[Control::outputBox],
+              "At most 79 characters; use baseconv or the exact view for longer numbers.");
+    EXPECT_EQ(panel[Control::exactnessBox], "");
+    EXPECT_EQ(panel[Control::scrollButton], "");
+    EXPECT_TRUE(panel.messages.empty());
+    // The next change of the box converts as before.
+    type(Control::inputBox, "0.25");
+    EXPECT_EQ(panel[Control::outputBox], ".4");
+}
+
+// The error beside the output box's message follows each conversion request: a number, a base
+// out of range and a refused input carry none; the full-result box leaves it alone.
+TEST_F(CommandsTest, TheShownErrorFollowsTheOutputBox) {
+    using Kind = baseconv::ConversionError::Kind;
+    struct Case {
+        const char* input;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"1234567890123456789", Kind::TooManyDigits},
+        {"0.1234567890123456789", Kind::TooManyDigits},
+        {"255", Kind::None},
+        {"12G", Kind::DigitTooBig},
+        {"1-2", Kind::DigitNotValid},
+        {"", Kind::None},
+    };
+    for (const Case& c : cases) {
+        type(Control::inputBox, c.input);
+        EXPECT_EQ(commands.shownError().kind, c.kind) << c.input;
+    }
+    // 18 decimal digits are taken, but base 53 writes at most 10 digits.
+    type(Control::outOtherBaseBox, "53");
+    click(Control::outOther);
+    type(Control::inputBox, "999999999999999999");
+    EXPECT_EQ(commands.shownError().kind, Kind::NumberTooLarge);
+    panel[Control::inputBox] = "1";
+    click(Control::scrollButton);
+    EXPECT_EQ(commands.shownError().kind, Kind::NumberTooLarge);
+
+    type(Control::inputBox, "1234567890123456789");
+    commands.refuseLongInput();
+    EXPECT_EQ(commands.shownError().kind, Kind::None);
+    type(Control::inputBox, "1234567890123456789");
+    type(Control::outOtherBaseBox, "99");
+    EXPECT_EQ(panel[Control::outputBox], "Out of range base.");
+    EXPECT_EQ(commands.shownError().kind, Kind::None);
+}
+
 TEST_F(CommandsTest, FullResultConvertsTheWholeInputAsTheOutputBoxDoes) {
     // 30 characters, 24 of them before the last digits: the box shows what the output box shows.
     type(Control::inputBox, "0.1" + std::string(21, ' ') + "250000");

@@ -113,18 +113,18 @@ TEST(BaseconvTest, ClassicMessagesNameTheCharacterAndItsColumn) {
 
 TEST(BaseconvTest, ExactMessagesNameTheCharacterAndItsColumn) {
     expectRuns({
+        // A tab is a space; a non-ASCII character of valid UTF-8 is named by its code point.
         {{"12g4", "5", "1.2.3", "5-", ".", "+", "1\t2", "\x7f", "1 2 \xc3\xa9", "z"},
          "",
          1,
-         "\n5\n\n\n\n\n\n\n\n\n",
+         "\n5\n\n\n\n\nC\n\n\n\n",
          "baseconv: 'g' at column 3 is not a digit of base 10\n"
          "baseconv: '.' at column 4 is a second point\n"
-         "baseconv: '-' at column 2 is a sign that does not come first\n"
+         "baseconv: '-' at column 2 is not followed by an operand\n"
          "baseconv: '.' at column 1 has no digit on either side\n"
-         "baseconv: '+' at column 1 is not followed by a digit\n"
-         "baseconv: '\\x09' at column 2 is not a digit of base 10\n"
+         "baseconv: '+' at column 1 is not followed by an operand\n"
          "baseconv: '\\x7F' at column 1 is not a digit of base 10\n"
-         "baseconv: '\\xC3' at column 5 is not a digit of base 10\n"
+         "baseconv: U+00E9 '\xc3\xa9' at column 5 is not a digit of base 10\n"
          "baseconv: 'z' at column 1 is not a digit of base 10\n"},
     });
 }
@@ -153,21 +153,21 @@ TEST(BaseconvTest, ExactReadsItsOwnPeriodsAndFractions) {
 
 TEST(BaseconvTest, ExactMessagesForPeriodsAndFractions) {
     expectRuns({
-        {{"0.()", "0.(3)(4)", "0.(3)4", "(3)", "0.(3", "0.3)", "1/0", "1/", "/3", "1/2/3", "1/2.5"},
+        // A '(' that opens no period groups, and a '/' divides by any operand.
+        {{"0.()", "0.(3)(4)", "0.(3)4", "(3)", "0.(3", "0.3)", "1/0", "1/", "/3", "1/2/3", "1/2.5",
+          "1(3)"},
          "",
          1,
-         std::string(11, '\n'),
+         "\n\n\n3\n\n\n\n\n\n0.2(A)\n0.(6)\n\n",
          "baseconv: ')' at column 4 closes an empty period\n"
          "baseconv: '(' at column 6 opens a second period\n"
          "baseconv: '4' at column 6 is a digit after the period\n"
-         "baseconv: '(' at column 1 opens a period before the point\n"
          "baseconv: '(' at column 3 opens a period that is not closed\n"
-         "baseconv: ')' at column 4 closes no period\n"
+         "baseconv: ')' at column 4 closes no parenthesis\n"
          "baseconv: '/' at column 2 divides by zero\n"
-         "baseconv: '/' at column 2 is not followed by a digit\n"
-         "baseconv: '/' at column 1 has no digit before it\n"
-         "baseconv: '/' at column 4 is a second '/'\n"
-         "baseconv: '.' at column 4 is in the denominator, which has digits only\n"},
+         "baseconv: '/' at column 2 is not followed by an operand\n"
+         "baseconv: '/' at column 1 has no operand before it\n"
+         "baseconv: '(' at column 2 opens a period before the point\n"},
         // The window's converter keeps its rules: no period, no quotient.
         {{"--classic", "0.(3)", "1/3"},
          "",

@@ -148,6 +148,9 @@ TEST(LimitsTest, ALineKnownToBeRejectedIsPassedOverInConstantMemory) {
         {"", "head -c 5000000 /dev/zero | tr '\\0' 1; printf 'g'; " + digits,
          "'g' at column 5000001 is not a digit of base 10"},
         {"", "printf '0.(3)'; " + digits, "'1' at column 6 is a digit after the period"},
+        // Expressions: an operator without its operand, an operand without its operator.
+        {"", "printf '1+*'; " + digits, "'*' at column 3 has no operand before it"},
+        {"", "printf '(1)'; " + digits, "'1' at column 4 has no operator before it"},
         // The window's converter: too many digits for sure, but which message depends on the
         // points to come: a second one, at the very end, makes the first one the fault.
         {"--classic", "printf '1.'; " + digits, "Integer or fraction too big."},

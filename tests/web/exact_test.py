@@ -13,14 +13,16 @@ import urllib.request
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 import site_case
 from site_case import DESKTOP, PHONE
 
 # The form's fields: element id, the address's key, the default.
 FIELDS = [("number", "n", ""), ("from", "from", "10"), ("to", "to", "16"), ("digits", "d", "64"),
-          ("rounding", "r", "down"), ("group", "g", "0"), ("lower", "lower", "")]
+          ("rounding", "r", "down"), ("group", "g", "0"), ("lower", "lower", ""),
+          ("fraction", "fraction", "")]
+CHECK_BOXES = ("lower", "fraction")
 
 # A number and the options, each as its address's key and value; the page's answer is compared
 # with baseconv's.
@@ -41,18 +43,71 @@ CASES = [
     {"n": "+.1", "from": "3", "to": "12,6"},
     {"n": "0.(3)", "to": "3"},
     {"n": "1/7", "to": "7"},
+    # Expressions, live as any number.
+    {"n": "F423F.FD*100", "from": "16", "to": "16,10"},
+    {"n": "0xff + 1", "to": "10"},
+    {"n": "2^-3 - 1/8", "to": "2"},
+    {"n": "-2^2 * (3 + #A)", "to": "10"},
+    {"n": "16#FF.8 / 2#0.(01)", "to": "3,16"},
+    {"n": "0.(142857)", "to": "10", "fraction": "1"},
+    {"n": "0.0(0011)", "from": "2", "to": "2,16", "fraction": "1", "g": "2"},
+    {"n": "-22/7", "to": "10", "fraction": "1"},
     # Rejected numbers: baseconv's message names the character and its column.
     {"n": "12x4"},
     {"n": "1.2.3", "to": "2"},
     {"n": "5-"},
     {"n": "1\u00e9", "to": "2"},
     {"n": "-"},
+    {"n": "(1+2", "to": "2"},
+    {"n": "1/(3-3)", "to": "2,16"},
+    {"n": "2^0.5"},
+    {"n": "99#1"},
     # A budget no memory holds is the number's error, not the worker's end.
     {"n": "0.000000000000000000001", "to": "2", "d": "200000000000"},
     # Options baseconv does not take.
     {"n": "1", "to": "2,99"},
     {"n": "1", "from": "1"},
     {"n": "1", "d": "x"},
+]
+
+
+# The machine format's fields: element id, the address's key, the default.
+FORMAT_FIELDS = [("format", "format", ""), ("bits", "bits", "32"), ("fixed", "fixed", "1.15"),
+                 ("unsigned", "unsigned", ""), ("code", "code", "")]
+
+# Numbers through a machine format, each answer compared with baseconv's: its value or pattern,
+# the fields every base shares (a float's sign, exponent, significand, hexadecimal float, class,
+# and whether a NaN is quiet) and each row's own (the rounding's error, a NaN's payload).
+FORMAT_CASES = [
+    {"n": "-5", "to": "16,2,10", "format": "bits", "code": "encode"},
+    {"n": "255", "to": "16", "format": "bits", "bits": "8", "unsigned": "1", "code": "encode"},
+    {"n": "200", "to": "16", "format": "bits", "bits": "8"},
+    {"n": "FFFFFFFB", "from": "16", "to": "10", "format": "bits", "code": "decode"},
+    {"n": "0.1", "to": "16,10", "format": "fixed", "code": "encode"},
+    {"n": "-0.3", "to": "10,3", "format": "fixed", "fixed": "4.4"},
+    {"n": "0.1", "to": "10", "format": "fixed", "fixed": "8.8", "unsigned": "1", "r": "down"},
+    {"n": "8000", "from": "16", "to": "10", "format": "fixed", "code": "decode"},
+    {"n": "0.1", "to": "16,10,3", "format": "binary64"},
+    {"n": "0.1", "to": "16,2", "format": "single", "code": "encode"},
+    {"n": "0.1", "to": "10", "format": "binary16", "r": "down"},
+    {"n": "70000", "to": "10", "format": "binary16"},
+    {"n": "-0", "to": "16", "format": "bfloat16", "code": "encode"},
+    {"n": "1/3", "to": "16,10", "format": "x87", "code": "encode"},
+    {"n": "0.1", "to": "2", "format": "binary128", "code": "encode"},
+    {"n": "7FC00001", "from": "16", "to": "10,16", "format": "binary32", "code": "decode"},
+    {"n": "80000000", "from": "16", "to": "10", "format": "binary32", "code": "decode"},
+    {"n": "1", "to": "10", "format": "binary64", "code": "decode"},
+    # A float has no unsigned form: the box, hidden for it, does not count.
+    {"n": "2.5", "to": "10", "format": "binary32", "unsigned": "1"},
+    # Faults of the value, the pattern and the format's options.
+    {"n": "-129", "format": "bits", "bits": "8"},
+    {"n": "1.5", "format": "bits", "bits": "8", "code": "encode"},
+    {"n": "0.99999", "format": "fixed"},
+    {"n": "1FF", "from": "16", "format": "bits", "bits": "8", "code": "decode"},
+    {"n": "12x", "format": "binary32", "code": "decode"},
+    {"n": "1", "format": "bits", "bits": "0"},
+    {"n": "1", "format": "fixed", "fixed": "0.8"},
+    {"n": "1", "format": "fixed", "fixed": "x"},
 ]
 
 
@@ -67,16 +122,18 @@ class ExactViewTest(site_case.SiteTest):
         self.open_view()
 
     def open_view(self, state=None):
-        self.driver.get(self.site_url + "exact.html" + (address(state) if state else ""))
+        self.driver.get(self.site_url + (address(state) if state else ""))
         self.wait_for_answer()
 
     def wait_for_answer(self):
-        """Until the worker has answered the last change: the page's state is then settled."""
+        """Until the worker has answered the last change and the address holds it: the page's
+        state is then settled."""
         WebDriverWait(self.driver, 20).until(lambda driver: driver.execute_script(
             "return document.getElementById('symbol-list').children.length === 68 &&"
             " document.getElementById('status').textContent === '' &&"
             " !document.getElementById('results').hasAttribute('aria-busy') &&"
-            " !document.getElementById('exact').hasAttribute('data-pending')"))
+            " !document.getElementById('exact').hasAttribute('data-pending') &&"
+            " !document.getElementById('exact').hasAttribute('data-address-pending')"))
 
     def field(self, name):
         return self.driver.find_element(By.ID, name)
@@ -111,6 +168,8 @@ class ExactViewTest(site_case.SiteTest):
                        "-d", digits, "--round", options["r"], "-g", options["g"]]
             if options["lower"]:
                 command.append("--lower")
+            if options["fraction"]:
+                command.append("--fraction")
             done = subprocess.run(command + ["--", options["n"]], capture_output=True,
                                   check=False)
             if done.returncode == 0:
@@ -146,6 +205,216 @@ class ExactViewTest(site_case.SiteTest):
                     self.assertEqual(self.rows(), [])
                     self.assertEqual(self.error(), message)
 
+    def baseconv_through_format(self, state):
+        """baseconv's answer for a state with a machine format: (rows, shared fields) or its
+        message. Each row is (heading, value, its own fields)."""
+        options = dict((key, default) for _, key, default in FIELDS + FORMAT_FIELDS)
+        options["r"] = "nearest"  # a format's rounding unless one is chosen
+        options.update(state)
+        command = [self.arguments.baseconv, "-i", "-f", options["from"], "-t", options["to"],
+                   "-d", options["d"], "--round", options["r"], "-g", options["g"]]
+        kind = options["format"]
+        if kind in ("bits", "fixed"):
+            command += ["--" + kind, options[kind]]
+            if options["unsigned"]:
+                command.append("--unsigned")
+        else:
+            command += ["--float", kind]
+        if options["code"]:
+            command.append("--" + options["code"])
+        done = subprocess.run(command + ["--", options["n"]], capture_output=True, check=False)
+        if done.returncode != 0:
+            return None, done.stderr.decode().strip()[len("baseconv: "):].split("\n")[0]
+        rows, shared = [], []
+        # One line, each base's columns in turn.
+        columns = done.stdout.decode().rstrip("\n").split("\t")
+        per_base = {"bits": 1, "fixed": 1 if options["code"] == "decode" else 2}.get(kind)
+        bases = options["to"].split(",")
+        if per_base is None:  # a float: 7 columns with the error, 6 or 8 decoding
+            per_base = len(columns) // len(bases)
+        for i, base in enumerate(bases):
+            own = columns[i * per_base:(i + 1) * per_base]
+            if kind in ("bits", "fixed"):
+                rows.append(("Base %d" % int(base), own[0], own[1:]))
+                continue
+            shared = own[1:6] + (own[6:7] if len(own) == 8 else [])
+            rows.append(("Base %d" % int(base), own[0], own[6:] if len(own) == 7 else own[7:]))
+        return (rows, shared), None
+
+    def format_rows(self):
+        """The rows shown with a format: (heading, value, their own fields' values), and the
+        values of the fields shown once above them."""
+        rows, shared = self.driver.execute_script("""
+            const values = (element) => element ?
+                Array.from(element.querySelectorAll('dd'), (dd) => dd.textContent) : [];
+            return [Array.from(document.querySelectorAll('#results .result'), (row) => [
+                      row.querySelector('.result-base').textContent,
+                      row.querySelector('.result-digits, .result-message').textContent,
+                      values(row.querySelector('.result-fields'))]),
+                    values(document.querySelector('#format-summary'))];""")
+        return [tuple(row) for row in rows], shared
+
+    def test_machine_formats_are_those_of_baseconv(self):
+        for state in FORMAT_CASES:
+            with self.subTest(state=state):
+                self.open_view(state)
+                expected, message = self.baseconv_through_format(state)
+                if message is None:
+                    self.assertEqual(self.format_rows(), (expected[0], expected[1]))
+                    self.assertIsNone(self.error())
+                else:
+                    self.assertEqual(self.format_rows(), ([], []))
+                    self.assertEqual(self.error(), message)
+
+    def hash(self):
+        return self.driver.execute_script("return location.hash")
+
+    def test_the_format_is_in_the_address_and_its_fields_follow_it(self):
+        def shown_fields():
+            return [name for name, _, _ in FORMAT_FIELDS if self.field(name).is_displayed()]
+
+        self.open_view({"n": "-5", "format": "bits", "bits": "8", "code": "encode"})
+        self.assertEqual(shown_fields(), ["format", "bits", "unsigned", "code"])
+        self.assertEqual(self.field("bits").get_property("value"), "8")
+        self.assertEqual(self.field("rounding").get_property("value"), "nearest")
+        self.assertEqual(self.hash(), "#from=10&to=16&d=64&format=bits&bits=8&code=encode&n=-5")
+        self.assertEqual(self.format_rows(), ([("Base 16", "FB", [])], []))
+
+        # No format: its fields go, the rounding left at its default becomes a cut fraction's.
+        Select(self.field("format")).select_by_value("")
+        self.wait_for_answer()
+        self.assertEqual(shown_fields(), ["format"])
+        self.assertEqual(self.field("rounding").get_property("value"), "down")
+        self.assertEqual(self.hash(), "#from=10&to=16&d=64&n=-5")
+        self.assertEqual(self.rows(), [("Base 16", "-5", "terminates, m = 0, L = 0")])
+
+        # A float, the rounding chosen: it stays; the float takes what to show from before and
+        # no width or sign of its own.
+        Select(self.field("rounding")).select_by_value("nearest")
+        Select(self.field("format")).select_by_value("binary32")
+        self.wait_for_answer()
+        self.assertEqual(shown_fields(), ["format", "code"])
+        self.assertEqual(self.field("rounding").get_property("value"), "nearest")
+        self.assertEqual(self.hash(), "#from=10&to=16&d=64&format=binary32&code=encode&n=-5")
+        self.assertEqual(self.format_rows()[0], [("Base 16", "C0A00000", ["0"])])
+        Select(self.field("rounding")).select_by_value("down")
+        self.wait_for_answer()
+        self.assertEqual(self.hash(),
+                         "#from=10&to=16&d=64&r=down&format=binary32&code=encode&n=-5")
+        self.driver.refresh()
+        self.wait_for_answer()
+        self.assertEqual(self.field("format").get_property("value"), "binary32")
+        self.assertEqual(self.field("rounding").get_property("value"), "down")
+
+        # A float's other name reads as its own; its fields have names a screen reader gives.
+        self.open_view({"n": "0.1", "format": "single"})
+        self.assertEqual(self.field("format").get_property("value"), "binary32")
+        names = [
+            ("#format", ("combobox", "Format")),
+            ("#code", ("combobox", "Show")),
+            ("#format-summary section", ("region", "As single")),
+        ]
+        for selector, expected in names:
+            with self.subTest(selector=selector):
+                self.assertEqual(self.accessible(selector)[0], expected)
+        self.open_view({"n": "0.1", "format": "fixed"})
+        for selector, expected in [("#fixed", ("textbox", "Integer and fraction bits")),
+                                   ("#unsigned", ("checkbox", "Unsigned (no sign bit)"))]:
+            with self.subTest(selector=selector):
+                self.assertEqual(self.accessible(selector)[0], expected)
+
+    def working(self):
+        """The working shown for each target: (heading, its lines as baseconv writes them)."""
+        return [tuple(section) for section in self.driver.execute_script("""
+            return Array.from(document.querySelectorAll('#working-body section'), (section) => [
+              section.querySelector('h3').textContent,
+              Array.from(section.querySelectorAll('.working-part, .working-steps li'),
+                         (line) => (line.tagName === 'LI' ? '  ' : '') + line.textContent)]);
+            """)]
+
+    def wait_for_toggle(self):
+        """A panel's toggle is reported in a task of its own: once it has run, the answer."""
+        self.driver.execute_async_script("setTimeout(arguments[0], 0)")
+        self.wait_for_answer()
+
+    def baseconv_working(self, number, to, *options):
+        done = subprocess.run([self.arguments.baseconv, "-i", "-t", to, "--steps", *options,
+                               "--", number], capture_output=True, check=True)
+        return done.stdout.decode().rstrip("\n").split("\n")[1:]
+
+    def test_the_working_is_shown_on_demand(self):
+        # Collapsed at first, and not asked for: no working is written.
+        self.open_view({"n": "0.1", "to": "2,16"})
+        self.assertFalse(self.field("working").get_property("open"))
+        self.assertEqual(self.working(), [])
+        summary = self.driver.find_element(By.CSS_SELECTOR, "#working summary")
+        self.assertEqual(self.accessible("#working summary")[0][1], "Show the working")
+
+        # Opened from the keyboard, it shows each base's working as baseconv writes it, and the
+        # address says so.
+        summary.send_keys(Keys.ENTER)
+        self.wait_for_toggle()
+        self.assertTrue(self.field("working").get_property("open"))
+        self.assertEqual(self.hash(), "#from=10&to=2,16&d=64&steps=1&n=0.1")
+        self.assertEqual(self.working(), [("Base 2", self.baseconv_working("0.1", "2")),
+                                          ("Base 16", self.baseconv_working("0.1", "16"))])
+        # The results themselves are as they were.
+        self.assertEqual([row[1] for row in self.rows()], ["0.0(0011)", "0.1(9)"])
+
+        # From the address, with a fraction written and a long working cut where baseconv cuts.
+        self.open_view({"n": "1/1000003", "to": "10", "d": "2000", "steps": "1",
+                        "fraction": "1"})
+        self.assertTrue(self.field("working").get_property("open"))
+        self.assertEqual(self.working(), [("Base 10", self.baseconv_working(
+            "1/1000003", "10", "-d", "2000", "--fraction"))])
+
+        # Closed again: none is asked for; a machine format has none, and the panel says so.
+        summary = self.driver.find_element(By.CSS_SELECTOR, "#working summary")
+        summary.click()
+        self.wait_for_toggle()
+        self.assertEqual(self.working(), [])
+        self.assertEqual(self.hash(), "#from=10&to=10&d=2000&fraction=1&n=1/1000003")
+        self.open_view({"n": "0.1", "format": "binary32", "steps": "1"})
+        self.assertIsNone(self.error())
+        self.assertIn("without a machine format",
+                      self.field("working-body").get_property("textContent"))
+
+    def test_a_fault_of_the_number_is_pointed_at(self):
+        # The message, and under it the number around the character it names, that character
+        # marked; pressing it puts the caret there. Columns count characters, and the spaces
+        # that expressions pass over (U+00A0 among them) count too.
+        cases = [
+            ({"n": "F423F.FD*1G0", "from": "16"}, "F423F.FD*1", "G", "0", 10),
+            ({"n": "1\u00a0000x", "to": "2"}, "1\u00a0000", "x", "", 5),
+            ({"n": "2 * (1 + 3", "to": "2"}, "2 * ", "(", "1 + 3", 4),
+            ({"n": "1/(3-3)", "to": "2,16"}, "1", "/", "(3-3)", 1),
+            ({"n": "12x4" + "5" * 100}, "12", "x", "4" + "5" * 23 + "\u2026", 2),
+            ({"n": "7" * 100 + "g"}, "\u2026" + "7" * 24, "g", "", 100),
+            ({"n": "1FG", "from": "16", "format": "bits", "code": "decode"}, "1F", "G", "", 2),
+        ]
+        for state, before, marked, after, index in cases:
+            with self.subTest(state=state):
+                self.open_view(state)
+                _, message = self.baseconv(state) if "format" not in state \
+                    else self.baseconv_through_format(state)
+                self.assertEqual(self.error(), message)
+                pointer = self.driver.find_element(By.CSS_SELECTOR, "#error-pointer button")
+                self.assertEqual(pointer.find_element(By.TAG_NAME, "mark").text, marked)
+                self.assertEqual(pointer.get_property("textContent"), before + marked + after)
+                self.assertEqual(self.field("number").get_attribute("aria-invalid"), "true")
+                pointer.click()
+                self.assertEqual(self.focused(), "number")
+                self.assertEqual(self.driver.execute_script(
+                    "const n = document.getElementById('number');"
+                    "return [n.selectionStart, n.selectionEnd]"),
+                    [index, index + len(marked)])
+        # A number that converts, or a fault of the options, points at nothing.
+        for state in ({"n": "12"}, {"n": "12", "to": "99"}):
+            with self.subTest(state=state):
+                self.open_view(state)
+                self.assertFalse(self.field("error-pointer").is_displayed())
+                self.assertIsNone(self.field("number").get_attribute("aria-invalid"))
+
     def test_the_licences_it_names_are_served(self):
         links = self.driver.find_elements(By.CSS_SELECTOR, "footer.licences a")
         self.assertIn("LICENSE.txt", [link.get_attribute("href").split("/")[-1] for link in links])
@@ -157,9 +426,9 @@ class ExactViewTest(site_case.SiteTest):
     def test_the_address_holds_the_state_both_ways(self):
         # From the address to the form.
         state = {"from": "16", "to": "2,10", "d": "8", "r": "nearest", "g": "4", "lower": "1",
-                 "n": "-ff.8 `[^]&=%#"}
+                 "fraction": "1", "n": "-ff.8 `[^]&=%#"}
         self.open_view(state)
-        shown = {key: (self.field(name).is_selected() and "1" or "") if name == "lower"
+        shown = {key: (self.field(name).is_selected() and "1" or "") if name in CHECK_BOXES
                  else self.field(name).get_property("value") for name, key, _ in FIELDS}
         self.assertEqual(shown, state)
 
@@ -171,6 +440,7 @@ class ExactViewTest(site_case.SiteTest):
         self.field("digits").clear()
         self.field("digits").send_keys("64")
         self.field("lower").click()
+        self.field("fraction").click()
         self.driver.execute_script(
             "const r = document.getElementById('rounding'); r.value = 'down';"
             "r.dispatchEvent(new Event('input', {bubbles: true}))")
@@ -227,6 +497,72 @@ class ExactViewTest(site_case.SiteTest):
         self.wait_for_answer()
         self.assertEqual(self.field("number").get_property("value"), "255")
 
+    def focused(self):
+        return self.driver.execute_script(
+            "return document.activeElement.id || document.activeElement.textContent.trim()")
+
+    def test_the_keyboard_starts_in_the_number_box(self):
+        self.assertEqual(self.focused(), "number")
+        ActionChains(self.driver).send_keys("255").perform()
+        self.wait_for_answer()
+        self.assertEqual([row[1] for row in self.rows()], ["FF"])
+        # A number from the address: the keys go on after it.
+        self.open_view({"n": "25", "to": "2"})
+        self.assertEqual(self.focused(), "number")
+        ActionChains(self.driver).send_keys("5").perform()
+        self.wait_for_answer()
+        self.assertEqual([row[1] for row in self.rows()], ["11111111"])
+
+        # The Tab order is the page's own: the views before the number, the fields and the
+        # results' buttons after it.
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
+            Keys.SHIFT).perform()
+        self.assertEqual(self.focused(), "Window")
+        stops = []
+        for _ in range(6):
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+            stops.append(self.focused())
+        self.assertEqual(stops, ["number", "from", "to", "Copy", "Show the working", "format"])
+
+    def test_the_former_address_leads_to_the_view(self):
+        self.driver.get(self.site_url + "exact.html#from=2&to=10&n=101")
+        self.wait_for_answer()
+        self.assertEqual(self.driver.current_url, self.site_url + "#from=2&to=10&d=64&n=101")
+        self.assertEqual(self.rows(), [("Base 10", "5", "terminates, m = 0, L = 0")])
+
+    def test_the_address_follows_fast_typing_to_its_last_key(self):
+        # Each write of the address counted, from the next page on.
+        script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.addressWrites = 0;
+            const replace = history.replaceState.bind(history);
+            history.replaceState = (...args) => { ++window.addressWrites; replace(...args); };"""})
+        try:
+            self.driver.get("about:blank")
+            self.open_view()
+            writes = self.driver.execute_script("return window.addressWrites")
+            digits = "1234567890" * 40
+            self.field("number").send_keys(digits)
+            self.wait_for_answer()
+            self.assertEqual(self.driver.execute_script("return location.hash"),
+                             "#from=10&to=16&d=64&n=" + digits)
+            # Written once typing paused, not once a key: the browser's limit on writes is far.
+            self.assertLess(self.driver.execute_script("return window.addressWrites") - writes,
+                            40)
+            self.driver.refresh()
+            self.wait_for_answer()
+            self.assertEqual(self.field("number").get_property("value"), digits)
+
+            # A link followed before the write is due wins: the write that waited is dropped.
+            self.field("number").send_keys("9")
+            self.driver.execute_script("location.hash = '#from=2&to=10&n=101'")
+            self.wait_for_answer()
+            self.driver.execute_script("return new Promise((done) => setTimeout(done, 600))")
+            self.assertEqual(self.driver.execute_script("return location.hash"),
+                             "#from=2&to=10&d=64&n=101")
+            self.assertEqual(self.field("number").get_property("value"), "101")
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", script)
+
     def test_a_slow_conversion_says_it_is_converting(self):
         # A worker whose answers arrive a second late, as a long input's would, in a page loaded
         # afresh.
@@ -252,24 +588,34 @@ class ExactViewTest(site_case.SiteTest):
 
     def test_fits_a_phone_and_a_desktop(self):
         long_number = "7" * 400 + "." + "3" * 100
+        # A long result, grouped; a float's 112-bit significand above its patterns; the fields of
+        # fixed point.
+        states = [{"n": long_number, "to": "2,16", "g": "4"},
+                  {"n": "0.1", "to": "2,16", "format": "binary128", "code": "encode"},
+                  {"n": "0.1", "to": "2,16", "format": "fixed", "fixed": "3.60"}]
         for viewport in (PHONE, DESKTOP):
-            with self.subTest(viewport=viewport):
-                self.set_viewport(*viewport)
-                self.open_view({"n": long_number, "to": "2,16", "g": "4"})
-                self.driver.find_element(By.CSS_SELECTOR, ".symbols summary").click()
-                self.assert_fits_the_width()
-                # One column under 600 px: no field beside another.
-                boxes = sorted(self.rect(self.field(name).find_element(By.XPATH, ".."))
-                               for name, _, _ in FIELDS)
-                beside = any(a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
-                             for i, a in enumerate(boxes) for b in boxes[i + 1:])
-                self.assertEqual(beside, viewport == DESKTOP)
-                # Every target is at least 24 px each way.
-                targets = self.driver.find_elements(
-                    By.CSS_SELECTOR, "a, button, input, select, textarea, summary")
-                for target in targets:
-                    width, height = self.rect(target)[2:]
-                    self.assertGreaterEqual(min(width, height), 24, target.get_attribute("id"))
+            for state in states:
+                with self.subTest(viewport=viewport, state=state):
+                    self.set_viewport(*viewport)
+                    self.open_view(state)
+                    self.driver.find_element(By.CSS_SELECTOR, ".symbols summary").click()
+                    self.assert_fits_the_width()
+                    # One column under 600 px: no field beside another.
+                    fields = [self.field(name) for name, _, _ in FIELDS + FORMAT_FIELDS]
+                    boxes = sorted(self.rect(field.find_element(By.XPATH, ".."))
+                                   for field in fields if field.is_displayed())
+                    beside = any(a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+                                 for i, a in enumerate(boxes) for b in boxes[i + 1:])
+                    self.assertEqual(beside, viewport == DESKTOP)
+                    # Every target shown is at least 24 px each way.
+                    targets = self.driver.find_elements(
+                        By.CSS_SELECTOR, "a, button, input, select, textarea, summary")
+                    for target in targets:
+                        if not target.is_displayed():
+                            continue
+                        width, height = self.rect(target)[2:]
+                        self.assertGreaterEqual(min(width, height), 24,
+                                                target.get_attribute("id"))
 
     def test_fields_and_results_have_accessible_names(self):
         self.open_view({"n": "0.1", "to": "2,16"})
@@ -343,6 +689,8 @@ class ExactViewTest(site_case.SiteTest):
             ("n=1&to=2&n=2", "the key \u2018n\u2019 is given twice"),
             ("n=1&base=2", "the key \u2018base\u2019 is not one of the form's"),
             ("n", "the key \u2018n\u2019 has no value"),
+            ("n=1&format=bits&code=both",
+             "the value of code, \u2018both\u2019, is not encode or decode"),
         ]
         for fragment, message in cases:
             with self.subTest(fragment=fragment[:60]):
@@ -369,6 +717,19 @@ class ExactViewTest(site_case.SiteTest):
                 self.assertEqual(self.rows(), [])
                 self.assertIn(message, self.error())
                 self.assertLessEqual(len(self.error()), 500)
+
+        # After an address that could not be read, the form asks again for what it asked before.
+        self.follow("n=255")
+        self.follow("n=%ZZ")
+        self.field("number").send_keys("255")
+        self.wait_for_answer()
+        self.assertEqual(self.rows(), [("Base 16", "FF", "terminates, m = 0, L = 0")])
+        self.assertIsNone(self.error())
+
+        # A box the address clears with 0 is clear for the conversion too.
+        self.follow("n=ab&from=16&lower=0")
+        self.assertFalse(self.field("lower").is_selected())
+        self.assertEqual(self.rows(), [("Base 16", "AB", "terminates, m = 0, L = 0")])
 
         # An empty part says nothing.
         self.follow("&n=255&&to=2&")

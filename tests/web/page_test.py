@@ -22,6 +22,7 @@ TITLE = "Vantor's Base Converter 2.0"
 SYMBOL_TABLE = "Symbol Table"
 INSTRUCTIONS = "Instructions Kaz Version 2.0 9/2004"
 FULL_RESULT = "Full Result"
+TOO_LONG = "At most 79 characters; use baseconv or the exact view for longer numbers."
 
 # The window's controls: element name, text, x, y, width, height in the client area.
 CONTROLS = [
@@ -55,7 +56,7 @@ class PageTest(site_case.SiteTest):
         self.open_window()
 
     def open_window(self):
-        self.driver.get(self.site_url)
+        self.driver.get(self.site_url + "window.html")
         WebDriverWait(self.driver, 20).until(
             lambda driver: driver.find_elements(By.CSS_SELECTOR, "[data-control=g_exactnessBox]"))
 
@@ -103,7 +104,8 @@ class PageTest(site_case.SiteTest):
 
     def test_starts_with_the_table_layout_and_state(self):
         self.assertEqual(self.driver.title, TITLE)
-        with urllib.request.urlopen(self.site_url) as response:  # the title while the page loads
+        # The title while the page loads.
+        with urllib.request.urlopen(self.site_url + "window.html") as response:
             self.assertIn("<title>%s</title>" % TITLE, response.read().decode())
 
         client = self.driver.find_element(By.CSS_SELECTOR, ".client")
@@ -156,10 +158,13 @@ class PageTest(site_case.SiteTest):
         self.control("g_inputBox").clear()
         self.control("g_inputBox").send_keys("0.1")
 
-        # The box takes at most 79 characters, and each keystroke converts all it holds.
-        self.control("g_inputBox").send_keys(" " * 70 + "5" * 10)
-        self.assertEqual(self.value("g_inputBox"), "0.1" + " " * 70 + "5" * 6)
+        # The box takes at most 79 characters, and each keystroke converts all it holds; the
+        # keys beyond are refused, and the output box says why.
+        self.control("g_inputBox").send_keys(" " * 70 + "5" * 6)
         self.assertEqual(self.value("g_outputBox"), ".27D27C393682730C")
+        self.control("g_inputBox").send_keys("5" * 4)
+        self.assertEqual(self.value("g_inputBox"), "0.1" + " " * 70 + "5" * 6)
+        self.assertEqual(self.value("g_outputBox"), TOO_LONG)
 
     def test_binary_output_shows_the_scroll_indicator(self):
         self.control("g_inputBox").send_keys("0.1")
@@ -380,15 +385,187 @@ class PageTest(site_case.SiteTest):
             "return [...document.querySelectorAll('input[type=radio]')].map(r => r.name)")
         self.assertEqual(radio_names, ["inputBase"] * 5 + ["outputBase"] * 5)
 
+    def focused_control(self):
+        return self.driver.execute_script(
+            "const e = document.activeElement.closest('[data-control]');"
+            "return e ? e.dataset.control : document.activeElement.textContent.trim()")
+
+    def test_the_keyboard_starts_in_the_input_box(self):
+        self.assertEqual(self.focused_control(), "g_inputBox")
+        self.press("ff")
+        self.assertEqual(self.value("g_outputBox"), "'digit' F too big for base 10 ")
+        self.press(Keys.BACKSPACE, Keys.BACKSPACE, "255")
+        self.assertEqual(self.value("g_outputBox"), "FF")
+
+        # The Tab order is the page's own: the views, the two buttons, each panel's marked
+        # button and its other-base box, then the input box, the output box and the small
+        # button; the input box is the ninth stop.
+        backwards = []
+        for _ in range(8):
+            self.press_shift_tab()
+            backwards.append(self.focused_control())
+        self.assertEqual(backwards[::-1], ["Exact", "Window", "ID_SYMBOL_TABLE", "ID_INSTRUCTIONS",
+                                           "g_inDecimal", "g_inOtherBaseBox", "g_outHexadecimal",
+                                           "g_outOtherBaseBox"])
+        forwards = []
+        for _ in range(10):
+            self.press(Keys.TAB)
+            forwards.append(self.focused_control())
+        self.assertEqual(forwards, backwards[-2::-1] + ["g_inputBox", "g_outputBox",
+                                                       "g_scrollButton"])
+
+    def paste_into_input(self, text, start=0, end=None):
+        """Pastes text over the input box's characters from start to end (default: all)."""
+        self.copy_to_clipboard(text)
+        self.driver.execute_script(
+            "const [box, start, end] = arguments; box.focus();"
+            "box.setSelectionRange(start, end === null ? box.value.length : end)",
+            self.control("g_inputBox"), start, end)
+        self.press("v", control=True)
+
+    def press_shift_tab(self):
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
+            Keys.SHIFT).perform()
+
+    def test_input_beyond_79_characters_is_refused_and_said(self):
+        # 40 ones, a point, 38 zeros and a one: 80 characters, whose first 79 alone are an exact
+        # binary number.
+        long_number = "1" * 40 + "." + "0" * 38 + "1"
+        self.control("g_inBinary").click()
+        self.control("g_outDecimal").click()
+        self.paste_into_input(long_number[:79])
+        self.assertEqual(self.value("g_outputBox"), "1099511627775.")
+        self.assertEqual(self.text("g_exactnessBox"), "E")
+
+        # Pasted over all of it, typed at its end, pasted at its end, or a first line too long
+        # for the box: each change is refused whole, and the box keeps what it held.
+        changes = [
+            ("paste over all", lambda: self.paste_into_input(long_number)),
+            ("type a key", lambda: self.control("g_inputBox").send_keys(Keys.END, "1")),
+            ("paste at the end", lambda: self.paste_into_input("1", 79, 79)),
+            ("paste two lines", lambda: self.paste_into_input(long_number + "\n1")),
+        ]
+        for name, change in changes:
+            with self.subTest(change=name):
+                change()
+                self.assertEqual(self.value("g_inputBox"), long_number[:79])
+                self.assertEqual(self.value("g_outputBox"), TOO_LONG)
+                self.assertEqual(self.text("g_exactnessBox"), "")
+                self.assertEqual(self.text("g_scrollButton"), "")
+                # The next change that fits converts again.
+                self.control("g_inputBox").send_keys(Keys.END, Keys.BACKSPACE)
+                self.assertEqual(self.value("g_outputBox"), "1099511627775.")
+                self.control("g_inputBox").send_keys("0")
+                self.assertEqual(self.text("g_exactnessBox"), "E")
+
+        # A paste that replaces a selection is measured by what the box then holds.
+        self.paste_into_input("1", 78, 79)
+        self.assertEqual(self.value("g_inputBox"), long_number[:78] + "1")
+        self.assertEqual(self.value("g_outputBox"), "1099511627775.0000000000036379788")
+
+        # The other-base boxes have no limit of their own to say.
+        self.control("g_inOtherBaseBox").send_keys("9" * 100)
+        self.assertEqual(self.value("g_inOtherBaseBox"), "32" + "9" * 100)
+
+    def test_a_number_beyond_the_window_is_offered_to_the_exact_view(self):
+        offer = self.driver.find_element(By.CSS_SELECTOR, ".exact-offer")
+        self.assertFalse(offer.is_displayed())
+        self.assertEqual(offer.get_attribute("role"), "status")
+        # 19 digits, and 18 digits written in base 53, whose 10 places are too few.
+        self.control("g_inputBox").send_keys("1234567890123456789")
+        self.assertEqual(self.value("g_outputBox"), "Integer or fraction too big.")
+        link = offer.find_element(By.TAG_NAME, "a")
+        self.assertTrue(link.is_displayed())
+        self.assertGreaterEqual(self.rect(link)[3], 24)
+        self.assertEqual(urllib.parse.urlsplit(link.get_attribute("href")).fragment,
+                         "from=10&to=16&n=1234567890123456789")
+        self.control("g_inputBox").send_keys(Keys.BACKSPACE)
+        self.assertFalse(offer.is_displayed())
+        self.control("g_outOtherBaseBox").clear()
+        self.control("g_outOtherBaseBox").send_keys("53")
+        self.control("g_outOther").click()
+        self.control("g_inputBox").clear()
+        self.control("g_inputBox").send_keys("9" * 18)
+        self.assertEqual(self.value("g_outputBox"), "Number too large for base 53 ")
+        self.assertEqual(urllib.parse.urlsplit(offer.find_element(
+            By.TAG_NAME, "a").get_attribute("href")).fragment, "from=10&to=53&n=" + "9" * 18)
+
+        # The number goes whole, its spaces and point included, and the exact view converts it.
+        self.control("g_inOther").click()
+        self.control("g_inputBox").clear()
+        self.control("g_inputBox").send_keys("vvvv vvvv vvvv vvvv.1")
+        self.assertEqual(self.value("g_outputBox"), "Integer or fraction too big.")
+        offer.find_element(By.TAG_NAME, "a").click()
+        WebDriverWait(self.driver, 20).until(lambda driver: driver.find_elements(
+            By.CSS_SELECTOR, "#results .result-digits"))
+        self.assertEqual(urllib.parse.urlsplit(self.driver.current_url).path, "/")
+        self.assertEqual(self.driver.find_element(By.ID, "number").get_property("value"),
+                         "vvvv vvvv vvvv vvvv.1")
+        self.assertEqual(self.driver.find_element(By.ID, "from").get_property("value"), "32")
+        self.assertEqual(self.driver.find_element(By.ID, "to").get_property("value"), "53")
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, ".result-digits").text,
+                         "eMeERVZbQg\\cgg.(1Y`LS8Eg)")
+
+    def test_no_two_symbols_of_the_symbol_table_touch(self):
+        # The ink of each symbol from the font's own measures (canvas text metrics), placed on
+        # the line the page drew it on: between a line and the next, and between neighbours in a
+        # line, at least 3 px of nothing.
+        for viewport in (PHONE, DESKTOP):
+            with self.subTest(viewport=viewport):
+                self.set_viewport(*viewport)
+                self.open_window()
+                self.control("ID_SYMBOL_TABLE").click()
+                [box] = self.boxes(SYMBOL_TABLE)
+                vertical, horizontal = self.driver.execute_script("""
+                    const pre = arguments[0].querySelector('pre');
+                    const text = pre.firstChild;
+                    const pen = document.createElement('canvas').getContext('2d');
+                    pen.font = getComputedStyle(pre).font;
+                    const range = document.createRange();
+                    // Each character's box, as drawn, and its ink above and below the baseline.
+                    const glyphs = [];
+                    for (let i = 0; i < text.length; ++i) {
+                      if (/\\s/.test(text.data[i]))
+                        continue;
+                      range.setStart(text, i);
+                      range.setEnd(text, i + 1);
+                      const box = range.getBoundingClientRect();
+                      const ink = pen.measureText(text.data[i]);
+                      glyphs.push({c: text.data[i], top: box.top, left: box.left,
+                                   right: box.right, up: ink.actualBoundingBoxAscent,
+                                   down: ink.actualBoundingBoxDescent});
+                    }
+                    const tops = [...new Set(glyphs.map((g) => g.top))].sort((a, b) => a - b);
+                    let vertical = Infinity, horizontal = Infinity;
+                    for (const a of glyphs) {
+                      for (const b of glyphs) {
+                        const line = tops.indexOf(b.top) - tops.indexOf(a.top);
+                        const overlap = a.left < b.right && b.left < a.right;
+                        if (line === 1 && overlap)
+                          vertical = Math.min(vertical, b.top - b.up - (a.top + a.down));
+                      }
+                    }
+                    // Neighbouring entries of a line: their boxes, with the tab between them.
+                    for (const line of pre.textContent.split('\\n').keys()) {
+                      const row = glyphs.filter((g) => g.top === tops[line]);
+                      for (let i = 1; i < row.length; ++i)
+                        if (row[i].left - row[i - 1].right > 1)
+                          horizontal = Math.min(horizontal, row[i].left - row[i - 1].right);
+                    }
+                    return [vertical, horizontal];""", box)
+                self.assertGreaterEqual(vertical, 3)
+                self.assertGreaterEqual(horizontal, 3)
+                self.assert_fits_the_width()
+
     def test_opened_from_a_file_says_how_to_serve_it(self):
         site = os.path.abspath(self.arguments.site_dir)
-        for page in ("index.html", "exact.html"):
+        for page in ("window.html", "index.html"):
             with self.subTest(page=page):
                 self.driver.get("file://" + urllib.parse.quote(os.path.join(site, page)))
                 note = self.driver.find_element(By.ID, "served-note")
                 self.assertTrue(note.is_displayed())
                 self.assertIn("scripts/run-web", note.text)
-                self.assertIn("http://127.0.0.1:8000/", note.text)
+                self.assertIn("build/web/site", note.text)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,47 @@
+// The plain reader's work, over the type of its answer: readNumber makes a ReadResult of it, and
+// evaluate an ExpressionResult, each moving the value once.
+#pragma once
+
+#include "LiteralValue.h"
+#include "NumberScanner.h"
+#include "Symbols.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace baseconv::exact::detail {
+
+// Texts up to this long keep their digits on the stack.
+constexpr std::size_t SHORT_PLAIN_TEXT = 128;
+
+// Reads `text` in `base` as readNumber does: its value as a Result, or onFault(the fault).
+template <class Result, class OnFault>
+Result readPlainNumber(std::string_view text, int base, OnFault&& onFault) {
+    ScanState s;
+    std::optional<ReadError> fault;
+    // The digit values, at most one a byte: the integer, fraction and period digits together,
+    // and those of the denominator.
+    std::array<std::uint8_t, SHORT_PLAIN_TEXT> shortDigits;
+    std::vector<std::uint8_t> longDigits(text.size() > SHORT_PLAIN_TEXT ? text.size() : 0);
+    std::uint8_t* digits = text.size() > SHORT_PLAIN_TEXT ? longDigits.data() : shortDigits.data();
+    std::size_t count = 0;
+    std::vector<std::uint8_t> denominatorDigits;
+    const bool scanned = scanPiece(s, text, base, symbolValues(base), fault,
+                                   [&](std::uint8_t value, bool inDenominator) {
+                                       if (inDenominator)
+                                           denominatorDigits.push_back(value);
+                                       else
+                                           digits[count++] = value;
+                                   });
+    if (!scanned)
+        return onFault(*fault);
+    if (std::optional<ReadError> end = endFault(s))
+        return onFault(*end);
+    return literalValue(digits, s.numeratorDigits, s.fractionDigits, s.periodDigits, base,
+                        s.signCharacter == '-', denominatorDigits.data(), denominatorDigits.size());
+}
+
+} // namespace baseconv::exact::detail
