@@ -64,33 +64,33 @@ bool mixed(const std::vector<std::uint8_t>& digits, std::size_t from, std::size_
     return !zeros && !nines;
 }
 
-// Digits the radius lies below the value's leading ones, or the cut's place, that make the
-// quick decisions safe: the value's digits there are neither all 0 nor all 9, so that no value
-// within the radius has other digits above them.
+// At most this many of the value's digits, after its first or below the cut's place, are looked
+// at by the quick decisions: neither all 0 nor all 9, with the radius below the last of them,
+// they leave no value within the radius another order or cut.
 constexpr std::size_t DECIDING_DIGITS = 9;
 
 } // namespace
 
 std::optional<std::int64_t> certainOrder(const Enclosure& e) {
-    if (!e.value.isZero()) {
-        // Quick: the radius lies well below the value's first ten digits, which are neither
-        // 1000000000 nor 9999999999, so that no value within it has another order.
+    if (!e.value.isZero() && e.value.words.size() >= 3) {
+        // Quick: with the radius below 10^(order - 2 - j), j <= 9, the value's first j + 1
+        // digits neither 1 and zeros nor all nines leave no value within it another order.
         const std::int64_t order = decimalOrder(e.value);
-        if (log10OfRadius(e) < static_cast<double>(order) - DECIDING_DIGITS - 2 &&
-            e.value.words.size() >= 3) {
-            // The first 17 digits or more, from the top three words.
+        const auto j = static_cast<std::int64_t>(
+            std::min(static_cast<double>(DECIDING_DIGITS),
+                     std::floor(static_cast<double>(order) - log10OfRadius(e)) - 3));
+        if (j >= 1) {
+            // The first 17 digits or more, from the top three words, cut to j + 1.
             const std::size_t top = e.value.words.size() - 1;
             __extension__ typedef unsigned __int128 Uint128;
-            const Uint128 lead =
-                (Uint128{e.value.words[top]} * BASE + e.value.words[top - 1]) * BASE +
-                e.value.words[top - 2];
-            const std::int64_t leadDigits = order - 8 * (e.value.top() - 3);
-            Uint128 first = lead;
-            for (std::int64_t i = leadDigits; i > static_cast<std::int64_t>(DECIDING_DIGITS) + 1;
-                 --i)
+            Uint128 first = (Uint128{e.value.words[top]} * BASE + e.value.words[top - 1]) * BASE +
+                            e.value.words[top - 2];
+            Uint128 power = 1; // 10^j
+            for (std::int64_t i = 0; i < j; ++i)
+                power *= 10;
+            for (std::int64_t i = order - 8 * (e.value.top() - 3); i > j + 1; --i)
                 first /= 10;
-            // first holds the first ten digits: neither 1000000000 nor 9999999999.
-            if (first != 1000000000u && first != 9999999999u)
+            if (first != power && first != 10 * power - 1)
                 return order;
         }
     }
@@ -106,15 +106,19 @@ std::optional<std::int64_t> certainOrder(const Enclosure& e) {
 }
 
 std::optional<Cut> certainCut(const Enclosure& e, std::int64_t places) {
-    // Quick: the value has DECIDING_DIGITS digits or more below the place, neither all 0 nor all
-    // 9, and the radius lies below the last of them: every value within it has the same cut.
+    // Quick: the radius lies below 10^-(j + 1) of a unit of the place, j <= 9, and the value's
+    // first j digits below the place are neither all 0 nor all 9: every value within it has the
+    // same cut.
     if (!e.value.isZero()) {
         const std::int64_t dropped = -(8 * e.value.exponent + places);
-        if (dropped >= static_cast<std::int64_t>(DECIDING_DIGITS) &&
-            log10OfRadius(e) < -static_cast<double>(places) - DECIDING_DIGITS - 1) {
+        const auto j = static_cast<std::int64_t>(
+            std::min(static_cast<double>(DECIDING_DIGITS),
+                     std::floor(-log10OfRadius(e) - static_cast<double>(places)) - 1));
+        if (j >= 1 && dropped >= j) {
             std::vector<std::uint8_t> digits = digitsOfWords(e.value);
             const auto kept = static_cast<std::int64_t>(digits.size()) - dropped;
-            if (kept >= 0 && mixed(digits, static_cast<std::size_t>(kept), DECIDING_DIGITS)) {
+            if (kept >= 0 &&
+                mixed(digits, static_cast<std::size_t>(kept), static_cast<std::size_t>(j))) {
                 digits.resize(static_cast<std::size_t>(kept));
                 return Cut{std::move(digits), e.value.negative};
             }
