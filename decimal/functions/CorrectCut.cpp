@@ -71,7 +71,7 @@ constexpr std::size_t DECIDING_DIGITS = 9;
 
 } // namespace
 
-std::optional<std::int64_t> certainOrder(const Enclosure& e) {
+std::optional<std::int64_t> certainOrder(const Enclosure& e, bool settle) {
     if (!e.value.isZero() && e.value.words.size() >= 3) {
         // Quick: with the radius below 10^(order - 2 - j), j <= 9, the value's first j + 1
         // digits neither 1 and zeros nor all nines leave no value within it another order.
@@ -97,15 +97,16 @@ std::optional<std::int64_t> certainOrder(const Enclosure& e) {
     const WordFloat size = magnitude(e.value);
     const WordFloat low = subtract(size, e.radius, WORDS_EXACT);
     if (low.isZero() || low.negative)
-        return std::nullopt;
+        return settle && !e.value.isZero() ? std::optional<std::int64_t>(decimalOrder(e.value))
+                                           : std::nullopt;
     const WordFloat high = add(size, e.radius, WORDS_EXACT);
     const std::int64_t order = decimalOrder(low);
     if (decimalOrder(high) != order)
-        return std::nullopt;
+        return settle ? std::optional<std::int64_t>(decimalOrder(e.value)) : std::nullopt;
     return order;
 }
 
-std::optional<Cut> certainCut(const Enclosure& e, std::int64_t places) {
+std::optional<Cut> certainCut(const Enclosure& e, std::int64_t places, bool settle) {
     // Quick: the radius lies below 10^-(j + 1) of a unit of the place, j <= 9, and the value's
     // first j digits below the place are neither all 0 nor all 9: every value within it has the
     // same cut.
@@ -124,6 +125,8 @@ std::optional<Cut> certainCut(const Enclosure& e, std::int64_t places) {
             }
         }
     }
+    if (settle)
+        return Cut{cutDigits(e.value, places), e.value.negative};
     const WordFloat size = magnitude(e.value);
     const WordFloat low = subtract(size, e.radius, WORDS_EXACT);
     if (low.negative)
@@ -135,8 +138,8 @@ std::optional<Cut> certainCut(const Enclosure& e, std::int64_t places) {
     return Cut{std::move(digits), e.value.negative};
 }
 
-std::optional<std::int64_t> certainWholePart(const Enclosure& e) {
-    const auto cut = certainCut(e, 0);
+std::optional<std::int64_t> certainWholePart(const Enclosure& e, bool settle) {
+    const auto cut = certainCut(e, 0, settle);
     if (!cut)
         return std::nullopt;
     std::int64_t whole = 0;
@@ -150,6 +153,18 @@ std::optional<std::int64_t> certainWholePart(const Enclosure& e) {
 
 std::size_t moreWords(std::size_t n) {
     return n + std::max<std::size_t>(2, n / 2);
+}
+
+Attempts::Attempts(std::size_t first, std::size_t argumentWords)
+    : words_(first), limit_(16 * first + 2 * argumentWords + 1000) {}
+
+void Attempts::next() {
+    countRetry();
+    words_ = moreWords(words_);
+}
+
+std::size_t wordsOfDigits(const BigDecimal& x) {
+    return x.digits.size() / 8 + 1;
 }
 
 std::uint64_t retryCount() {

@@ -39,6 +39,11 @@ WordFloat integerOf(const std::vector<std::uint8_t>& digits) {
     return fromDecimal(v, WORDS_EXACT);
 }
 
+// a == b, whatever zero words either keeps below its last non-zero one.
+bool sameValue(const WordFloat& a, const WordFloat& b) {
+    return subtract(a, b, WORDS_EXACT).isZero();
+}
+
 // The number of decimal digits of an integer word float (its exponent at least 0).
 std::int64_t digitCount(const WordFloat& v) {
     return v.isZero() ? 0 : decimalOrder(v);
@@ -47,8 +52,9 @@ std::int64_t digitCount(const WordFloat& v) {
 // base^e exactly by squaring, or nothing when it would pass `digits` digits.
 std::optional<WordFloat> exactIntegerPower(const WordFloat& base, std::uint64_t e,
                                            std::int64_t digits) {
-    if (static_cast<double>(e) * std::log10(std::max(1.0, approximateValue(base))) >
-        static_cast<double>(digits) + 1)
+    // The size from the logarithm, which no base's size overflows.
+    if (!base.isZero() && static_cast<double>(e) * std::max(0.0, log10Magnitude(base)) >
+                              static_cast<double>(digits) + 1)
         return std::nullopt;
     WordFloat result = fromWord(1);
     for (int bit = 63; bit >= 0; --bit) {
@@ -169,7 +175,7 @@ std::optional<WordFloat> exactPower(const BigDecimal& x, const BigDecimal& y, st
             return w;
         }();
         const auto check = exactIntegerPower(whole, b, mDigits + 1);
-        if (!check || compareMagnitudes(*check, m) != 0)
+        if (!check || !sameValue(*check, m))
             return std::nullopt;
         root = whole;
     }
@@ -204,7 +210,7 @@ std::optional<WordFloat> exactPower(const BigDecimal& x, const BigDecimal& y, st
         WordFloat rest = root;
         const int i = stripFactor(rest, 2);
         const int j = stripFactor(rest, 5);
-        if (compareMagnitudes(rest, fromWord(1)) != 0)
+        if (!sameValue(rest, fromWord(1)))
             return std::nullopt;
         const std::int64_t e = std::min<std::int64_t>(rootScale - i, rootScale - j);
         const WordFloat factor =

@@ -122,25 +122,25 @@ std::int64_t raisedPrecision(std::int64_t wholePart) {
 // division at the precision lowered by half the integer part would stop short of the places the
 // precision promises; a value below all of them has no digit.
 std::optional<BigDecimal> exponentialForm(const Enclosure& e, bool negativeExponent,
-                                          std::int64_t raised) {
+                                          std::int64_t raised, bool settle = false) {
     const std::int64_t p = workingPrecision();
     if (negativeExponent) {
         const std::int64_t lastPlace = p + 3;
-        const auto cut = certainCut(e, lastPlace);
+        const auto cut = certainCut(e, lastPlace, settle);
         if (!cut)
             return std::nullopt;
         if (cut->digits.empty())
             return BigDecimal();
         return asPlacesQuotient(cut->digits, lastPlace);
     }
-    const auto order = certainOrder(e);
+    const auto order = certainOrder(e, settle);
     if (!order)
         return std::nullopt;
     if (*order > DECIMAL_MAX_INTEGER_DIGITS)
         return BigDecimal::infinity('+');
     const std::int64_t scale = exponentialScale(raised);
     const std::int64_t accuratePlaces = std::min(*order + scale, p + EXTRA_DIGITS) - *order;
-    const auto cut = certainCut(e, accuratePlaces);
+    const auto cut = certainCut(e, accuratePlaces, settle);
     if (!cut)
         return std::nullopt;
     return withZerosBelow(cut->digits, accuratePlaces, scale);
@@ -167,16 +167,17 @@ BigDecimal exponentialOf(const BigDecimal& x) {
     const bool negative = x.isNegative();
     if (negative && approximate * LOG10_E < -static_cast<double>(workingPrecision() + 3) - 2)
         return BigDecimal();
-    for (std::size_t n = exponentialWords(approximate, raised);; n = moreWords(n)) {
+    for (Attempts attempt(exponentialWords(approximate, raised), wordsOfDigits(x));;
+         attempt.next()) {
+        const std::size_t n = attempt.words();
         // |x| < 10^6 takes at most one word in front of the point, so its cut at n + 2 words
         // adds below a hundred-millionth of a unit.
         // The kernel carries a word of its own beyond the n - 1 asked for (e^r, whose top word
         // the shift by 10^k fills), so one guard word here costs what two cost elsewhere.
         const WordFloat value = exponential(argumentFor(x, n + 1), n - 1);
         const Enclosure e = relativeEnclosure(value, n - 1, EXPONENTIAL_ERROR + CUT_ARGUMENT_ERROR);
-        if (const auto result = exponentialForm(e, negative, raised))
+        if (const auto result = exponentialForm(e, negative, raised, attempt.last()))
             return *result;
-        countRetry();
     }
 }
 
@@ -210,14 +211,14 @@ BigDecimal naturalLogOf(const BigDecimal& x) {
     const double estimate = std::fabs(log10Magnitude(fromDecimal(x, 2)) * LN_10);
     const std::int64_t order =
         estimate > 1 ? static_cast<std::int64_t>(std::floor(std::log10(estimate))) + 2 : 1;
-    for (std::size_t n = wordsFor(order, scale);; n = moreWords(n)) {
+    for (Attempts attempt(wordsFor(order, scale), wordsOfDigits(x));; attempt.next()) {
+        const std::size_t n = attempt.words();
         // The argument's cut moves ln x by its relative error, below BASE^-(n + 1).
         const WordFloat value = naturalLog(argumentFor(x, n + 1), n);
         Enclosure e = relativeEnclosure(value, n, LOGARITHM_ERROR);
         e.radius = add(e.radius, absoluteUnits(-static_cast<std::int64_t>(n) - 1), WORDS_EXACT);
-        if (const auto cut = certainCut(e, scale))
+        if (const auto cut = certainCut(e, scale, attempt.last()))
             return atScale(cut->digits, static_cast<std::int32_t>(scale), toOne < 0 ? '-' : '+');
-        countRetry();
     }
 }
 
@@ -244,15 +245,14 @@ WordFloat argumentNearOne(const BigDecimal& y, std::size_t n, std::size_t nearne
 BigDecimal logarithmQuotient(const BigDecimal& y, std::int64_t wholeNumber) {
     const std::size_t start = wordsForSignificant(workingPrecision() + 4);
     const std::size_t nearness = nearnessToOne(y);
-    for (std::size_t n = start;; n = moreWords(n)) {
+    for (Attempts attempt(start, wordsOfDigits(y));; attempt.next()) {
+        const std::size_t n = attempt.words();
         // ln y to n + 1 words, relative to itself; the quotient by ln 10 to as many.
         const WordFloat dividend = naturalLog(argumentNearOne(y, n + 1, nearness), n + 1);
         const Enclosure logarithm = relativeEnclosure(dividend, n + 1, LOGARITHM_ERROR + 1);
-        const auto order = certainOrder(logarithm);
-        if (!order) {
-            countRetry();
+        const auto order = certainOrder(logarithm, attempt.last());
+        if (!order)
             continue;
-        }
         const WordFloat q = divide(dividend, lnTen(n + 2), n + 1);
         const Enclosure quotient =
             relativeEnclosure(q, n, LOGARITHM_ERROR + 1 + DIVISION_ERROR + CONSTANT_ERROR + 2);
@@ -266,7 +266,6 @@ BigDecimal logarithmQuotient(const BigDecimal& y, std::int64_t wholeNumber) {
             return atScaleWithoutTrailingZeros(cut->digits,
                                                static_cast<std::int32_t>(quotientScale), sign);
         }
-        countRetry();
     }
 }
 
@@ -328,11 +327,6 @@ double log10OfLogarithm(const BigDecimal& x, const BigDecimal& d) {
 // 2 * 100000 ln 10: an exponent of more is beyond the bound whatever the estimate's error.
 constexpr double LOG10_EXPONENT_BEYOND = 5.6633;
 
-// 10^-k, exactly.
-WordFloat tenToThe(std::int64_t k) {
-    return timesPowerOfTen(fromWord(1), k);
-}
-
 // x^y = e^(y ln x) for x > 0: the exponential of y times the logarithm, in the form the
 // exponential takes for t = y ln x, whose whole part raises the precision; t is computed to the
 // places the result needs, from one logarithm taken relative to itself however close x is to 1,
@@ -361,8 +355,11 @@ BigDecimal powerByLogarithm(const BigDecimal& x, const BigDecimal& y) {
     const WordFloat bound = fromDecimal(exponentBound(), WORDS_EXACT);
     const std::size_t nearness = nearnessToOne(x);
     bool exactTried = false;
-    for (std::size_t n = exponentialWords(estimate + (estimate < 0 ? -1 : 1), raisedAtMost);;
-         n = moreWords(n)) {
+    const std::size_t argumentWords = wordsOfDigits(x) + wordsOfDigits(y);
+    for (Attempts attempt(exponentialWords(estimate + (estimate < 0 ? -1 : 1), raisedAtMost),
+                          argumentWords);
+         ; attempt.next()) {
+        const std::size_t n = attempt.words();
         // t to the words that reach BASE^-(n + 1) below its point: its relative error in units of
         // those words moves e^t by as many units of n words, a hundred-millionth of each.
         const std::size_t tWords = n + 2 + integerWords;
@@ -370,15 +367,13 @@ BigDecimal powerByLogarithm(const BigDecimal& x, const BigDecimal& y) {
         const WordFloat t = multiply(fromDecimal(y, tWords + 1), logarithm, tWords);
         const Enclosure exponent =
             relativeEnclosure(t, tWords - 1, LOGARITHM_ERROR + 1 + CUT_ARGUMENT_ERROR + 3);
-        const auto whole = certainWholePart(exponent);
+        const auto whole = certainWholePart(exponent, attempt.last());
         const WordFloat high = add(magnitude(t), exponent.radius, WORDS_EXACT);
         const WordFloat low = subtract(magnitude(t), exponent.radius, WORDS_EXACT);
         if (compareMagnitudes(low, bound) >= 0 && !low.negative)
             return t.negative ? BigDecimal(0) : BigDecimal::infinity('+');
-        if (!whole || compareMagnitudes(high, bound) >= 0) {
-            countRetry();
+        if (!whole || (compareMagnitudes(high, bound) >= 0 && !attempt.last()))
             continue;
-        }
         const std::int64_t raised = raisedPrecision(*whole);
         // The error of t in units of the last of the n - 1 words of e^t (as in the exponential,
         // its kernel carries a word of its own).
@@ -388,7 +383,7 @@ BigDecimal powerByLogarithm(const BigDecimal& x, const BigDecimal& y) {
                      static_cast<double>(exponent.radius.top() - 1) + static_cast<double>(n - 1));
         const WordFloat value = exponential(t, n - 1);
         const Enclosure e = relativeEnclosure(value, n - 1, EXPONENTIAL_ERROR + 1 + 1.01 * tUnits);
-        if (const auto result = exponentialForm(e, t.negative, raised))
+        if (const auto result = exponentialForm(e, t.negative, raised, attempt.last()))
             return *result;
         if (!exactTried) {
             exactTried = true;
@@ -398,7 +393,6 @@ BigDecimal powerByLogarithm(const BigDecimal& x, const BigDecimal& y) {
             if (exact)
                 return *exponentialForm(Enclosure{*exact, WordFloat()}, t.negative, raised);
         }
-        countRetry();
     }
 }
 

@@ -45,7 +45,7 @@ struct Angle {
 // when the order of 180 r is in doubt. Where 180 r lies below the last place a product keeps, the
 // quotient alone is the integer zero, as a zero dividend gives it; the results that take it from
 // 90 keep its places, relative to it, so that an angle next to 90 or 0 degrees keeps its digits.
-std::optional<Angle> inDegrees(const WordFloat& r, std::size_t n, double units) {
+std::optional<Angle> inDegrees(const WordFloat& r, std::size_t n, double units, bool settle) {
     Angle angle;
     if (r.isZero()) {
         angle.zero = true;
@@ -53,7 +53,7 @@ std::optional<Angle> inDegrees(const WordFloat& r, std::size_t n, double units) 
     }
     WordFloat product = r;
     multiplyBySmall(product, 180, n + 1);
-    const auto order = certainOrder(relativeEnclosure(product, n - 1, units + 1));
+    const auto order = certainOrder(relativeEnclosure(product, n - 1, units + 1), settle);
     if (!order)
         return std::nullopt;
     const std::int64_t lastPlace = workingPrecision() + 3;
@@ -67,7 +67,7 @@ std::optional<Angle> inDegrees(const WordFloat& r, std::size_t n, double units) 
 // The result from the angle of the magnitude: the quotient itself, or folded 90 - q, with the
 // argument's sign; for the arccosine 90 less that. Nothing while the cut is in doubt.
 std::optional<BigDecimal> angleResult(const Angle& angle, bool folded, bool negative,
-                                      bool complement) {
+                                      bool complement, bool settle) {
     if (angle.zero || (angle.belowLastPlace && !folded && !complement)) {
         BigDecimal degrees(0);
         if (folded)
@@ -85,7 +85,7 @@ std::optional<BigDecimal> angleResult(const Angle& angle, bool folded, bool nega
         t = negatedEnclosure(t);
     if (complement)
         t = shifted(negatedEnclosure(t), ninety);
-    const auto cut = certainCut(t, angle.quotientScale);
+    const auto cut = certainCut(t, angle.quotientScale, settle);
     if (!cut)
         return std::nullopt;
     const char sign = cut->negative ? '-' : '+';
@@ -117,7 +117,8 @@ BigDecimal arcsineInDegrees(const BigDecimal& argument, bool complement) {
     const WordFloat one = fromWord(1);
     const WordFloat oneLess = subtract(one, x, WORDS_EXACT);
     const WordFloat oneMore = add(one, x, WORDS_EXACT);
-    for (std::size_t n = angleWords() + 1;; n = moreWords(n)) {
+    for (Attempts attempt(angleWords() + 1, wordsOfDigits(a));; attempt.next()) {
+        const std::size_t n = attempt.words();
         WordFloat r;
         if (folded ? !oneLess.isZero() : !x.isZero()) {
             const WordFloat root = squareRoot(multiply(oneLess, oneMore, n + 1), n);
@@ -129,12 +130,12 @@ BigDecimal arcsineInDegrees(const BigDecimal& argument, bool complement) {
         // The root's error: folded, as the argument and through its mismatch with the exact
         // a; unfolded, through the Newton step.
         const double units = CIRCULAR_ERROR + (folded ? 3 : 1) * (SQUARE_ROOT_ERROR + 2);
-        const auto angle = inDegrees(r, n, units);
+        const auto angle = inDegrees(r, n, units, attempt.last());
         if (angle) {
-            if (const auto result = angleResult(*angle, folded, negative, complement))
+            if (const auto result =
+                    angleResult(*angle, folded, negative, complement, attempt.last()))
                 return *result;
         }
-        countRetry();
     }
 }
 
@@ -180,7 +181,9 @@ BigDecimal BigDecimal::atanDegrees() const {
         return degrees;
     }
     const bool folded = a > BigDecimal(1);
-    for (std::size_t n = detail::angleWords() + 1;; n = detail::moreWords(n)) {
+    for (detail::Attempts attempt(detail::angleWords() + 1, detail::wordsOfDigits(a));;
+         attempt.next()) {
+        const std::size_t n = attempt.words();
         detail::WordFloat r;
         if (!a.isZero()) {
             const detail::WordFloat x = detail::fromDecimal(a, n + 1);
@@ -189,12 +192,12 @@ BigDecimal BigDecimal::atanDegrees() const {
         }
         const double units = detail::CIRCULAR_ERROR + detail::CUT_ARGUMENT_ERROR + 1 +
                              (folded ? detail::DIVISION_ERROR : 0);
-        const auto angle = detail::inDegrees(r, n, units);
+        const auto angle = detail::inDegrees(r, n, units, attempt.last());
         if (angle) {
-            if (const auto result = detail::angleResult(*angle, folded, negative, false))
+            if (const auto result =
+                    detail::angleResult(*angle, folded, negative, false, attempt.last()))
                 return *result;
         }
-        detail::countRetry();
     }
 }
 

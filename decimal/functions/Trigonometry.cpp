@@ -66,15 +66,15 @@ std::vector<std::uint8_t> halfDigits() {
 // Absolute bounds: the result's places are absolute.
 template <typename Kernel> BigDecimal circularStep(const BigDecimal& a, Kernel kernel) {
     const std::int32_t scale = seriesScale();
-    for (std::size_t n = wordsFor(1, scale);; n = moreWords(n)) {
+    for (Attempts attempt(wordsFor(1, scale), wordsOfDigits(a));; attempt.next()) {
+        const std::size_t n = attempt.words();
         const WordFloat value = kernel(inRadians(a, n), n);
         // Relative to 1 at n words (the cosine beyond pi/4 is bound so), the angle's error
         // carried at most (pi/2)-fold.
         const Enclosure e = absoluteEnclosure(value, 1 - static_cast<std::int64_t>(n),
                                               CIRCULAR_ERROR + 2 * RADIANS_ERROR + 1);
-        if (const auto cut = certainCut(e, scale))
+        if (const auto cut = certainCut(e, scale, attempt.last()))
             return atScale(cut->digits, scale, cut->negative ? '-' : '+');
-        countRetry();
     }
 }
 
@@ -124,27 +124,29 @@ BigDecimal tangentOf(const BigDecimal& b) {
     // Each value relative to itself at n + 1 words: the kernel's bound and the angle's error,
     // carried at most (pi/2)-fold.
     constexpr double PART_ERROR = CIRCULAR_ERROR + 2 * RADIANS_ERROR;
-    for (std::size_t n = wordsForSignificant(p + 4);; n = moreWords(n)) {
+    for (Attempts attempt(wordsForSignificant(p + 4), wordsOfDigits(b));; attempt.next()) {
+        const std::size_t n = attempt.words();
         const auto [small, large] = sineAndCosine(inRadians(angle, n + 1), n + 1);
         const WordFloat& sine = complement ? large : small;
         const WordFloat& cosine = complement ? small : large;
-        const auto sineOrder = certainOrder(relativeEnclosure(sine, n + 1, PART_ERROR));
-        const auto cosineOrder = certainOrder(relativeEnclosure(cosine, n + 1, PART_ERROR));
+        const auto sineOrder =
+            certainOrder(relativeEnclosure(sine, n + 1, PART_ERROR), attempt.last());
+        const auto cosineOrder =
+            certainOrder(relativeEnclosure(cosine, n + 1, PART_ERROR), attempt.last());
         if (sineOrder && *sineOrder <= -(p + 3))
             return BigDecimal(0);
         if (sineOrder && cosineOrder) {
             WordFloat q = divide(sine, cosine, n + 1);
             q.negative = b.isNegative();
             const Enclosure e = relativeEnclosure(q, n, 2 * PART_ERROR + DIVISION_ERROR + 2);
-            if (const auto order = certainOrder(e)) {
+            if (const auto order = certainOrder(e, attempt.last())) {
                 if (*order > DECIMAL_MAX_INTEGER_DIGITS)
                     return BigDecimal::infinity(q.negative ? '-' : '+');
                 const std::int64_t quotientScale = quotientScaleOf(*sineOrder, *cosineOrder);
-                if (const auto cut = certainCut(e, quotientScale))
+                if (const auto cut = certainCut(e, quotientScale, attempt.last()))
                     return asQuotient(cut->digits, quotientScale, cut->negative ? '-' : '+');
             }
         }
-        countRetry();
     }
 }
 
@@ -210,12 +212,12 @@ BigDecimal BigDecimal::tanDegrees() const {
     }
     if (b.isZero())
         return BigDecimal(0);
-    const char sign = b.isNegative() ? '-' : '+';
+    const char tangentSign = b.isNegative() ? '-' : '+';
     // At a rational number of degrees the tangent is rational only where it is 0 or +-1.
     if (detail::compareMagnitudes(b, BigDecimal(45)) == 0) {
         std::vector<std::uint8_t> one(static_cast<std::size_t>(detail::workingPrecision()) + 4, 0);
         one[0] = 1;
-        return detail::asQuotient(std::move(one), detail::quotientScaleOf(0, 0), sign);
+        return detail::asQuotient(std::move(one), detail::quotientScaleOf(0, 0), tangentSign);
     }
     return detail::tangentOf(b);
 }
