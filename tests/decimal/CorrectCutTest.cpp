@@ -194,6 +194,9 @@ TEST(CorrectCut, ExactValuesAtEveryPrecision) {
     };
     const std::vector<Case> cases = {
         {"10 ^ 99999.0", [] { return BigDecimal(10).power(BigDecimal("99999.0")); }, nullptr},
+        // Beyond a double: the root's check once compared a size read as infinite.
+        {"(10^5000) ^ .5",
+         [] { return BigDecimal(("1" + zeros(5000)).c_str()).power(BigDecimal(".5")); }, "1e2500"},
         {"4 ^ .5", [] { return BigDecimal(4).power(BigDecimal(".5")); }, "2"},
         {"2.25 ^ 1.5", [] { return BigDecimal("2.25").power(BigDecimal("1.5")); }, "3.375"},
         {".25 ^ -.5", [] { return BigDecimal(".25").power(BigDecimal("-.5")); }, "2"},
@@ -216,6 +219,13 @@ TEST(CorrectCut, ExactValuesAtEveryPrecision) {
         setPrecision(p);
         for (const Case& c : cases) {
             const BigDecimal result = c.f();
+            if (c.value != nullptr && std::string(c.value) == "1e2500") {
+                ASSERT_FALSE(result.hasMarker());
+                EXPECT_EQ(result.digits.size() - static_cast<std::size_t>(result.scale), 2501u);
+                EXPECT_EQ(std::count(result.digits.begin(), result.digits.end(), 0),
+                          static_cast<std::ptrdiff_t>(result.digits.size()) - 1);
+                continue;
+            }
             if (c.value == nullptr) {
                 // 10^99999: a 1 and zeros only.
                 ASSERT_FALSE(result.hasMarker());
