@@ -99,9 +99,37 @@ bool divideExactly(WordFloat& v, Word factor) {
     return true;
 }
 
-// How often 2 (or 5) divides the integer v, and v without those factors.
+// v as an integer of words from exponent 0 up: the zero words below 0 dropped, those above put in.
+// Precondition: v is a whole number.
+void asInteger(WordFloat& v) {
+    while (!v.words.empty() && v.exponent < 0) {
+        v.words.eraseFront(1);
+        ++v.exponent;
+    }
+    if (v.exponent > 0) {
+        v.words.insertFront(static_cast<std::size_t>(v.exponent), 0);
+        v.exponent = 0;
+    }
+    normalize(v);
+}
+
+// How often 2 (or 5) divides the integer v, and v without those factors: the largest power of
+// the factor below BASE at a time while it divides, then one at a time.
 int stripFactor(WordFloat& v, Word factor) {
+    Word chunk = factor;
+    int chunkCount = 1;
+    while (static_cast<std::uint64_t>(chunk) * factor < BASE) {
+        chunk *= factor;
+        ++chunkCount;
+    }
     int count = 0;
+    for (;;) {
+        WordFloat trial = v;
+        if (!divideExactly(trial, chunk))
+            break;
+        v = std::move(trial);
+        count += chunkCount;
+    }
     for (;;) {
         WordFloat trial = v;
         if (!divideExactly(trial, factor))
@@ -109,6 +137,25 @@ int stripFactor(WordFloat& v, Word factor) {
         v = std::move(trial);
         ++count;
     }
+}
+
+// The zeros at the end of the integer v's digits, divided out: their count.
+std::int64_t stripTrailingZeros(WordFloat& v) {
+    asInteger(v);
+    std::int64_t zeros = 0;
+    std::size_t i = 0;
+    while (i < v.words.size() && v.words[i] == 0) {
+        zeros += 8;
+        ++i;
+    }
+    if (i < v.words.size())
+        for (Word w = v.words[i]; w % 10 == 0; w /= 10)
+            ++zeros;
+    if (zeros > 0) {
+        v = timesPowerOfTen(v, -zeros);
+        asInteger(v);
+    }
+    return zeros;
 }
 
 } // namespace
@@ -180,21 +227,7 @@ std::optional<WordFloat> exactPower(const BigDecimal& x, const BigDecimal& y, st
         root = whole;
     }
     // r = R 10^-k, R without the zeros at its end.
-    std::int64_t rootScale = k;
-    while (!root.isZero() && root.exponent > 0) {
-        --root.exponent;
-        root.words.insertFront(1, 0);
-    }
-    {
-        // Zeros at the end of R: divide them out as powers of ten.
-        for (;;) {
-            WordFloat trial = root;
-            if (!divideExactly(trial, 10))
-                break;
-            root = std::move(trial);
-            --rootScale;
-        }
-    }
+    const std::int64_t rootScale = k - stripTrailingZeros(root);
     WordFloat power;
     if (!negative) {
         const std::int64_t fraction = rootScale * static_cast<std::int64_t>(aMagnitude);
