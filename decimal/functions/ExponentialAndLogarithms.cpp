@@ -130,7 +130,7 @@ std::optional<BigDecimal> exponentialForm(const Enclosure& e, bool negativeExpon
         if (!cut)
             return std::nullopt;
         if (cut->digits.empty())
-            return BigDecimal();
+            return std::optional<BigDecimal>(std::in_place); // no digit at all
         return asPlacesQuotient(cut->digits, lastPlace);
     }
     const auto order = certainOrder(e, settle);
