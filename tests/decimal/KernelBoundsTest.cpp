@@ -142,6 +142,19 @@ TEST(KernelBounds, QuotientsAndRoots) {
         [](std::mt19937_64& random, std::size_t n) { return randomValue(random, n + 2, 1); },
         trialsFor());
     EXPECT_LE(quotient.units, DIVISION_ERROR) << quotient.where;
+    // Divisors of a quarter of NEWTON_WORDS and about it divide by long division at any length.
+    Worst shortDivisor;
+    std::mt19937_64 random(5);
+    for (std::size_t divisorWords :
+         {NEWTON_WORDS / 4 - 1, NEWTON_WORDS / 4, NEWTON_WORDS / 4 + 1}) {
+        for (std::size_t n : {NEWTON_WORDS - 1, NEWTON_WORDS, NEWTON_WORDS + 1, 2 * NEWTON_WORDS}) {
+            const WordFloat a = randomValue(random, n + 2, 1);
+            const WordFloat b = randomValue(random, divisorWords, 0);
+            shortDivisor.take(unitsOff(divide(a, b, n), divide(a, b, n + 3), n),
+                              std::to_string(n) + " words by " + std::to_string(divisorWords));
+        }
+    }
+    EXPECT_LE(shortDivisor.units, DIVISION_ERROR) << shortDivisor.where;
     const Worst root = measure([](const WordFloat& x, std::size_t n) { return squareRoot(x, n); },
                                [](std::mt19937_64& random, std::size_t n) {
                                    return randomValue(random, n + 1, random() % 5);
