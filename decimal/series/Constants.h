@@ -19,7 +19,7 @@ WordFloat lnTen(std::size_t n);
 // The steps by which the exponential and the logarithm reduce their arguments: ln(1 + 10^-i) and
 // -ln(1 - 10^-i), the logarithms of factors (10^i + 1) / 10^i and 10^i / (10^i - 1), which
 // multiply exactly. A precision first asking for them computes all it needs, one series each.
-inline constexpr int LOGARITHM_STEPS = 40;
+inline constexpr int LOGARITHM_STEPS = 160;
 // Precondition: 1 <= i <= LOGARITHM_STEPS.
 WordFloat logOfOnePlusTenToMinus(int i, std::size_t n);
 WordFloat minusLogOfOneMinusTenToMinus(int i, std::size_t n);

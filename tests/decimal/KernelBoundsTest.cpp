@@ -222,6 +222,21 @@ TEST(KernelBounds, ExponentialAndLogarithm) {
                 },
                 trialsFor());
     EXPECT_LE(logarithm.units, LOGARITHM_ERROR) << logarithm.where;
+    // Beyond a thousand words the steps take forty digits and more away (at most
+    // LOGARITHM_STEPS): both sides of the length where they reach forty.
+    Worst longer;
+    std::mt19937_64 random(17);
+    for (std::size_t n : {986, 990, 1300}) {
+        for (const double at : {2.5, -7.25, 0.3}) {
+            const WordFloat x = randomBetween(random, at, at + 0.1, n);
+            longer.take(unitsOff(exponential(x, n), exponential(x, n + 3), n),
+                        "e^x at " + std::to_string(n) + " words");
+            if (at > 0)
+                longer.take(unitsOff(naturalLog(x, n), naturalLog(x, n + 3), n),
+                            "ln at " + std::to_string(n) + " words");
+        }
+    }
+    EXPECT_LE(longer.units, std::min(EXPONENTIAL_ERROR, LOGARITHM_ERROR)) << longer.where;
     std::cout << "e^x - 1 " << minusOne.units << " (" << minusOne.where << "), e^x "
               << exponentialWorst.units << " (" << exponentialWorst.where << "), ln "
               << logarithm.units << " (" << logarithm.where << ")\n";
