@@ -56,7 +56,7 @@ ExactRequest prepareExactRequest(const std::vector<std::string>& arguments, std:
     // So is a value that a machine format cannot take (out of its range, not whole, a pattern
     // too wide): found once, converted for one base with no fraction digits to write.
     if (options->formats.any()) {
-        Options probe = *options;
+        Options probe = request.options;
         probe.to = {options->to.front()};
         probe.digits = 0;
         if (Converted converted = convertText(text, probe); !converted.accepted)

@@ -1,8 +1,11 @@
 #include "Options.h"
 
+#include "NearestNames.h"
 #include <baseconv/Digits.h>
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -53,9 +56,11 @@ const char* const HELP =
     "      --classic         the desktop window's converter: at most 18 decimal digits a part\n"
     "                        (63 binary), no sign, the fraction cut at a fixed length; -i then\n"
     "                        gives its indicators E or NE and S\n"
-    "      --help            show this help and exit\n"
+    "  -h, --help            show this help and exit\n"
     "      --version         show the version and exit\n"
-    "      --                end of the options: a NUMBER may then begin with '-'\n"
+    "      --                end of the options, needed only before a NUMBER that begins with\n"
+    "                        '-' and neither a digit nor a point (-FF); -255 and -.5 are\n"
+    "                        numbers wherever they stand\n"
     "\n"
     "Digit values 0 to 67 are written 0-9, A-Z, [ \\ ] ^ _ ` and a-z. Spaces are ignored; in\n"
     "bases below 43 lower-case letters count as upper case. A NUMBER may have a sign and one\n"
@@ -128,35 +133,83 @@ std::optional<std::vector<int>> parseBaseList(std::string_view text) {
     }
 }
 
-enum class Name { From, To, Digits, Round, Group };
+enum class Name {
+    From,
+    To,
+    Digits,
+    Round,
+    Group,
+    Lower,
+    Indicators,
+    Classic,
+    Help,
+    Version,
+    Fraction,
+    Steps,
+    Format, // the machine formats' options, which takeFormatArgument reads, values and all
+};
 
-struct ValueOption {
+// Every option baseconv knows: what the parser recognises, and what the message of an unknown
+// option suggests from.
+struct Option {
     std::string_view shortName; // empty when there is none
     std::string_view longName;
     Name name;
-    std::string_view valueName; // for the message of a missing value
+    std::string_view valueName; // what its value is, for the message of a missing one; empty
+                                // for an option that takes none
+    bool exactOnly;             // not one of the window's converter's (--classic's)
 };
 
-constexpr ValueOption VALUE_OPTIONS[] = {
-    {"-f", "--from", Name::From, "a base"},
-    {"-t", "--to", Name::To, "a base"},
-    {"-d", "--digits", Name::Digits, "a number of digits"},
-    {"", "--round", Name::Round, "down or nearest"},
-    {"-g", "--group", Name::Group, "a group size"},
+constexpr Option OPTIONS[] = {
+    {"-f", "--from", Name::From, "a base", false},
+    {"-t", "--to", Name::To, "a base", false},
+    {"-d", "--digits", Name::Digits, "a number of digits", true},
+    {"", "--round", Name::Round, "down or nearest", true},
+    {"-g", "--group", Name::Group, "a group size", true},
+    {"", "--lower", Name::Lower, "", true},
+    {"-i", "--indicators", Name::Indicators, "", false},
+    {"", "--classic", Name::Classic, "", false},
+    {"-h", "--help", Name::Help, "", false},
+    {"", "--version", Name::Version, "", false},
+    {"", "--fraction", Name::Fraction, "", true},
+    {"", "--steps", Name::Steps, "", true},
+    {"", "--bits", Name::Format, "a width", true},
+    {"", "--fixed", Name::Format, "M.N", true},
+    {"", "--float", Name::Format, "a float format", true},
+    {"", "--encode", Name::Format, "", true},
+    {"", "--decode", Name::Format, "", true},
+    {"", "--unsigned", Name::Format, "", true},
 };
 
-// The option `argument` names, and its value when attached (-f16, --from=16).
-const ValueOption* findValueOption(const std::string& argument, std::optional<std::string>& value,
-                                   std::string& spelled) {
-    for (const ValueOption& option : VALUE_OPTIONS) {
+// An argument of a '-' and then a digit or a point is a negative number (-255, -.5), never an
+// option: so that one need not write "--" in front of it.
+constexpr bool isNegativeNumber(std::string_view argument) {
+    return argument.size() >= 2 && argument[0] == '-' &&
+           ((argument[1] >= '0' && argument[1] <= '9') || argument[1] == '.');
+}
+
+static_assert(std::none_of(std::begin(OPTIONS), std::end(OPTIONS),
+                           [](const Option& option) {
+                               return isNegativeNumber(option.shortName) ||
+                                      isNegativeNumber(option.longName);
+                           }),
+              "an option spelled like a negative number could never be given");
+
+// The option `argument` names, and its value when attached (-f16, --from=16; --lower=x gives
+// the value x, which --lower then refuses).
+const Option* findOption(const std::string& argument, std::optional<std::string>& value,
+                         std::string& spelled) {
+    for (const Option& option : OPTIONS) {
         const std::string longPrefix = std::string(option.longName) + "=";
+        const bool takesValue = !option.valueName.empty();
         if (argument == option.longName ||
             (!option.shortName.empty() && argument == option.shortName)) {
             spelled = argument;
         } else if (argument.starts_with(longPrefix)) {
             spelled = option.longName;
             value = argument.substr(longPrefix.size());
-        } else if (!option.shortName.empty() && argument.starts_with(option.shortName)) {
+        } else if (takesValue && !option.shortName.empty() &&
+                   argument.starts_with(option.shortName)) {
             spelled = option.shortName;
             value = argument.substr(option.shortName.size());
         } else {
@@ -167,9 +220,51 @@ const ValueOption* findValueOption(const std::string& argument, std::optional<st
     return nullptr;
 }
 
-// Stores the value; the problem when it is not one.
-std::optional<std::string> setValue(Options& options, Name name, const std::string& value) {
+// The problem of an argument that names no option; it has two characters or more.
+std::string unknownOption(const std::string& argument) {
+    std::vector<std::string_view> names;
+    for (const Option& option : OPTIONS)
+        names.push_back(option.longName);
+    // A value attached to a misspelt name (--form=16) belongs to no name.
+    const std::string_view given = std::string_view(argument).substr(0, argument.find('='));
+    const std::vector<std::string_view> nearest = nearestNames(given, names);
+    std::string message = "unknown option '" + argument + "'";
+    for (std::size_t i = 0; i < nearest.size(); ++i) {
+        message += i == 0 ? "; did you mean '" : i + 1 == nearest.size() ? " or '" : ", '";
+        message += std::string(nearest[i]) + "'";
+    }
+    if (!nearest.empty())
+        return message + "?";
+    // One '-' and a letter may well be a negative number of a base with letters.
+    if (argument[1] != '-')
+        message += " (a NUMBER such as " + argument + " goes after '--')";
+    return message;
+}
+
+// Stores what the option sets: its value, or for one without a value the choice itself. The
+// problem when the value is not one.
+std::optional<std::string> setOption(Options& options, Name name, const std::string& value) {
     switch (name) {
+    case Name::Lower:
+        options.lowerCase = true;
+        return std::nullopt;
+    case Name::Indicators:
+        options.indicators = true;
+        return std::nullopt;
+    case Name::Classic:
+        options.classic = true;
+        return std::nullopt;
+    // The exact engine's answers as fractions, and their working.
+    case Name::Fraction:
+        options.fraction = true;
+        return std::nullopt;
+    case Name::Steps:
+        options.steps = true;
+        return std::nullopt;
+    case Name::Help:
+    case Name::Version:
+    case Name::Format:
+        return std::nullopt; // answered or read by the parser itself
     case Name::From:
         if (const std::optional<int> base = parseBase(value)) {
             options.from = *base;
@@ -211,57 +306,44 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
                                    arguments.end());
             break;
         }
-        if (argument.size() < 2 || argument[0] != '-') {
+        if (argument.size() < 2 || argument[0] != '-' || isNegativeNumber(argument)) {
             options.numbers.push_back(argument);
-            continue;
-        }
-        if (argument == "--help")
-            return ShowHelp{};
-        if (argument == "--version")
-            return ShowVersion{};
-        if (argument == "-i" || argument == "--indicators") {
-            options.indicators = true;
-            continue;
-        }
-        if (argument == "--classic") {
-            options.classic = true;
-            continue;
-        }
-        if (FormatArgument format = takeFormatArgument(arguments, i, options.formats);
-            format.taken) {
-            if (format.problem)
-                return UsageError{*format.problem};
-            exactOnly = exactOnly.empty() ? format.spelled : exactOnly;
-            continue;
-        }
-        if (argument == "--lower") {
-            options.lowerCase = true;
-            exactOnly = exactOnly.empty() ? argument : exactOnly;
-            continue;
-        }
-        // The exact engine's answers as fractions, and their working.
-        if (argument == "--fraction" || argument == "--steps") {
-            (argument == "--fraction" ? options.fraction : options.steps) = true;
-            exactOnly = exactOnly.empty() ? argument : exactOnly;
             continue;
         }
 
         std::optional<std::string> value;
         std::string spelled;
-        const ValueOption* option = findValueOption(argument, value, spelled);
+        const Option* option = findOption(argument, value, spelled);
         if (option == nullptr)
-            return UsageError{"unknown option '" + argument + "'"};
-        if (!value) {
+            return UsageError{unknownOption(argument)};
+        if (option->name == Name::Format) {
+            const FormatArgument format = takeFormatArgument(arguments, i, options.formats);
+            if (!format.taken) // a value given to --encode, --decode or --unsigned
+                return UsageError{"option '" + spelled + "' takes no value"};
+            if (format.problem)
+                return UsageError{*format.problem};
+            exactOnly = exactOnly.empty() ? format.spelled : exactOnly;
+            continue;
+        }
+        if (option->valueName.empty()) {
+            if (value)
+                return UsageError{"option '" + spelled + "' takes no value"};
+            if (option->name == Name::Help)
+                return ShowHelp{};
+            if (option->name == Name::Version)
+                return ShowVersion{};
+        } else if (!value) {
             if (i + 1 == arguments.size())
                 return UsageError{"option '" + spelled + "' needs " +
                                   std::string(option->valueName)};
             value = arguments[++i];
         }
-        if (std::optional<std::string> problem = setValue(options, option->name, *value))
+        if (std::optional<std::string> problem =
+                setOption(options, option->name, value.value_or("")))
             return UsageError{*problem};
         if (option->name == Name::Round)
             options.formats.roundingChosen = true;
-        if (option->name != Name::From && option->name != Name::To && exactOnly.empty())
+        if (option->exactOnly && exactOnly.empty())
             exactOnly = spelled;
     }
     if (options.classic && !exactOnly.empty())

@@ -57,7 +57,9 @@ struct UsageError {
 using Command = std::variant<Options, ShowHelp, ShowVersion, UsageError>;
 
 // Reads the arguments after the program name. Options may stand anywhere before "--"; every
-// argument after it is a NUMBER, and so is "-" alone.
+// argument after it is a NUMBER, and so is "-" alone and any argument of a '-' and then a digit or
+// a point (-255, -.5), since no option begins so. An unknown option's problem names the nearest
+// options when one is close (--form: did you mean '--from'?).
 Command parseCommandLine(const std::vector<std::string>& arguments);
 
 // The machine formats' options: whether arguments[i] is one, taking its value (advancing i past

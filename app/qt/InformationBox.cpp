@@ -8,13 +8,33 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-InformationBox::InformationBox(const QString& title, const QString& text)
-    : label_(new QLabel(text, this)) {
+namespace {
+
+// The text as one paragraph a line, each with the line height asked for; tabs and spaces kept.
+QString spacedLines(const QString& text, int lineHeight) {
+    QString html;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        html += QStringLiteral("<p style=\"margin:0; white-space:pre; line-height:%1px\">%2</p>")
+                    .arg(lineHeight)
+                    .arg(line.toHtmlEscaped());
+    return html;
+}
+
+} // namespace
+
+InformationBox::InformationBox(const QString& title, const QString& text, int extraLineSpacing)
+    : text_(text), label_(new QLabel(this)) {
     setWindowTitle(title);
     setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    label_->setTextFormat(Qt::PlainText);
+    if (extraLineSpacing > 0) {
+        label_->setTextFormat(Qt::RichText);
+        label_->setText(spacedLines(text, label_->fontMetrics().lineSpacing() + extraLineSpacing));
+    } else {
+        label_->setTextFormat(Qt::PlainText);
+        label_->setText(text);
+    }
     label_->setWordWrap(false);
     label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label_->installEventFilter(this);
@@ -33,7 +53,7 @@ InformationBox::InformationBox(const QString& title, const QString& text)
 }
 
 QString InformationBox::text() const {
-    return label_->text();
+    return text_;
 }
 
 void InformationBox::keyPressEvent(QKeyEvent* event) {
@@ -54,8 +74,9 @@ bool InformationBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void InformationBox::copyText() const {
-    QString copied = label_->hasSelectedText() ? label_->selectedText() : label_->text();
+    QString copied = label_->hasSelectedText() ? label_->selectedText() : text_;
     // A selection marks its line ends as paragraph separators.
     copied.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    copied.replace(QChar::LineSeparator, QLatin1Char('\n'));
     QGuiApplication::clipboard()->setText(copied);
 }

@@ -20,8 +20,9 @@ class InformationBox : public QDialog {
     Q_OBJECT
 
 public:
-    // Deletes itself when closed.
-    InformationBox(const QString& title, const QString& text);
+    // Deletes itself when closed. `extraLineSpacing` pixels go between the lines of the text
+    // (the symbol table's, whose symbols would otherwise touch from one line to the next).
+    InformationBox(const QString& title, const QString& text, int extraLineSpacing = 0);
 
     QString text() const;
     QLabel* textLabel() const { return label_; }
@@ -35,6 +36,7 @@ protected:
 private:
     void copyText() const;
 
+    QString text_;
     QLabel* label_;
     QPushButton* ok_;
 };

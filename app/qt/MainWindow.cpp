@@ -2,8 +2,10 @@
 
 #include "IndicatorLabel.h"
 #include "ManualRadioButton.h"
+#include "NumberBox.h"
 #include "SingleLineValidator.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -45,16 +47,13 @@ QWidget* createButton(const ControlSpec& row, QWidget* parent) {
 }
 
 QWidget* createEdit(const ControlSpec& row, QWidget* parent) {
-    auto* edit = new QLineEdit(QString::fromLatin1(row.text), parent);
+    auto* edit = new NumberBox(QString::fromLatin1(row.text), parent);
     if (hasStyle(row, STYLE_EDIT_RIGHT))
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (hasStyle(row, STYLE_EDIT_READONLY))
         edit->setReadOnly(true);
     else
         edit->setValidator(new SingleLineValidator(hasStyle(row, STYLE_EDIT_NUMBER), edit));
-    // The input box takes no more than a conversion reads.
-    if (row.control == Control::inputBox)
-        edit->setMaxLength(INPUT_BOX_MAX_CHARS);
     edit->setFrame(hasStyle(row, STYLE_BORDER));
     return edit;
 }
@@ -105,10 +104,27 @@ MainWindow::MainWindow() : panel_(widgets_), commands_(panel_) {
 
     for (const ControlSpec& row : CONTROL_TABLE)
         widgets_[static_cast<std::size_t>(row.control)] = createControl(row);
+    // The input box takes no more than a conversion reads; a longer text, typed or pasted, is
+    // refused as a whole and the output box says why.
+    auto* input = qobject_cast<QLineEdit*>(widget(Control::inputBox));
+    auto* limited = new SingleLineValidator(false, input);
+    limited->limitLength(INPUT_BOX_MAX_CHARS, [this] { commands_.refuseLongInput(); });
+    delete input->validator();
+    input->setValidator(limited);
     commands_.start();
     // Connected only once the initial state is in place, so that start converts nothing.
     for (const ControlSpec& row : CONTROL_TABLE)
         connectControl(row, widgets_[static_cast<std::size_t>(row.control)]);
+    // Typing goes to the number at once.
+    input->setFocus();
+
+    // The exact view, by a key or the window's context menu: the window keeps its look.
+    auto* toExact = new QAction(tr("Exact converter"), this);
+    toExact->setShortcut(QKeySequence(Qt::Key_F2));
+    toExact->setShortcutContext(Qt::WindowShortcut);
+    connect(toExact, &QAction::triggered, this, &MainWindow::exactViewRequested);
+    addAction(toExact);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 QWidget* MainWindow::widget(Control control) const {

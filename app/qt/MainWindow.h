@@ -11,6 +11,8 @@
 class QCloseEvent;
 
 class MainWindow : public QWidget {
+    Q_OBJECT
+
 public:
     // The client area: the outer size less a classic fixed window frame of 3 pixels on each side
     // and a caption of 19 pixels, the room the control table is laid out in.
@@ -25,6 +27,10 @@ public:
     // The widget of a control; its object name is the control's handle name.
     QWidget* widget(baseconv::app::Control control) const;
     const baseconv::app::Commands& commands() const { return commands_; }
+
+signals:
+    // F2, or "Exact converter" in the window's context menu: the program shows its exact view.
+    void exactViewRequested();
 
 protected:
     // Closing the window ends the program, also while message boxes are open.

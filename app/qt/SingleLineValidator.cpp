@@ -1,6 +1,7 @@
 #include "SingleLineValidator.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -17,6 +18,11 @@ bool isDigit(QChar c) {
 SingleLineValidator::SingleLineValidator(bool digitsOnly, QObject* parent)
     : QValidator(parent), digitsOnly_(digitsOnly) {}
 
+void SingleLineValidator::limitLength(int maxChars, std::function<void()> refused) {
+    maxChars_ = maxChars;
+    refused_ = std::move(refused);
+}
+
 // The box held no line break before, so the first one is part of the inserted text, which ends
 // at the cursor: the rest of the insertion goes, the text after the cursor stays.
 QValidator::State SingleLineValidator::validate(QString& input, int& pos) const {
@@ -29,5 +35,10 @@ QValidator::State SingleLineValidator::validate(QString& input, int& pos) const 
     }
     if (digitsOnly_ && !std::all_of(input.cbegin(), input.cend(), isDigit))
         return Invalid;
+    if (maxChars_ >= 0 && input.size() > maxChars_) {
+        if (refused_)
+            refused_();
+        return Invalid;
+    }
     return Acceptable;
 }

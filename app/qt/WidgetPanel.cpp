@@ -1,5 +1,7 @@
 #include "WidgetPanel.h"
 
+#include "InformationTexts.h"
+
 #include <QAbstractButton>
 #include <QByteArray>
 #include <QGroupBox>
@@ -34,6 +36,8 @@ QString widgetText(const QWidget* widget) {
         return group->title();
     return {};
 }
+
+constexpr int SYMBOL_TABLE_LINE_GAP = 1;
 
 } // namespace
 
@@ -75,7 +79,9 @@ void WidgetPanel::setChecked(Control control, bool checked) {
 // request opens a box of its own.
 void WidgetPanel::showMessage(const std::string& title, const std::string& text) {
     std::erase_if(boxes_, [](const QPointer<InformationBox>& box) { return box.isNull(); });
-    auto* box = new InformationBox(fromBytes(title), fromBytes(text));
+    // The symbol table's lines one pixel further apart: `_` of 40 stood right on ` of 41.
+    const int extraLineSpacing = title == SYMBOL_TABLE_TITLE ? SYMBOL_TABLE_LINE_GAP : 0;
+    auto* box = new InformationBox(fromBytes(title), fromBytes(text), extraLineSpacing);
     boxes_.emplace_back(box);
     box->show();
 }

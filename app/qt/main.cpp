@@ -1,6 +1,8 @@
 // baseconverter: the number-base converter's window.
+#include "ExactWorker.h"
 #include "MainWindow.h"
 #include "OutOfMemory.h"
+#include "Views.h"
 
 #include <baseconv/Config.h>
 
@@ -8,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -19,6 +22,9 @@ struct Options {
                             QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Show the version and exit.")};
+    QCommandLineOption exact{QStringLiteral("exact"),
+                             QStringLiteral("Open the exact converter instead of the window "
+                                            "(F2 switches between the two).")};
 
     Options() {
         parser.setApplicationDescription(QStringLiteral(
@@ -29,6 +35,7 @@ struct Options {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(exact);
     }
 };
 
@@ -67,8 +74,17 @@ int main(int argc, char* argv[]) {
                      qPrintable(options.parser.errorText()));
         return 2;
     }
-    MainWindow window;
-    QApplication::setWindowIcon(window.windowIcon());
-    window.show();
-    return QApplication::exec();
+    int status = 0;
+    {
+        Views views;
+        QApplication::setWindowIcon(views.windowView().windowIcon());
+        views.start(options.parser.isSet(options.exact));
+        status = QApplication::exec();
+    } // the exact view's settings are written here
+    // A conversion left running (cancelled, or under way at the close) is not waited for.
+    if (baseconv::app::ExactWorker::conversionsRunning() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

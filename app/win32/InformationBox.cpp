@@ -1,5 +1,7 @@
 #include "InformationBox.h"
 
+#include "Views.h"
+
 #include <algorithm>
 
 #include <windows.h>
@@ -194,6 +196,9 @@ void showInformationBox(const std::string& title, const std::string& text) {
         }
         if (got < 0)
             break;
+        // The views' own keys (F2, Tab in the exact view) work while a box is open too.
+        if (handleViewMessage(message))
+            continue;
         HWND target = boxOf(message);
         if (target && isCopyKey(message)) {
             copyText(target);

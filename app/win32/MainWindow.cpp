@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
 #include "Commands.h"
+#include "EditBehaviour.h"
+#include "Views.h"
 #include "Win32ControlPanel.h"
 
 #include <array>
@@ -21,6 +23,7 @@ static_assert(STYLE_EDIT_RIGHT == ES_RIGHT && STYLE_EDIT_AUTOHSCROLL == ES_AUTOH
 static_assert(STYLE_EDIT_READONLY == ES_READONLY && STYLE_EDIT_NUMBER == ES_NUMBER);
 static_assert(STYLE_STATIC_RIGHT == SS_RIGHT);
 static_assert(NOTIFY_CLICKED == BN_CLICKED && NOTIFY_CHANGE == EN_CHANGE);
+static_assert(NOTIFY_MAX_TEXT == EN_MAXTEXT);
 
 HINSTANCE g_instance = nullptr;
 
@@ -31,6 +34,8 @@ std::array<HWND, CONTROL_COUNT> g_controls{};
 
 Win32ControlPanel g_panel;
 Commands g_commands(g_panel);
+// The control that had the focus when the window was last left, to get it back.
+HWND g_lastFocus = nullptr;
 
 void createControls(HWND window) {
     for (const ControlSpec& row : CONTROL_TABLE) {
@@ -38,9 +43,19 @@ void createControls(HWND window) {
             0, row.className, row.text, row.style, row.x, row.y, row.width, row.height, window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), g_instance, nullptr);
     }
-    // The input box takes no more than a conversion reads, typed or pasted.
-    SendMessageA(g_controls[static_cast<std::size_t>(Control::inputBox)], EM_LIMITTEXT,
-                 INPUT_BOX_MAX_CHARS, 0);
+    // The input box takes no more than a conversion reads, typed or pasted; what would go
+    // beyond is refused whole, and the output box says why (EN_MAXTEXT).
+    HWND input = g_controls[static_cast<std::size_t>(Control::inputBox)];
+    SendMessageA(input, EM_LIMITTEXT, INPUT_BOX_MAX_CHARS, 0);
+    edit_behaviour::add(input,
+                        edit_behaviour::REFUSE_BEYOND_LIMIT | edit_behaviour::WORDS_END_AT_SPACES);
+    edit_behaviour::add(g_controls[static_cast<std::size_t>(Control::outputBox)],
+                        edit_behaviour::COPY_ALL_WHEN_NOTHING_SELECTED |
+                            edit_behaviour::WORDS_END_AT_SPACES);
+    // The exact view from the system menu, which leaves the window's own look as it is.
+    HMENU menu = GetSystemMenu(window, FALSE);
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, SC_EXACT_VIEW, "&Exact converter\tF2");
 }
 
 // The sender of a command, found by its handle: two rows share id 14, their handles differ.
@@ -93,8 +108,25 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case WM_DESTROY:
         g_controls = {};
+        g_lastFocus = nullptr;
         PostQuitMessage(0);
         return 0;
+    // The focus goes to a control when the window gets it: the input box first, so that typing
+    // goes into the number at once, then whichever control had it when the window was left.
+    case WM_SETFOCUS:
+        SetFocus(g_lastFocus && IsChild(window, g_lastFocus) ? g_lastFocus
+                                                             : controlHandle(Control::inputBox));
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE && IsChild(window, GetFocus()))
+            g_lastFocus = GetFocus();
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_EXACT_VIEW) {
+            showExactView();
+            return 0;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
     case WM_COMMAND: {
         Control sender;
         if (findControl(reinterpret_cast<HWND>(lParam), sender))
@@ -109,6 +141,8 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 int runMessageLoop() {
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (handleViewMessage(message))
+            continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

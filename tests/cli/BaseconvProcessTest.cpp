@@ -264,7 +264,7 @@ TEST(BaseconvTest, HostileDenominatorsAreAnswered) {
 
 TEST(BaseconvTest, UsageErrorsConvertNothingAndGiveStatusTwo) {
     const std::vector<std::string> cases[] = {
-        {"-5"},
+        {"-q5"},
         {"1", "-x"},
         {"--frobnicate"},
         {"-f", "69", "1"},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -91,4 +92,21 @@ TEST(ExactRequestTest, AValueTheFormatTakesIsReady) {
         EXPECT_EQ(prepareExactRequest(withOptions(c.options), c.text).kind,
                   ExactRequest::Kind::Ready)
             << c.text;
+}
+
+// The value a format is probed with is evaluated within the page's memory, as each target's
+// answer is: a power that fits only a larger memory is refused at the same operator baseconv
+// names for that memory.
+TEST(ExactRequestTest, AFormatsProbeEvaluatesWithinTheRequestsMemory) {
+    const std::string text = "1/2220000^0067048800000^00670488";
+    const std::uint64_t memory = std::uint64_t{32} << 20;
+    const ExactRequest request =
+        prepareExactRequest(withOptions({"--float", "half", "--encode"}), text, memory);
+    ASSERT_EQ(request.kind, ExactRequest::Kind::Rejected);
+    Options one = request.options;
+    one.to = {16};
+    one.digits = 0;
+    EXPECT_EQ(one.memoryLimit, memory);
+    EXPECT_EQ(request.message, convertText(text, one).message);
+    EXPECT_EQ(request.message, "'^' at column 24: the power would not fit in memory");
 }

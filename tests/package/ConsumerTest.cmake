@@ -57,18 +57,25 @@ if(MODE STREQUAL "static")
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "pkg-config baseconv failed: ${flags}")
     endif()
+    # The language standard is the program's choice: a -std here would override it.
+    if(flags MATCHES "-std=")
+        message(FATAL_ERROR "pkg-config baseconv gives a language standard: ${flags}")
+    endif()
     separate_arguments(flags UNIX_COMMAND "${flags}")
-    run(${CXX} ${CONSUMER_DIR}/HostStatics.cpp ${CONSUMER_DIR}/Consumer.cpp
+    run(${CXX} -std=c++20 ${CONSUMER_DIR}/HostStatics.cpp ${CONSUMER_DIR}/Consumer.cpp
         ${CONSUMER_DIR}/HostNames.cpp ${flags}
         -o ${WORK_DIR}/pkg-config-consumer)
     expect_output(${WORK_DIR}/pkg-config-consumer)
+    # A program of a later standard is compiled as that standard.
+    run(${CXX} -std=c++23 -DBASECONV_EXPECT_CXX23 ${flags} -c ${CONSUMER_DIR}/StandardCheck.cpp
+        -o ${WORK_DIR}/standard-check.o)
 
     # A program that names the window's converter's library by its old name still links.
     list(TRANSFORM flags REPLACE "^-lbaseconv-classic$" "-lbaseconv-convert" OUTPUT_VARIABLE old)
     if(old STREQUAL flags)
         message(FATAL_ERROR "pkg-config baseconv gives no -lbaseconv-classic: ${flags}")
     endif()
-    run(${CXX} ${CONSUMER_DIR}/HostStatics.cpp ${CONSUMER_DIR}/Consumer.cpp
+    run(${CXX} -std=c++20 ${CONSUMER_DIR}/HostStatics.cpp ${CONSUMER_DIR}/Consumer.cpp
         ${CONSUMER_DIR}/HostNames.cpp ${old}
         -o ${WORK_DIR}/old-name-consumer)
     expect_output(${WORK_DIR}/old-name-consumer)

@@ -74,7 +74,7 @@ void CommandLineTest::answersWithoutADisplay() {
     }
     QVERIFY2(run.out.startsWith(QStringLiteral("Usage: baseconverter [options]\n")),
              qPrintable(run.out));
-    for (const char* text : {"--help", "--version", "baseconv", "bases 2 to 68"})
+    for (const char* text : {"--help", "--version", "--exact", "baseconv", "bases 2 to 68"})
         QVERIFY2(run.out.contains(QString::fromLatin1(text)), text);
 }
 

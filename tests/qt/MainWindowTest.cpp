@@ -3,6 +3,7 @@
 #include "IndicatorLabel.h" // internal: its indicator boxes
 #include "InformationBox.h" // internal: its message boxes
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 #include <cstddef>
@@ -98,6 +100,12 @@ private slots:
     void exactnessTextKeepsAMarginInsideTheFrame();
     void bytesAbove127ReachTheConverterUnchanged();
     void closingTheWindowEndsTheProgramWithStatusZero();
+    void focusStartsInTheInputBox();
+    void inputBeyondTheLimitIsRefusedAndSaid();
+    void ctrlCInTheOutputBoxCopiesTheWholeResult();
+    void doubleClickSelectsTheWholeNumber();
+    void symbolTableSymbolsDoNotTouch();
+    void f2AsksForTheExactView();
 
 private:
     MainWindow* window = nullptr;
@@ -287,16 +295,17 @@ void MainWindowTest::boxTextSelectsWithTheMouseAndCopies() {
 
 void MainWindowTest::inputBoxTakesAsManyCharactersAsAConversionReads() {
     QLineEdit* input = edit(*window, Control::inputBox);
-    QCOMPARE(input->maxLength(), 79);
     QTest::keyClicks(input, QString(79, QLatin1Char('1')) + QStringLiteral("2"));
     QCOMPARE(input->text(), QString(79, QLatin1Char('1')));
 
-    // The paste that once showed 1 in the box and 13 from the command line: the box keeps the
-    // 79 characters the conversion reads, and shows what they give.
+    // The paste that once showed 1 in the box and 13 from the command line: a paste the box
+    // cannot hold whole is refused, never cut; one it can hold converts as typed.
     input->clear();
     paste(input, QStringLiteral("1") + QString(78, QLatin1Char(' ')) + QStringLiteral("9"));
-    QCOMPARE(input->text(), QStringLiteral("1") + QString(78, QLatin1Char(' ')));
-    QCOMPARE(edit(*window, Control::outputBox)->text(), QStringLiteral("1"));
+    QCOMPARE(input->text(), QString());
+    paste(input, QStringLiteral("1") + QString(77, QLatin1Char(' ')) + QStringLiteral("9"));
+    QCOMPARE(input->text().size(), 79);
+    QCOMPARE(edit(*window, Control::outputBox)->text(), QStringLiteral("13"));
 }
 
 void MainWindowTest::pasteKeepsTheTextBeforeTheFirstLineBreak_data() {
@@ -384,6 +393,141 @@ void MainWindowTest::closingTheWindowEndsTheProgramWithStatusZero() {
     clickOn(*window, Control::instructionsButton);
     QTimer::singleShot(0, window, [this] { window->close(); });
     QCOMPARE(QApplication::exec(), 0);
+}
+
+void MainWindowTest::focusStartsInTheInputBox() {
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(QApplication::focusWidget(), window->widget(Control::inputBox));
+    // Typing goes into the number at once; Space does not press the first button.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0.1 "));
+    QCOMPARE(edit(*window, Control::outputBox)->text(), QStringLiteral(".1999999999999999"));
+    QVERIFY(openBoxes().isEmpty());
+    // Tab goes on in the table's order, from the input box to the output box.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->widget(Control::outputBox));
+}
+
+// Binary to decimal: 40 ones, the point, 38 zeros and a one are 80 characters, which the box
+// once cut to 79 and showed as 1099511627775. with "E".
+void MainWindowTest::inputBeyondTheLimitIsRefusedAndSaid() {
+    const QString message =
+        QStringLiteral("At most 79 characters; use baseconv or the exact view for longer numbers.");
+    clickOn(*window, Control::inBinary);
+    clickOn(*window, Control::outDecimal);
+    QLineEdit* input = edit(*window, Control::inputBox);
+    const QString pasted = QString(40, QLatin1Char('1')) + QLatin1Char('.') +
+                           QString(38, QLatin1Char('0')) + QLatin1Char('1');
+    QCOMPARE(pasted.size(), 80);
+    QTest::keyClicks(input, QStringLiteral("1.1"));
+    QCOMPARE(labelText(*window, Control::exactnessBox), QStringLiteral("E"));
+    paste(input, pasted);
+    QCOMPARE(input->text(), QStringLiteral("1.1"));
+    QCOMPARE(edit(*window, Control::outputBox)->text(), message);
+    QCOMPARE(labelText(*window, Control::exactnessBox), QString());
+    QCOMPARE(button(*window, Control::scrollButton)->text(), QString());
+
+    // Typing the 80th character is refused the same way; deleting one converts again.
+    input->setText(QString(79, QLatin1Char('1')));
+    input->end(false);
+    QTest::keyClick(input, Qt::Key_1);
+    QCOMPARE(input->text().size(), 79);
+    QCOMPARE(edit(*window, Control::outputBox)->text(), message);
+    QTest::keyClick(input, Qt::Key_Backspace);
+    QCOMPARE(edit(*window, Control::outputBox)->text(),
+             QStringLiteral("Integer or fraction too big."));
+}
+
+void MainWindowTest::ctrlCInTheOutputBoxCopiesTheWholeResult() {
+    QTest::keyClicks(edit(*window, Control::inputBox), "255.5");
+    QLineEdit* output = edit(*window, Control::outputBox);
+    QCOMPARE(output->text(), QStringLiteral("FF.8"));
+    output->deselect();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(output, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("FF.8"));
+    // A selection is copied as it is.
+    output->setSelection(0, 2);
+    QTest::keyClick(output, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("FF"));
+}
+
+void MainWindowTest::doubleClickSelectsTheWholeNumber() {
+    QTest::keyClicks(edit(*window, Control::inputBox), "255.5");
+    QLineEdit* output = edit(*window, Control::outputBox);
+    QCOMPARE(output->text(), QStringLiteral("FF.8"));
+    // Right-aligned: the number ends just inside the box's right edge; click on its first F.
+    const int right = output->width() - 6;
+    const int charWidth = output->fontMetrics().horizontalAdvance(QStringLiteral("FF.8"));
+    QTest::mouseDClick(output, Qt::LeftButton, {},
+                       QPoint(right - charWidth + 2, output->height() / 2));
+    QCOMPARE(output->selectedText(), QStringLiteral("FF.8"));
+
+    QLineEdit* input = edit(*window, Control::inputBox);
+    input->setText(QStringLiteral("1 0.5"));
+    input->repaint(); // where the text stands is known once it is drawn
+    QTest::mouseDClick(input, Qt::LeftButton, {}, QPoint(input->width() - 8, input->height() / 2));
+    QCOMPARE(input->selectedText(), QStringLiteral("0.5"));
+}
+
+namespace {
+
+// The rows of an image that hold ink, and how many runs of such rows there are.
+int inkedRuns(const QImage& image) {
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    int runs = 0;
+    bool previous = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = image.pixel(x, y) != background;
+        runs += ink && !previous;
+        previous = ink;
+    }
+    return runs;
+}
+
+} // namespace
+
+// No ink of one line of the symbol table meets the ink of the next: `_` of 40 stood right on
+// the ` of 41 below it. The two symbols alone, one above the other as the table box lays out
+// its lines, are two runs of inked rows with a blank row between.
+void MainWindowTest::symbolTableSymbolsDoNotTouch() {
+    clickOn(*window, Control::symbolTableButton);
+    InformationBox* box = boxTitled(QStringLiteral("Symbol Table"));
+    QVERIFY(box);
+    expectEveryLineWhole(*box);
+    const QStringList lines = box->text().split(QLatin1Char('\n'));
+    const QString touching = QStringLiteral("_\n`");
+    QVERIFY(lines[0].contains(QStringLiteral("40-_")) && lines[1].contains(QStringLiteral("41-`")));
+
+    // The same box code, the same spacing, with only the two symbols that touched.
+    Widgets widgets{};
+    for (const ControlSpec& row : CONTROL_TABLE)
+        widgets[static_cast<std::size_t>(row.control)] = window->widget(row.control);
+    WidgetPanel panel(widgets);
+    panel.showMessage("Symbol Table", touching.toStdString());
+    InformationBox* pair = nullptr;
+    for (InformationBox* open : openBoxes())
+        if (open->text() == touching)
+            pair = open;
+    QVERIFY(pair);
+    const QImage image = pair->textLabel()->grab().toImage();
+    QCOMPARE(inkedRuns(image), 2);
+}
+
+void MainWindowTest::f2AsksForTheExactView() {
+    QSignalSpy asked(window, &MainWindow::exactViewRequested);
+    QTest::keyClick(edit(*window, Control::inputBox), Qt::Key_F2);
+    QCOMPARE(asked.count(), 1);
+    // Also in the window's context menu, which leaves the window's look as it is.
+    QCOMPARE(window->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(window->actions().size(), 1);
+    QCOMPARE(window->actions()[0]->shortcut(), QKeySequence(Qt::Key_F2));
+    window->actions()[0]->trigger();
+    QCOMPARE(asked.count(), 2);
+    // The input box keeps what was typed: F2 is no character.
+    QCOMPARE(edit(*window, Control::inputBox)->text(), QString());
 }
 
 QTEST_MAIN(MainWindowTest)

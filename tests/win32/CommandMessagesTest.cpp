@@ -1,8 +1,9 @@
 // The command handling reached through real messages: text set into the edit boxes arrives as
 // EN_CHANGE, BM_CLICK on the buttons as BN_CLICKED, and the message boxes open for real and are
 // found by their titles.
+#include "InformationBox.h"   // internal: the boxes themselves
 #include "InformationTexts.h" // internal: the texts the boxes must show
-#include "MainWindow.h" // internal: the window under test
+#include "MainWindow.h"       // internal: the window under test
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -266,12 +267,98 @@ TEST_F(CommandMessagesTest, TheMouseSelectsTextThatCtrlCCopies) {
     EXPECT_LT(box.copied.size(), 34u);
 }
 
-// The input box takes what a conversion reads, and no more.
+// The input box takes what a conversion reads, and no more: a paste it cannot hold whole is
+// refused, never cut, and the output box says why.
 TEST_F(CommandMessagesTest, InputBoxTakesAsManyCharactersAsAConversionReads) {
     EXPECT_EQ(SendMessageA(controlHandle(Control::inputBox), EM_GETLIMITTEXT, 0, 0), 79);
     paste(Control::inputBox, "1" + std::string(78, ' ') + "9");
-    EXPECT_EQ(textOf(Control::inputBox), "1" + std::string(78, ' '));
-    expectOutput("1", "", "");
+    EXPECT_EQ(textOf(Control::inputBox), "");
+    expectOutput(INPUT_TOO_LONG_TEXT, "", "");
+    paste(Control::inputBox, "1" + std::string(77, ' ') + "9");
+    EXPECT_EQ(textOf(Control::inputBox).size(), 79u);
+    expectOutput("13", "", "");
+}
+
+// Binary to decimal: 40 ones, the point, 38 zeros and a one are 80 characters, which the box
+// once cut to 79 and showed as 1099511627775. with "E". Typed, the 80th character is refused
+// the same way.
+TEST_F(CommandMessagesTest, InputBeyondTheLimitIsRefusedAndSaid) {
+    click(Control::inBinary);
+    click(Control::outDecimal);
+    type(Control::inputBox, "1.1");
+    expectOutput("1.5", "", "E");
+    SendMessageA(controlHandle(Control::inputBox), EM_SETSEL, 3, 3);
+    paste(Control::inputBox, std::string(40, '1') + "." + std::string(38, '0') + "1");
+    EXPECT_EQ(textOf(Control::inputBox), "1.1");
+    expectOutput(INPUT_TOO_LONG_TEXT, "", "");
+
+    type(Control::inputBox, std::string(79, '1'));
+    SendMessageA(controlHandle(Control::inputBox), EM_SETSEL, 79, 79);
+    SendMessageA(controlHandle(Control::inputBox), WM_CHAR, '1', 0);
+    EXPECT_EQ(textOf(Control::inputBox), std::string(79, '1'));
+    expectOutput(INPUT_TOO_LONG_TEXT, "", "");
+}
+
+TEST_F(CommandMessagesTest, FocusStartsInTheInputBox) {
+    EXPECT_EQ(GetFocus(), controlHandle(Control::inputBox));
+    // And comes back there with the window's focus after another window had it.
+    SetFocus(controlHandle(Control::outputBox));
+    SendMessageA(session_.window(), WM_ACTIVATE, WA_INACTIVE, 0);
+    SetFocus(session_.window());
+    EXPECT_EQ(GetFocus(), controlHandle(Control::outputBox));
+}
+
+TEST_F(CommandMessagesTest, CtrlCInTheOutputBoxCopiesTheWholeResult) {
+    type(Control::inputBox, "255.5");
+    HWND output = controlHandle(Control::outputBox);
+    ASSERT_EQ(textOf(Control::outputBox), "FF.8");
+    SendMessageA(output, EM_SETSEL, 0, 0);
+    setClipboardText("");
+    SendMessageA(output, WM_CHAR, 3, 0); // what Ctrl+C becomes
+    EXPECT_EQ(clipboardText(), "FF.8");
+    // A selection is copied as it is.
+    SendMessageA(output, EM_SETSEL, 0, 2);
+    SendMessageA(output, WM_COPY, 0, 0);
+    EXPECT_EQ(clipboardText(), "FF");
+}
+
+// The messages of a double click, as the mouse sends them.
+void doubleClick(HWND box, LPARAM point) {
+    SendMessageA(box, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageA(box, WM_LBUTTONUP, 0, point);
+    SendMessageA(box, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+    SendMessageA(box, WM_LBUTTONUP, 0, point);
+}
+
+// Only a space ends a word: a double click takes "FF.8" whole, and "0.5" beside "1 ".
+TEST_F(CommandMessagesTest, DoubleClickSelectsTheWholeNumber) {
+    type(Control::inputBox, "255.5");
+    const struct {
+        Control box;
+        int character;
+        DWORD start, end;
+    } cases[] = {{Control::outputBox, 0, 0, 4}, {Control::outputBox, 3, 0, 4}};
+    for (const auto& c : cases) {
+        HWND box = controlHandle(c.box);
+        const LRESULT at = SendMessageA(box, EM_POSFROMCHAR, c.character, 0);
+        doubleClick(box, MAKELPARAM(LOWORD(at) + 2, HIWORD(at) + 2));
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageA(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(end, c.end);
+    }
+    type(Control::inputBox, "1 0.5");
+    HWND input = controlHandle(Control::inputBox);
+    const LRESULT at = SendMessageA(input, EM_POSFROMCHAR, 3, 0);
+    doubleClick(input, MAKELPARAM(LOWORD(at) + 2, HIWORD(at) + 2));
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageA(input, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 2u);
+    EXPECT_EQ(end, 5u);
 }
 
 // A single-line edit box keeps what comes before the first line break of a paste.
@@ -298,6 +385,40 @@ TEST_F(CommandMessagesTest, FullResultBoxShowsOutOfRangeAndKeepsTheIndicators) {
     ASSERT_TRUE(box.found);
     EXPECT_EQ(box.text, "Out of range base.");
     EXPECT_EQ(textOf(Control::exactnessBox), "E");
+}
+
+// No ink of one line of the symbol table meets the ink of the next: `_` of 40 stands above the
+// ` of 41. The two symbols alone, one above the other as the table's box lays out its lines,
+// are two runs of inked rows with a blank row between.
+TEST_F(CommandMessagesTest, SymbolTableSymbolsDoNotTouch) {
+    InBox inBox;
+    inBox.whileOpen = [] {
+        HWND box = FindWindowA("#32770", "Symbol Table");
+        HWND edit = FindWindowExA(box, nullptr, "Edit", nullptr);
+        RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+        RECT client{};
+        GetClientRect(edit, &client);
+        HDC dc = GetDC(edit);
+        const COLORREF background = GetPixel(dc, client.right - 1, client.bottom - 1);
+        int runs = 0;
+        bool previous = false;
+        for (int y = 0; y < client.bottom; ++y) {
+            bool ink = false;
+            for (int x = 0; x < client.right && !ink; ++x)
+                ink = GetPixel(dc, x, y) != background;
+            runs += ink && !previous;
+            previous = ink;
+        }
+        ReleaseDC(edit, dc);
+        return std::to_string(runs);
+    };
+    const CaughtBox box = catchMessageBox(
+        "Symbol Table", [] { showInformationBox("Symbol Table", "_\n`"); }, inBox);
+    ASSERT_TRUE(box.found);
+    EXPECT_EQ(box.seenWhileOpen, "2");
+    // The table itself has the two symbols in the same column of two lines.
+    const std::string table = symbolTableText();
+    EXPECT_EQ(table.find("40-_") + 34, table.find("41-`"));
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 //  - Zero has many forms: no digits, or any run of 0 digits, at any scale, with either sign.
 //  - A value below one normally has no integer digit (one half is the digit 5 at scale 1). The
 //    comparisons count every digit in front of the point, leading zeros included, so the form
-//    matters there.
+//    matters there; compareValues compares by value.
 //  - Results of the arithmetic and of the point moves have at least `scale` digits.
 //  - Two negative scales are markers: SCALE_ERROR (an error value, prints "ERROR") and
 //    SCALE_INFINITY (an infinite value, prints "Infinity"). The arithmetic operators propagate
@@ -31,10 +31,12 @@
 #include <baseconv/Config.h>
 #include <baseconv/DigitArray.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 
 // WebAssembly without threads runs one thread, and its linker takes no thread-local storage there.
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
@@ -249,5 +251,63 @@ public:
 // constinit): it holds its value before any dynamic initialisation runs, so it may be read from
 // another unit's static initialisation.
 extern BASECONV_DECIMAL_API const BigDecimal g_pi;
+
+// --- Reading a text with checks, and comparing by value ---
+// The text constructor reads every text and never fails: it keeps the digits and the last point
+// and skips every other character, so BigDecimal("1.5e-3") is 153 and BigDecimal("abc") has no
+// digits, with nothing to tell the caller. parseDecimal reads a text only when all of it is a
+// number, and otherwise says where and why it is not.
+
+// How far parseDecimal's exponent may move the point, either way: "1e100000" is a 1 and 100,000
+// zeros, as far as the elementary functions' DECIMAL_MAX_INTEGER_DIGITS.
+inline constexpr std::int32_t DECIMAL_MAX_EXPONENT = 100000;
+
+// Why a text is not a decimal number, and where: `position` is the index in the text of the
+// first character at fault, or the text's length when the fault is that it ends too soon.
+struct DecimalParseError {
+    enum class Kind {
+        NoDigits,            // no digit before the exponent or the end: "", "-", ".", "e5"
+        UnexpectedCharacter, // neither a digit nor a sign, point or exponent mark where one may
+                             // stand: "1,5", " 1", "abc", "Infinity", "1e2e3"
+        SignNotFirst,        // a '+' or '-' neither first nor right after the 'e': "1-2", "--1"
+        SecondPoint,         // a second point, or a point in the exponent: "1.2.3", "1e2.5"
+        NoExponentDigits,    // an 'e' or 'E' without digits after it and its sign: "1e", "1e-"
+        OutOfRange,          // an exponent beyond DECIMAL_MAX_EXPONENT ("1e100001"), or more
+                             // fraction digits, written or made by the exponent, than a scale
+                             // holds (2^31 - 1); named at the exponent's first digit or at the
+                             // first fraction digit beyond
+    };
+    Kind kind;
+    std::size_t position;
+};
+
+using DecimalParseResult = std::variant<BigDecimal, DecimalParseError>;
+
+// Reads all of `text` as a decimal number: a sign ('+' or '-') or none; digits with at most one
+// point and at least one digit ("5", "-0.25", ".5", "5."); then an exponent or none: 'e' or 'E',
+// a sign or none, and digits, at most DECIMAL_MAX_EXPONENT ("1.5e-3" is .0015, "2E3" is 2000).
+// Nothing else is a number: no spaces, no group separators, nor the words "ERROR" and "Infinity"
+// that toString writes for the markers. The value is the text constructor's, its point moved by
+// the exponent as movePointRight or movePointLeft move it, in the arithmetic's own form: no zeros
+// in front of the first integer digit ("007" is 7, "0.5" is .5, "0e5" is 0: a whole zero keeps one
+// digit), so that the operators, which compare the stored form, give numeric answers on it;
+// trailing fraction zeros stay, being the scale written ("1.50" has scale 2). So the plain text
+// toString writes for a value with digits reads back as the same value, and as the same fields
+// when the value has no zeros in front. For any other text: the first fault in the order of the
+// text. Throws nothing but std::bad_alloc.
+//
+// Exponents are read, not refused: they are what other programs write (printf's %e,
+// std::to_chars, JSON), and a power of ten is exact in this representation, so reading them loses
+// nothing. The bound keeps a short text from asking for billions of digits.
+BASECONV_DECIMAL_API DecimalParseResult parseDecimal(std::string_view text);
+
+// Compares by value: -1, 0 or 1 as a is below, equal to or above b. Unlike the operators, which
+// compare the stored form (BigDecimal("1.0") < BigDecimal("1") holds there), leading zeros,
+// trailing fraction zeros, the scale, and the forms and signs of zero do not matter:
+// compareValues(BigDecimal("1.0"), BigDecimal("1")) and compareValues(BigDecimal("-0"),
+// BigDecimal()) are 0. The markers have places of their own in one total order, so that a sort
+// by it is well defined: -Infinity below every number, +Infinity above, and the error value,
+// whatever its sign, above them all and equal to itself.
+BASECONV_DECIMAL_API int compareValues(const BigDecimal& a, const BigDecimal& b);
 
 } // namespace baseconv

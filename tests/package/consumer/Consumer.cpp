@@ -20,6 +20,20 @@ int main() {
     baseconv::setPrecision(20);
     std::printf("%s\n", baseconv::BigDecimal("2").squareRoot().toString().c_str());
 
+    // The checked reader: a value, or where and why the text is none.
+    const baseconv::DecimalParseResult decimal = baseconv::parseDecimal("1.5e-3");
+    const baseconv::DecimalParseResult refused = baseconv::parseDecimal("1.5x");
+    const auto* error = std::get_if<baseconv::DecimalParseError>(&refused);
+    if (!std::holds_alternative<baseconv::BigDecimal>(decimal) || error == nullptr ||
+        error->kind != baseconv::DecimalParseError::Kind::UnexpectedCharacter)
+        return 1;
+    std::printf("%s %zu\n", std::get<baseconv::BigDecimal>(decimal).toString().c_str(),
+                error->position);
+    // Comparison by value, where the operators compare the stored form.
+    std::printf("%d %d\n",
+                baseconv::compareValues(baseconv::BigDecimal("1.0"), baseconv::BigDecimal("1")),
+                baseconv::BigDecimal("1.0") < baseconv::BigDecimal("1") ? 1 : 0);
+
     std::printf("%s\n", baseconv::convertNumber("FF.8", 16, 10).text.c_str());
 
     const baseconv::exact::ReadResult read = baseconv::exact::readNumber("-0.1", 10);
