@@ -88,9 +88,10 @@ TEST(CorrectCut, OddAndEvenFunctionsMirrorExactly) {
             EXPECT_EQ(formatValue(minusX.cosDegrees()), formatValue(x.cosDegrees()))
                 << "cos " << text << " at " << p;
             BigDecimal tangent = x.tanDegrees();
-            if (!tangent.hasMarker())
+            if (!tangent.hasMarker()) {
                 EXPECT_EQ(formatValue(minusX.tanDegrees()), formatValue(tangent.negate()))
                     << "tan " << text << " at " << p;
+            }
             BigDecimal arctangent = x.atanDegrees();
             EXPECT_EQ(formatValue(minusX.atanDegrees()), formatValue(arctangent.negate()))
                 << "atan " << text << " at " << p;

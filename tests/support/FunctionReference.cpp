@@ -139,9 +139,11 @@ BigDecimal cutAt(BigDecimal v, std::int64_t places) {
     }
     if (v.scale <= places)
         return v;
-    const std::int64_t drop = v.scale - places;
-    const auto size = static_cast<std::int64_t>(v.digits.size());
-    v.digits.resize(static_cast<std::size_t>(std::max<std::int64_t>(0, size - drop)));
+    const auto drop = static_cast<std::size_t>(v.scale - places);
+    const std::size_t kept = v.digits.size() > drop ? v.digits.size() - drop : 0;
+    BigDecimal::Digits digits;
+    digits.assign(v.digits.begin(), v.digits.begin() + static_cast<std::ptrdiff_t>(kept));
+    v.digits = std::move(digits);
     v.scale = static_cast<std::int32_t>(places);
     if (static_cast<std::int64_t>(v.digits.size()) < v.scale)
         v.digits.insert(v.digits.begin(), static_cast<std::size_t>(v.scale) - v.digits.size(), 0);
