@@ -107,7 +107,7 @@ bool convert(const Options& options, FileLineSink& out, FileLineSink& err) {
 }
 
 int run(Options options) {
-    options.memoryLimit = usableMemory();
+    options.memoryLimit = conversions::usableMemory();
     FileLineSink out(STDOUT_FILENO, isatty(STDOUT_FILENO) == 1);
     FileLineSink err(STDERR_FILENO, true);
     g_output = &out;

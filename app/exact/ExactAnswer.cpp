@@ -6,14 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 #include <variant>
-
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace baseconv::app {
 
@@ -131,21 +124,6 @@ ExactAnswer convertForView(std::string_view number, const ExactForm& form,
     if (!answer.rows.empty() && allRefusedAlike)
         return withMessage(ExactAnswer::Kind::Rejected, answer.rows.front().message);
     return answer;
-}
-
-std::uint64_t usableMemory() {
-#if defined(_WIN32)
-    MEMORYSTATUSEX status;
-    status.dwLength = sizeof(status);
-    if (GlobalMemoryStatusEx(&status) != 0)
-        return std::min<std::uint64_t>(status.ullTotalPhys, status.ullTotalVirtual);
-#else
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages > 0 && pageSize > 0)
-        return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
-#endif
-    return std::numeric_limits<std::uint64_t>::max();
 }
 
 } // namespace baseconv::app

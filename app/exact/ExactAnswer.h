@@ -56,7 +56,4 @@ std::string rowLine(const ExactRow& row);
 ExactAnswer convertForView(std::string_view number, const ExactForm& form,
                            const std::atomic<bool>& cancelled, std::uint64_t memoryLimit);
 
-// The machine's memory, or less where the process is limited: what one result may take.
-std::uint64_t usableMemory();
-
 } // namespace baseconv::app

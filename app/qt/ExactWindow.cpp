@@ -1,20 +1,24 @@
 #include "ExactWindow.h"
 
 #include "LongTextEdit.h"
+#include "MachineMemory.h"
 #include "SymbolList.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -74,7 +78,8 @@ ExactWindow::ExactWindow()
       steps_(new QCheckBox(tr("Show the &working"), this)),
       cancel_(new QPushButton(tr("Cancel"), this)),
       back_(new QPushButton(tr("Window view (F2)"), this)), status_(new QLabel(this)),
-      error_(new QLabel(this)), results_(new QVBoxLayout), slow_(new QTimer(this)) {
+      error_(new QLabel(this)), results_(new QVBoxLayout), scroll_(new QScrollArea(this)),
+      slow_(new QTimer(this)) {
     setWindowTitle(tr("Exact Base Converter"));
     setObjectName(QStringLiteral("exactWindow"));
 
@@ -197,11 +202,10 @@ ExactWindow::ExactWindow()
     auto* resultsOuter = new QVBoxLayout(resultsWidget);
     resultsOuter->addLayout(results_);
     resultsOuter->addStretch(1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(resultsWidget);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setAccessibleName(tr("Results"));
+    scroll_->setWidget(resultsWidget);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setAccessibleName(tr("Results"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -209,7 +213,7 @@ ExactWindow::ExactWindow()
     layout->addLayout(state);
     layout->addWidget(symbols);
     layout->addWidget(error_);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(scroll_, 1);
 
     // The number first, then the form, then the results: the order of the screen.
     setTabOrder(number_, from_);
@@ -264,7 +268,7 @@ ExactWindow::ExactWindow()
             QMetaObject::invokeMethod(
                 this, [this, id, prepared] { showAnswer(id, prepared); }, Qt::QueuedConnection);
         },
-        baseconv::app::usableMemory());
+        baseconv::conversions::usableMemory()); // as baseconv's, the process's limits counted
 
     connect(number_, &QPlainTextEdit::textChanged, this, &ExactWindow::convert);
     for (QLineEdit* box : {from_, to_, digits_, group_})
@@ -352,8 +356,12 @@ void ExactWindow::showRows(const Prepared& prepared) {
         clearRows();
         for (const Prepared::Row& row : prepared.rows) {
             const QString base = QString::number(row.base);
-            Row made{row.base, new QLabel(tr("Base %1").arg(base)), new LongTextEdit, new QLabel,
-                     new QPushButton(tr("Copy"))};
+            Row made{};
+            made.base = row.base;
+            made.heading = new QLabel(tr("Base %1").arg(base));
+            made.digits = new LongTextEdit;
+            made.shape = new QLabel;
+            made.copy = new QPushButton(tr("Copy"));
             made.digits->setReadOnly(true);
             made.digits->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                                  Qt::TextSelectableByKeyboard);
@@ -388,7 +396,10 @@ void ExactWindow::showRows(const Prepared& prepared) {
                                                  made.working->fontMetrics().lineSpacing() +
                                              2 * made.working->frameWidth() + 12);
                 results_->addWidget(made.working);
+                made.working->installEventFilter(this);
             }
+            made.digits->installEventFilter(this);
+            made.copy->installEventFilter(this);
             rows_.push_back(made);
         }
     }
@@ -408,6 +419,34 @@ void ExactWindow::showRows(const Prepared& prepared) {
                                      2 * shown.digits->frameWidth() + 12);
         shown.digits->setAccessibleDescription(shown.shape->text());
     }
+}
+
+bool ExactWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (control == nullptr)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        // QScrollArea follows Tab only between the rows, not into them from the form.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::ShortcutFocusReason)
+            scroll_->ensureWidgetVisible(control);
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool down = key->matches(QKeySequence::MoveToNextPage);
+        if (down || key->matches(QKeySequence::MoveToPreviousPage)) {
+            // A box with more of its own text that way pages through that first.
+            if (const auto* box = qobject_cast<QAbstractScrollArea*>(control)) {
+                const QScrollBar* own = box->verticalScrollBar();
+                if (down ? own->value() < own->maximum() : own->value() > own->minimum())
+                    return false;
+            }
+            scroll_->verticalScrollBar()->triggerAction(down ? QAbstractSlider::SliderPageStepAdd
+                                                             : QAbstractSlider::SliderPageStepSub);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ExactWindow::formatChosen() {

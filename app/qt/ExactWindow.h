@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QShowEvent;
 class QTimer;
 class QVBoxLayout;
@@ -55,6 +56,8 @@ public:
     QPushButton* windowViewButton() const { return back_; }
     QLabel* statusLabel() const { return status_; }
     QLabel* errorLabel() const { return error_; }
+    // The rows' area, which scrolls when they are more than the window shows.
+    QScrollArea* resultsArea() const { return scroll_; }
 
     struct Row {
         int base;
@@ -78,6 +81,9 @@ signals:
     void answerShown();
 
 protected:
+    // The rows' controls: one the keyboard moves the focus to comes into view, and Page Up and
+    // Page Down in them page through the rows once a box is at its own end.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -114,6 +120,7 @@ private:
     QLabel* status_;
     QLabel* error_;
     QVBoxLayout* results_;
+    QScrollArea* scroll_;
     QTimer* slow_;
     std::vector<Row> rows_;
     std::uint64_t pending_ = 0; // the id awaited, 0 when none

@@ -1,5 +1,6 @@
 #include "EditBehaviour.h"
 
+#include "Clipboard.h"
 #include "ExactForm.h"
 
 #include <algorithm>
@@ -72,32 +73,6 @@ std::string windowText(HWND window) {
     return text;
 }
 
-std::string clipboardText(HWND owner) {
-    std::string text;
-    if (!OpenClipboard(owner))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const auto* bytes = static_cast<const char*>(GlobalLock(data))) {
-            text = bytes;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
-
-void putOnClipboard(HWND owner, const std::string& text) {
-    if (!OpenClipboard(owner))
-        return;
-    EmptyClipboard();
-    if (HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
-        CopyMemory(GlobalLock(data), text.c_str(), text.size() + 1);
-        GlobalUnlock(data);
-        SetClipboardData(CF_TEXT, data);
-    }
-    CloseClipboard();
-}
-
 void selection(HWND edit, DWORD& start, DWORD& end) {
     SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
 }
@@ -144,7 +119,7 @@ void copy(HWND edit, unsigned flags) {
     } else {
         return;
     }
-    putOnClipboard(edit, copied);
+    clipboard::put(edit, copied);
 }
 
 // The box's text after the selection is replaced by `inserted`.
@@ -173,7 +148,7 @@ LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lP
         if (GetWindowLongA(edit, GWL_STYLE) & ES_READONLY)
             break;
         if (flags & LONG_TEXT) {
-            std::string pasted = baseconv::app::joinedNumber(clipboardText(edit));
+            std::string pasted = baseconv::app::joinedNumber(clipboard::text(edit));
             std::string broken = baseconv::app::withLineBreaks(pasted, LINE_LENGTH, "\r\n");
             // The whole text is known only when the box held nothing else.
             startFilling(edit, GetWindowTextLengthA(edit) == 0 ? std::move(pasted) : std::string(),
@@ -183,7 +158,7 @@ LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lP
         if (flags & REFUSE_BEYOND_LIMIT) {
             const std::size_t limit =
                 static_cast<std::size_t>(SendMessageA(edit, EM_GETLIMITTEXT, 0, 0));
-            if (lengthAfterReplacing(edit, firstLine(clipboardText(edit)).size()) > limit) {
+            if (lengthAfterReplacing(edit, firstLine(clipboard::text(edit)).size()) > limit) {
                 SendMessageA(GetParent(edit), WM_COMMAND,
                              MAKEWPARAM(GetDlgCtrlID(edit), EN_MAXTEXT),
                              reinterpret_cast<LPARAM>(edit));
@@ -193,7 +168,7 @@ LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lP
         break;
     case WM_GETDLGCODE:
         // Tab moves on from a long text box, as from any other; it holds one number.
-        if (flags & LONG_TEXT)
+        if (flags & (LONG_TEXT | TAB_MOVES_ON))
             return callOriginal(edit, message, wParam, lParam) & ~(DLGC_WANTTAB | DLGC_WANTALLKEYS);
         break;
     case WM_CHAR:

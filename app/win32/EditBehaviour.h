@@ -26,6 +26,9 @@ enum Flags : unsigned {
     // A long text of lines of its own (the working) goes into the box a piece at a time, as a
     // LONG_TEXT's does, and keeps its line ends.
     BY_PIECES = 16,
+    // Tab and Shift+Tab move on from a multiline box, as from any other control, where the box
+    // would keep them (a read-only box has nothing to indent). A LONG_TEXT box does so too.
+    TAB_MOVES_ON = 32,
 };
 
 inline constexpr int LINE_LENGTH = 80;

@@ -6,6 +6,7 @@
 #include "ExactWorker.h"
 #include "InformationBox.h"
 #include "InformationTexts.h"
+#include "MachineMemory.h"
 #include "Views.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include <windows.h>
+#include <windowsx.h>
 
 using baseconv::app::ExactAnswer;
 using baseconv::app::ExactForm;
@@ -24,6 +26,8 @@ std::string g_exactSettingsKey = "Software\\Base Converter\\Exact view";
 namespace {
 
 constexpr const char* CLASS_NAME = "BaseConvExact";
+// The rows' area and the page in it that holds them.
+constexpr const char* ROWS_CLASS_NAME = "BaseConvExactRows";
 constexpr const char* TITLE = "Exact Base Converter";
 constexpr int DEFAULT_WIDTH = 720;
 constexpr int DEFAULT_HEIGHT = 560;
@@ -71,6 +75,13 @@ std::vector<Row> g_rows;
 HFONT g_font = nullptr;
 HFONT g_fixedFont = nullptr;
 int g_lineHeight = 16;
+// The rows lie on a page in an area of their own below the form, which scrolls when they are
+// taller than it: the page moves in the area, and its rows with it.
+HWND g_rowsArea = nullptr;
+HWND g_rowsPage = nullptr;
+int g_rowsScroll = 0; // the page's pixels above the area's top
+// The form's height above the rows, without an error shown: the least height of the view.
+int g_formHeight = 0;
 
 // The form's controls, with their labels before them: a screen reader names a box by the label
 // created just before it.
@@ -129,8 +140,8 @@ std::string textOf(int id) {
     return edit_behaviour::text(item(id));
 }
 
-HWND child(const char* className, const char* text, DWORD style, int id, HFONT font) {
-    HWND made = CreateWindowExA(0, className, text, style, 0, 0, 10, 10, g_exact,
+HWND child(HWND parent, const char* className, const char* text, DWORD style, int id, HFONT font) {
+    HWND made = CreateWindowExA(0, className, text, style, 0, 0, 10, 10, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                 GetModuleHandleA(nullptr), nullptr);
     SendMessageA(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -236,7 +247,9 @@ void saveSettings() {
 
 // --- layout -----------------------------------------------------------------------------------
 
-// The controls move together, and the view is drawn once when they have.
+// The controls move together, and the view is drawn once when they have. The windows of one
+// batch share their parent: the form's controls and the rows' area are the view's, the rows are
+// their page's.
 HDWP g_moves = nullptr;
 
 void place(HWND window, int x, int y, int width, int height) {
@@ -249,31 +262,33 @@ void place(HWND window, int x, int y, int width, int height) {
         MoveWindow(window, x, y, w, h, FALSE);
 }
 
-void layOutControls();
-
-void layOut() {
-    g_moves = BeginDeferWindowPos(static_cast<int>(32 + 4 * g_rows.size()));
-    layOutControls();
+void endMoves() {
     if (g_moves)
         EndDeferWindowPos(g_moves);
     g_moves = nullptr;
-    InvalidateRect(g_exact, nullptr, TRUE);
 }
 
-// A new answer lays the rows out in a message of its own: making its rows and placing every
-// control in one would hold the loop twice as long.
-bool g_layOutPosted = false;
-constexpr UINT WM_EXACT_LAY_OUT = WM_APP + 2;
-
-void scheduleLayOut() {
-    if (!g_layOutPosted)
-        g_layOutPosted = PostMessageA(g_exact, WM_EXACT_LAY_OUT, 0, 0) != FALSE;
+// The heights of a row's parts, top to bottom, as placeRows lays them out: its heading line, its
+// digits, the working.
+int digitsHeight(const Row& row) {
+    return row.lines * g_lineHeight + 8;
 }
 
-void layOutControls() {
-    RECT client{};
-    GetClientRect(g_exact, &client);
-    const int width = client.right - 2 * MARGIN;
+int workingHeight() {
+    return MOST_WORKING_LINES * g_lineHeight + 8;
+}
+
+int rowHeight(const Row& row) {
+    return LINE + 4 + digitsHeight(row) + 8 + (row.working ? LINE + workingHeight() + 8 : 0);
+}
+
+// The least height of the rows' area: one row of two lines, the rest reached by scrolling.
+int leastRowsHeight() {
+    return LINE + 4 + 2 * g_lineHeight + 8 + 8;
+}
+
+// The form's controls, from the top of the view; where the rows' area begins.
+int layOutForm(int width) {
     int y = MARGIN;
     const int labelWidth = 100;
 
@@ -319,26 +334,198 @@ void layOutControls() {
     place(item(IDC_EXACT_STATUS), MARGIN + 170, y + 3, width - 170 - 90, LINE);
     place(item(IDC_EXACT_CANCEL), MARGIN + width - 80, y, 80, LINE + 2);
     y += LINE + 8;
+    g_formHeight = y;
     place(labelOf(IDC_EXACT_ERROR), MARGIN, y, 60, LINE);
     place(item(IDC_EXACT_ERROR), MARGIN + 60, y, width - 60, 2 * LINE);
     if (IsWindowVisible(item(IDC_EXACT_ERROR)))
         y += 2 * LINE + 4;
+    return y;
+}
 
+// The rows on their page, one under the other, `width` wide.
+void placeRows(int width) {
+    int y = 0;
     for (const Row& row : g_rows) {
         place(row.heading, MARGIN, y + 3, 120, LINE);
         place(row.copy, MARGIN + width - 70, y, 70, LINE + 2);
         place(row.shape, MARGIN + 130, y + 3, width - 130 - 80, LINE);
         y += LINE + 4;
-        const int height = row.lines * g_lineHeight + 8;
-        place(row.digits, MARGIN, y, width, height);
-        y += height + 8;
+        place(row.digits, MARGIN, y, width, digitsHeight(row));
+        y += digitsHeight(row) + 8;
         if (row.working) {
             place(row.workingLabel, MARGIN, y, width, LINE);
             y += LINE;
-            const int workingHeight = MOST_WORKING_LINES * g_lineHeight + 8;
-            place(row.working, MARGIN, y, width, workingHeight);
-            y += workingHeight + 8;
+            place(row.working, MARGIN, y, width, workingHeight());
+            y += workingHeight() + 8;
         }
+    }
+}
+
+// The page in the rows' area: as tall as its rows, as wide as the area leaves beside its scroll
+// bar (shown when the page is taller than the area), and scrolled no further than its end.
+void layOutRows(int areaWidth, int areaHeight) {
+    int pageHeight = 0;
+    for (const Row& row : g_rows)
+        pageHeight += rowHeight(row);
+    const bool scrolls = pageHeight > areaHeight;
+    const int pageWidth = areaWidth - (scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+    g_rowsScroll = std::clamp(g_rowsScroll, 0, std::max(0, pageHeight - areaHeight));
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    bar.nMax = std::max(pageHeight, 1) - 1;
+    bar.nPage = static_cast<UINT>(areaHeight);
+    bar.nPos = g_rowsScroll;
+    SetScrollInfo(g_rowsArea, SB_VERT, &bar, TRUE);
+    SetWindowPos(g_rowsPage, nullptr, 0, -g_rowsScroll, std::max(pageWidth, 1),
+                 std::max(pageHeight, 1), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    g_moves = BeginDeferWindowPos(static_cast<int>(EXACT_ROW_IDS * g_rows.size()) + 1);
+    placeRows(pageWidth - 2 * MARGIN);
+    endMoves();
+}
+
+void layOut() {
+    RECT client{};
+    GetClientRect(g_exact, &client);
+    g_moves = BeginDeferWindowPos(40);
+    const int rowsTop = layOutForm(client.right - 2 * MARGIN);
+    const int areaHeight = std::max<int>(client.bottom - rowsTop, 1);
+    place(g_rowsArea, 0, rowsTop, client.right, areaHeight);
+    endMoves();
+    layOutRows(client.right, areaHeight);
+    RedrawWindow(g_exact, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// A new answer lays the rows out in a message of its own: making its rows and placing every
+// control in one would hold the loop twice as long.
+bool g_layOutPosted = false;
+constexpr UINT WM_EXACT_LAY_OUT = WM_APP + 2;
+
+void scheduleLayOut() {
+    if (!g_layOutPosted)
+        g_layOutPosted = PostMessageA(g_exact, WM_EXACT_LAY_OUT, 0, 0) != FALSE;
+}
+
+// --- scrolling the rows -----------------------------------------------------------------------
+
+// Moves the page so that its `position`th pixel is at the top of the area, as far as it goes.
+void scrollRowsTo(int position) {
+    RECT area{};
+    GetClientRect(g_rowsArea, &area);
+    RECT page{};
+    GetWindowRect(g_rowsPage, &page);
+    position = std::clamp(position, 0, std::max<int>(0, (page.bottom - page.top) - area.bottom));
+    if (position == g_rowsScroll)
+        return;
+    g_rowsScroll = position;
+    SetScrollPos(g_rowsArea, SB_VERT, position, TRUE);
+    SetWindowPos(g_rowsPage, nullptr, 0, -position, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A turn of the wheel: the lines the system asks for each notch (or a page), in the rows' line
+// height; a fine wheel's small turns add up.
+int g_wheelTurned = 0;
+
+void turnWheel(int delta) {
+    UINT lines = 3;
+    SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    RECT area{};
+    GetClientRect(g_rowsArea, &area);
+    const int step = lines == WHEEL_PAGESCROLL
+                         ? static_cast<int>(area.bottom)
+                         : static_cast<int>(std::min<UINT>(lines, 100)) * LINE;
+    g_wheelTurned += delta * step;
+    const int by = g_wheelTurned / WHEEL_DELTA;
+    g_wheelTurned -= by * WHEEL_DELTA;
+    scrollRowsTo(g_rowsScroll - by);
+}
+
+void onRowsScrollBar(WPARAM wParam) {
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_ALL;
+    GetScrollInfo(g_rowsArea, SB_VERT, &bar);
+    int position = bar.nPos;
+    switch (LOWORD(wParam)) {
+    case SB_LINEUP:
+        position -= LINE;
+        break;
+    case SB_LINEDOWN:
+        position += LINE;
+        break;
+    case SB_PAGEUP:
+        position -= static_cast<int>(bar.nPage);
+        break;
+    case SB_PAGEDOWN:
+        position += static_cast<int>(bar.nPage);
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        position = bar.nTrackPos;
+        break;
+    case SB_TOP:
+        position = 0;
+        break;
+    case SB_BOTTOM:
+        position = bar.nMax;
+        break;
+    default:
+        return;
+    }
+    scrollRowsTo(position);
+}
+
+bool inRows(HWND window) {
+    return window != nullptr && g_rowsArea != nullptr &&
+           (window == g_rowsArea || IsChild(g_rowsArea, window));
+}
+
+// Whether a row's box has more of its own text to show that way: it then takes the wheel and the
+// page keys itself, and the rows once it is at its end.
+bool scrollsItself(HWND window, bool down) {
+    char className[8] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (lstrcmpiA(className, "Edit") != 0)
+        return false;
+    RECT text{};
+    SendMessageA(window, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+    const LRESULT shown = std::max<LONG>(1, (text.bottom - text.top) / g_lineHeight);
+    const LRESULT first = SendMessageA(window, EM_GETFIRSTVISIBLELINE, 0, 0);
+    return down ? first + shown < SendMessageA(window, EM_GETLINECOUNT, 0, 0) : first > 0;
+}
+
+// Scrolls the rows so that a control of theirs is shown whole, with the line above and below it
+// (a box's heading) where the area has the room; the top of one taller than the area.
+void bringIntoView(HWND control) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, g_rowsPage, reinterpret_cast<POINT*>(&rect), 2);
+    RECT area{};
+    GetClientRect(g_rowsArea, &area);
+    constexpr int AROUND = LINE + 4;
+    int position = g_rowsScroll;
+    if (rect.bottom + AROUND > position + area.bottom)
+        position = rect.bottom + AROUND - area.bottom;
+    if (rect.top - AROUND < position)
+        position = rect.top - AROUND;
+    scrollRowsTo(position);
+}
+
+// The area and its page share one procedure: the rows' notifications go on to the view, and the
+// wheel and the scroll bar scroll the page.
+LRESULT CALLBACK rowsProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        return SendMessageA(GetParent(window), message, wParam, lParam);
+    case WM_VSCROLL:
+        onRowsScrollBar(wParam);
+        return 0;
+    case WM_MOUSEWHEEL:
+        turnWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
     }
 }
 
@@ -438,28 +625,29 @@ void showRows(const Prepared& prepared) {
             const int id = IDC_EXACT_ROW_FIRST + static_cast<int>(g_rows.size()) * EXACT_ROW_IDS;
             const std::string heading = "Base " + std::to_string(row.base);
             Row made{row.base, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1, {}};
-            made.heading =
-                child("STATIC", heading.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, id, g_font);
-            made.digits = child("EDIT", "",
+            made.heading = child(g_rowsPage, "STATIC", heading.c_str(),
+                                 WS_CHILD | WS_VISIBLE | SS_LEFT, id, g_font);
+            made.digits = child(g_rowsPage, "EDIT", "",
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL |
                                     ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
                                 id + 1, g_fixedFont);
             edit_behaviour::add(made.digits, edit_behaviour::LONG_TEXT |
                                                  edit_behaviour::COPY_ALL_WHEN_NOTHING_SELECTED);
-            made.shape = child("STATIC", "", WS_CHILD | WS_VISIBLE | SS_RIGHT, id + 2, g_font);
-            made.copy = child("BUTTON", "Copy", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                              id + 3, g_font);
+            made.shape =
+                child(g_rowsPage, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_RIGHT, id + 2, g_font);
+            made.copy = child(g_rowsPage, "BUTTON", "Copy",
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, id + 3, g_font);
             if (!row.working.empty()) {
                 const std::string label = "The working in base " + std::to_string(row.base);
-                made.workingLabel =
-                    child("STATIC", label.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, id + 4, g_font);
+                made.workingLabel = child(g_rowsPage, "STATIC", label.c_str(),
+                                          WS_CHILD | WS_VISIBLE | SS_LEFT, id + 4, g_font);
                 made.working =
-                    child("EDIT", "",
+                    child(g_rowsPage, "EDIT", "",
                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | WS_HSCROLL |
                               ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
                           id + 5, g_fixedFont);
                 edit_behaviour::add(made.working,
-                                    edit_behaviour::BY_PIECES |
+                                    edit_behaviour::BY_PIECES | edit_behaviour::TAB_MOVES_ON |
                                         edit_behaviour::COPY_ALL_WHEN_NOTHING_SELECTED);
             }
             g_rows.push_back(made);
@@ -518,11 +706,18 @@ void onCreate(HWND window) {
 
     for (const Field& field : FIELDS) {
         if (field.label)
-            child("STATIC", field.label, WS_CHILD | WS_VISIBLE | SS_LEFT, -1, g_font);
-        child(field.className, field.text, field.style, field.id,
+            child(window, "STATIC", field.label, WS_CHILD | WS_VISIBLE | SS_LEFT, -1, g_font);
+        child(window, field.className, field.text, field.style, field.id,
               field.id == IDC_EXACT_NUMBER ? g_fixedFont : g_font);
     }
     ShowWindow(labelOf(IDC_EXACT_ERROR), SW_HIDE);
+    // After the form, so that Tab goes from its last control into the rows.
+    g_rowsArea = CreateWindowExA(WS_EX_CONTROLPARENT, ROWS_CLASS_NAME, "",
+                                 WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 0, 10, 10, window, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    g_rowsPage =
+        CreateWindowExA(WS_EX_CONTROLPARENT, ROWS_CLASS_NAME, "", WS_CHILD | WS_VISIBLE, 0, 0, 10,
+                        10, g_rowsArea, nullptr, GetModuleHandleA(nullptr), nullptr);
     HWND number = item(IDC_EXACT_NUMBER);
     SendMessageA(number, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
     edit_behaviour::add(number, edit_behaviour::LONG_TEXT);
@@ -579,7 +774,7 @@ void onCreate(HWND window) {
                              reinterpret_cast<LPARAM>(prepared.get())))
                 prepared.release(); // the window owns it now
         },
-        baseconv::app::usableMemory());
+        baseconv::conversions::usableMemory()); // as baseconv's, the process's limits counted
     layOut();
 }
 
@@ -595,8 +790,12 @@ LRESULT CALLBACK exactProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         SetFocus(item(IDC_EXACT_NUMBER));
         return 0;
     case WM_GETMINMAXINFO: {
+        // Room for the form and a row under it; more rows are reached by scrolling.
+        RECT least{0, 0, 480, g_formHeight + leastRowsHeight()};
+        AdjustWindowRectEx(&least, static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)));
         auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-        limits->ptMinTrackSize = {480, 320};
+        limits->ptMinTrackSize = {480, std::max<LONG>(320, least.bottom - least.top)};
         return 0;
     }
     case WM_COMMAND: {
@@ -690,6 +889,10 @@ LRESULT CALLBACK exactProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         g_rows.clear();
         g_pending = 0;
         g_layOutPosted = false;
+        g_rowsArea = nullptr;
+        g_rowsPage = nullptr;
+        g_rowsScroll = 0;
+        g_wheelTurned = 0;
         g_exact = nullptr;
         return 0;
     default:
@@ -708,6 +911,14 @@ void registerExactWindowClass(HINSTANCE instance) {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = CLASS_NAME;
     RegisterClassA(&windowClass);
+
+    WNDCLASSA rowsClass{};
+    rowsClass.lpfnWndProc = rowsProcedure;
+    rowsClass.hInstance = instance;
+    rowsClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    rowsClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    rowsClass.lpszClassName = ROWS_CLASS_NAME;
+    RegisterClassA(&rowsClass);
 }
 
 HWND createExactWindow(HINSTANCE instance) {
@@ -732,6 +943,10 @@ std::string exactRowLine(int row) {
     return g_rows.at(static_cast<std::size_t>(row)).line;
 }
 
+HWND exactRowsArea() {
+    return g_rowsArea;
+}
+
 HWND exactRowControl(int row, int part) {
     const Row& shown = g_rows.at(static_cast<std::size_t>(row));
     const HWND parts[] = {shown.heading, shown.digits, shown.shape, shown.copy, shown.working};
@@ -746,5 +961,35 @@ bool handleExactViewMessage(MSG& message) {
         cancel();
         return true;
     }
-    return IsDialogMessageA(g_exact, &message) != FALSE;
+    if (message.message == WM_MOUSEWHEEL) {
+        // The wheel turns the rows under the pointer, wherever the focus is (Windows gives the
+        // wheel to the focus window unless it is set to scroll what lies under the pointer); a
+        // box that has more of its own text that way scrolls that first.
+        const POINT at{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
+        HWND under = WindowFromPoint(at);
+        HWND turned = inRows(under) ? under : message.hwnd;
+        if (!inRows(turned))
+            return false;
+        if (scrollsItself(turned, GET_WHEEL_DELTA_WPARAM(message.wParam) < 0))
+            SendMessageA(turned, WM_MOUSEWHEEL, message.wParam, message.lParam);
+        else
+            turnWheel(GET_WHEEL_DELTA_WPARAM(message.wParam));
+        return true;
+    }
+    // Page Up and Page Down in the rows page through them, once a box is at its own end.
+    if (message.message == WM_KEYDOWN &&
+        (message.wParam == VK_PRIOR || message.wParam == VK_NEXT) && inRows(message.hwnd) &&
+        !scrollsItself(message.hwnd, message.wParam == VK_NEXT)) {
+        SendMessageA(g_rowsArea, WM_VSCROLL, message.wParam == VK_NEXT ? SB_PAGEDOWN : SB_PAGEUP,
+                     0);
+        return true;
+    }
+    const HWND focus = GetFocus();
+    const bool handled = IsDialogMessageA(g_exact, &message) != FALSE;
+    // A row that the keyboard moves the focus to (Tab, Shift+Tab) is scrolled into view; one
+    // clicked is where the pointer left it.
+    if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST && GetFocus() != focus &&
+        inRows(GetFocus()))
+        bringIntoView(GetFocus());
+    return handled;
 }

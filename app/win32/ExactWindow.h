@@ -47,6 +47,9 @@ HWND exactWindow();
 
 // Whether a conversion is under way (submitted and neither answered nor cancelled).
 bool exactViewIsConverting();
+// The area that holds the result rows, with the vertical scroll bar they scroll by when they are
+// taller than it.
+HWND exactRowsArea();
 // The number of result rows shown, and a row's control (0: heading, 1: digits, 2: shape, 3: copy,
 // 4: the working's box, null without it).
 int exactRowCount();
@@ -54,8 +57,10 @@ HWND exactRowControl(int row, int part);
 // A row as baseconv -i writes it for its base: its text and fields, tab-separated, or its message.
 std::string exactRowLine(int row);
 
-// Handles the keys of the view that its controls do not: Tab and Shift+Tab between them, Escape
-// (cancel), Ctrl+A in a box. True when the message was handled.
+// Handles the keys of the view that its controls do not: Tab and Shift+Tab between them (a row
+// they reach scrolled into view), Escape (cancel), Ctrl+A in a box, Page Up and Page Down in the
+// rows; and the mouse wheel over the rows, wherever the focus is. True when the message was
+// handled.
 bool handleExactViewMessage(MSG& message);
 
 // Posted to the view when a conversion's answer arrives: wParam its id, lParam the answer.

@@ -14,13 +14,17 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 using baseconv::app::Control;
 
@@ -63,6 +67,26 @@ void setNumber(ExactWindow& view, const QString& number) {
     view.numberBox()->setText(number);
 }
 
+// Whether `widget`, inside the results, lies wholly within the part of them that is shown.
+bool shownWhole(const ExactWindow& view, const QWidget* widget) {
+    const QWidget* viewport = view.resultsArea()->viewport();
+    return viewport->rect().contains(QRect(widget->mapTo(viewport, QPoint(0, 0)), widget->size()));
+}
+
+bool inResults(const ExactWindow& view, const QWidget* widget) {
+    return widget && view.resultsArea()->widget()->isAncestorOf(widget);
+}
+
+// One notch of the mouse wheel turned toward the user over `widget`, delivered as the window
+// system's are: to the widget under the pointer, and on to its parents while none takes it.
+void turnWheelDown(QWidget* widget) {
+    const QPointF at = widget->rect().center();
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(widget, &wheel);
+}
+
 } // namespace
 
 class ExactWindowTest : public QObject {
@@ -87,9 +111,12 @@ private slots:
     void errorsNameTheCharacterAndColumn();
     void settingsSurviveARestart();
     void everyControlIsNamedAndReachable();
+    void everyRowIsReachedInASmallWindow();
+    void aLongResultScrollsThroughItsOwnLinesFirst();
     void ctrlCAndTheCopyButtonTakeTheWholeResult();
     void aMillionDigitPasteKeepsTheWindowResponsive();
     void cancelStopsALongConversion();
+    void aBudgetBeyondTheProcessLimitIsThatRowsMessage();
     void longInputIsBrokenIntoLinesThatAreNoPartOfIt();
 
 private:
@@ -436,6 +463,113 @@ void ExactWindowTest::everyControlIsNamedAndReachable() {
             QVERIFY2(reached.contains(child), qPrintable(child->accessibleName()));
 }
 
+// Many target bases in a small window: the rows scroll, so that every one of them is reached by
+// Tab and Shift+Tab (each control they reach comes into view), by Page Down and Page Up from a
+// result box and by the mouse wheel over the rows.
+void ExactWindowTest::everyRowIsReachedInASmallWindow() {
+    ExactWindow view;
+    view.resize(480, 320); // the layout keeps what the form needs; the rows get the rest
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QStringList bases;
+    for (int base = 2; base <= 36; ++base)
+        bases << QString::number(base);
+    view.toBox()->setText(bases.join(QLatin1Char(',')));
+    setNumber(view, QStringLiteral("-255.5"));
+    QVERIFY(waitForAnswer(view));
+    QCOMPARE(view.rows().size(), std::size_t{35});
+    const ExactWindow::Row& first = view.rows().front();
+    const ExactWindow::Row& last = view.rows().back();
+    QScrollBar* bar = view.resultsArea()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    QVERIFY(shownWhole(view, first.digits));
+    QVERIFY(!shownWhole(view, last.digits));
+
+    // Tab from the number box through the form and every row: each control reached is shown.
+    view.numberBox()->setFocus();
+    for (int i = 0; i < 200 && QApplication::focusWidget() != last.copy; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        if (inResults(view, focus))
+            QVERIFY2(shownWhole(view, focus), qPrintable(focus->accessibleName()));
+    }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(last.copy));
+    // Shift+Tab back into the rows from outside them: from the number box to the last row.
+    bar->setValue(0);
+    view.numberBox()->setFocus();
+    QTest::keyClick(view.numberBox(), Qt::Key_Backtab);
+    QVERIFY(inResults(view, QApplication::focusWidget()));
+    QVERIFY(shownWhole(view, QApplication::focusWidget()));
+
+    // Page Down from the first result box, a page a press, to the last row; Page Up back.
+    bar->setValue(0);
+    first.digits->setFocus();
+    for (int i = 0; i < 100 && !shownWhole(view, last.digits); ++i) {
+        const int before = bar->value();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QVERIFY2(bar->value() > before, "Page Down moved nothing");
+    }
+    QVERIFY(shownWhole(view, last.digits));
+    for (int i = 0; i < 100 && !shownWhole(view, first.digits); ++i) {
+        const int before = bar->value();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+        QVERIFY2(bar->value() < before, "Page Up moved nothing");
+    }
+    QCOMPARE(bar->value(), 0);
+
+    // The wheel over whatever row is in the middle of the area.
+    QWidget* viewport = view.resultsArea()->viewport();
+    for (int i = 0; i < 500 && !shownWhole(view, last.digits); ++i) {
+        const int before = bar->value();
+        QWidget* under = viewport->childAt(viewport->rect().center());
+        turnWheelDown(under ? under : viewport);
+        QVERIFY2(bar->value() > before,
+                 qPrintable(under ? under->metaObject()->className() : "the area"));
+    }
+    QVERIFY(shownWhole(view, last.digits));
+}
+
+// A result longer than its box: the wheel over it and Page Down in it go through its own lines
+// first, and then on to the rows below.
+void ExactWindowTest::aLongResultScrollsThroughItsOwnLinesFirst() {
+    ExactWindow view;
+    view.resize(480, 320);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    view.fromBox()->setText(QStringLiteral("3"));
+    view.toBox()->setText(QStringLiteral("7,5,2"));
+    setNumber(view, QStringLiteral("1") + QString(2000, QLatin1Char('0'))); // 3^2000
+    QVERIFY(waitForAnswer(view));
+    QCOMPARE(view.rows().size(), std::size_t{3});
+    LongTextEdit* box = view.rows().front().digits;
+    QScrollBar* own = box->verticalScrollBar();
+    QScrollBar* rows = view.resultsArea()->verticalScrollBar();
+    QTRY_VERIFY(own->maximum() > 0);
+    QTRY_VERIFY(rows->maximum() > 0);
+
+    const auto throughTheBoxThenTheRows = [&](const std::function<void()>& turn) {
+        own->setValue(0);
+        rows->setValue(0);
+        for (int i = 0; i < 100 && own->value() < own->maximum(); ++i) {
+            const int before = own->value();
+            turn();
+            QVERIFY(own->value() > before);
+            QCOMPARE(rows->value(), 0);
+        }
+        QCOMPARE(own->value(), own->maximum());
+        turn();
+        QVERIFY(rows->value() > 0);
+    };
+    throughTheBoxThenTheRows([&] { turnWheelDown(box->viewport()); });
+    box->setFocus();
+    box->moveCursor(QTextCursor::Start);
+    throughTheBoxThenTheRows([&] { QTest::keyClick(box, Qt::Key_PageDown); });
+}
+
 void ExactWindowTest::ctrlCAndTheCopyButtonTakeTheWholeResult() {
     ExactWindow view;
     view.show();
@@ -542,6 +676,52 @@ void ExactWindowTest::cancelStopsALongConversion() {
     setNumber(view, QStringLiteral("1/999999937"));
     QTest::keyClick(view.numberBox(), Qt::Key_Escape);
     QVERIFY(!view.isConverting());
+}
+
+// A digit budget beyond what the process may take (ulimit -v), though not beyond the machine's
+// memory, is the message of the row it concerns, as in baseconv, and not the end of the program.
+// The test runs itself again under the limit.
+void ExactWindowTest::aBudgetBeyondTheProcessLimitIsThatRowsMessage() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    QSKIP("the sanitizers reserve more address space than the limit leaves");
+#endif
+    const char* const UNDER_LIMIT = "BASECONV_TEST_UNDER_LIMIT";
+    if (!qEnvironmentVariableIsSet(UNDER_LIMIT)) {
+        QProcess limited;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(UNDER_LIMIT), QStringLiteral("1"));
+        limited.setProcessEnvironment(environment);
+        limited.setProcessChannelMode(QProcess::MergedChannels);
+        limited.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("ulimit -v 400000; exec \"$0\" "
+                                      "aBudgetBeyondTheProcessLimitIsThatRowsMessage"),
+                       QCoreApplication::applicationFilePath()});
+        QVERIFY(limited.waitForFinished(60000));
+        const QByteArray output = limited.readAll();
+        QVERIFY2(limited.exitStatus() == QProcess::NormalExit && limited.exitCode() == 0,
+                 output.constData());
+        QVERIFY2(output.contains("PASS   : ExactWindowTest::aBudget"), output.constData());
+        return;
+    }
+    // Ten billion binary digits of 3^-25, whose period is 2 * 3^24, are some 20 GB; in base 3
+    // the value terminates and needs no budget.
+    ExactWindow view;
+    view.show();
+    view.fromBox()->setText(QStringLiteral("3"));
+    view.toBox()->setText(QStringLiteral("3,2"));
+    view.digitsBox()->setText(QStringLiteral("10000000000"));
+    const QString number = QStringLiteral("0.") + QString(24, QLatin1Char('0')) + QLatin1Char('1');
+    setNumber(view, number);
+    QVERIFY(waitForAnswer(view));
+    QVERIFY(view.errorLabel()->isHidden());
+    QCOMPARE(view.rows().size(), std::size_t{2});
+    QCOMPARE(view.rows()[0].digits->text(), number);
+    QCOMPARE(view.rows()[1].line,
+             QStringLiteral("the digit budget 10000000000 does not fit in memory"));
+    // baseconv, under the same limit, says the same.
+    QCOMPARE(QStringLiteral("baseconv: ") + view.rows()[1].line,
+             runBaseconv({"-f", "3", "-t", "2", "-d", "10000000000"}, number));
 }
 
 void ExactWindowTest::longInputIsBrokenIntoLinesThatAreNoPartOfIt() {

@@ -14,12 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include <windows.h>
 
@@ -87,6 +89,48 @@ bool waitForAnswer() {
 void settle() {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
     pumpUntil([&] { return std::chrono::steady_clock::now() > until; });
+}
+
+// A key pressed in the focused control, through the program's own loop; with Shift held if asked.
+void pressKey(WPARAM key, bool shift = false) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    PostMessageA(GetFocus(), WM_KEYDOWN, key, 0);
+    pumpUntil([] {
+        MSG message;
+        return PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE) == FALSE;
+    });
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+}
+
+// Whether a control is shown whole: inside the client area of every window that holds it.
+bool shownWhole(HWND control) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    for (HWND holder = GetParent(control); holder; holder = GetParent(holder)) {
+        RECT client{};
+        GetClientRect(holder, &client);
+        MapWindowPoints(holder, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        if (rect.left < client.left || rect.top < client.top || rect.right > client.right ||
+            rect.bottom > client.bottom)
+            return false;
+        if (holder == exactWindow())
+            break;
+    }
+    return IsWindowVisible(control) != FALSE;
+}
+
+// How far the rows are scrolled, in pixels: how far above the rows' area the first row's heading
+// lies.
+int rowsScrolled() {
+    RECT heading{};
+    GetWindowRect(exactRowControl(0, 0), &heading);
+    POINT top{0, 0};
+    ClientToScreen(exactRowsArea(), &top);
+    return top.y - heading.top;
 }
 
 // The rows as baseconv -i writes them: text and fields of each, tab-separated.
@@ -356,9 +400,18 @@ TEST_F(ExactViewTest, EveryControlIsNamedAndReachableByTab) {
     EXPECT_EQ(windowText(exactRowControl(1, 0)), "Base 16");
     EXPECT_EQ(GetWindow(exactRowControl(1, 1), GW_HWNDPREV), exactRowControl(1, 0));
 
+    // The controls of the form and of the rows, which lie in windows of their own.
+    std::vector<HWND> controls;
+    EnumChildWindows(
+        exactWindow(),
+        [](HWND control, LPARAM list) {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(control);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&controls));
+    EXPECT_NE(std::find(controls.begin(), controls.end(), exactRowControl(1, 3)), controls.end());
     int tabStops = 0;
-    for (HWND control = GetWindow(exactWindow(), GW_CHILD); control;
-         control = GetWindow(control, GW_HWNDNEXT)) {
+    for (HWND control : controls) {
         if (!(GetWindowLongA(control, GWL_STYLE) & WS_TABSTOP))
             continue;
         ++tabStops;
@@ -368,7 +421,7 @@ TEST_F(ExactViewTest, EveryControlIsNamedAndReachableByTab) {
         const std::string name = windowText(box ? GetWindow(control, GW_HWNDPREV) : control);
         EXPECT_FALSE(name.empty()) << className << " " << GetDlgCtrlID(control);
     }
-    EXPECT_GE(tabStops, 13);
+    EXPECT_GE(tabStops, 17); // the form's, and two of each row
 
     // Tab goes from the number box through the form and into the results.
     SetFocus(field(IDC_EXACT_NUMBER));
@@ -379,6 +432,154 @@ TEST_F(ExactViewTest, EveryControlIsNamedAndReachableByTab) {
     PostMessageA(field(IDC_EXACT_WINDOW_VIEW), WM_KEYDOWN, VK_TAB, 0);
     settle();
     EXPECT_EQ(GetFocus(), exactRowControl(0, 1));
+}
+
+// Many target bases in the smallest view: the rows scroll, so that every one is reached by Tab and
+// Shift+Tab (each control they reach comes into view), by Page Down and Page Up from a result box,
+// and by the wheel over the rows, whether it comes to the control under the pointer or to the one
+// with the focus.
+TEST_F(ExactViewTest, EveryRowIsReachedInASmallWindow) {
+    openByKey();
+    MINMAXINFO limits{};
+    SendMessageA(exactWindow(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    SetWindowPos(exactWindow(), nullptr, 0, 0, limits.ptMinTrackSize.x, limits.ptMinTrackSize.y,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    std::string bases = "2";
+    for (int base = 3; base <= 36; ++base)
+        bases += "," + std::to_string(base);
+    setField(IDC_EXACT_TO, bases);
+    setField(IDC_EXACT_NUMBER, "-255.5");
+    ASSERT_TRUE(waitForAnswer());
+    settle(); // the rows are placed in a message of their own
+    ASSERT_EQ(exactRowCount(), 35);
+    const HWND firstDigits = exactRowControl(0, 1);
+    const HWND lastDigits = exactRowControl(34, 1);
+    EXPECT_TRUE(shownWhole(firstDigits));
+    EXPECT_FALSE(shownWhole(lastDigits));
+    EXPECT_NE(GetWindowLongA(exactRowsArea(), GWL_STYLE) & WS_VSCROLL, 0);
+    const int atTop = rowsScrolled();
+
+    // Tab from the number box through the form and every row.
+    SetFocus(field(IDC_EXACT_NUMBER));
+    for (int i = 0; i < 200 && GetFocus() != exactRowControl(34, 3); ++i) {
+        pressKey(VK_TAB);
+        if (IsChild(exactRowsArea(), GetFocus())) {
+            EXPECT_TRUE(shownWhole(GetFocus())) << GetDlgCtrlID(GetFocus());
+        }
+    }
+    EXPECT_EQ(GetFocus(), exactRowControl(34, 3));
+    // Shift+Tab from the top of the form into the rows: their last control, shown.
+    SendMessageA(exactRowsArea(), WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(rowsScrolled(), atTop);
+    SetFocus(field(IDC_EXACT_NUMBER));
+    pressKey(VK_TAB, true);
+    EXPECT_EQ(GetFocus(), exactRowControl(34, 3));
+    EXPECT_TRUE(shownWhole(GetFocus()));
+
+    // Page Down from the first result box, a page a press, to the last row; Page Up back.
+    SendMessageA(exactRowsArea(), WM_VSCROLL, SB_TOP, 0);
+    SetFocus(firstDigits);
+    for (int i = 0; i < 100 && !shownWhole(lastDigits); ++i) {
+        const int before = rowsScrolled();
+        pressKey(VK_NEXT);
+        ASSERT_GT(rowsScrolled(), before) << "Page Down moved nothing";
+    }
+    EXPECT_TRUE(shownWhole(lastDigits));
+    for (int i = 0; i < 100 && !shownWhole(firstDigits); ++i) {
+        const int before = rowsScrolled();
+        pressKey(VK_PRIOR);
+        ASSERT_LT(rowsScrolled(), before) << "Page Up moved nothing";
+    }
+    EXPECT_EQ(rowsScrolled(), atTop);
+
+    // The wheel with the pointer over the middle of the rows, the focus in the number box.
+    SetFocus(field(IDC_EXACT_NUMBER));
+    RECT area{};
+    GetWindowRect(exactRowsArea(), &area);
+    const POINT middle{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    for (int i = 0; i < 500 && !shownWhole(lastDigits); ++i) {
+        const int before = rowsScrolled();
+        HWND target = i % 2 == 0 ? WindowFromPoint(middle) : GetFocus();
+        PostMessageA(target, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)),
+                     MAKELPARAM(middle.x, middle.y));
+        pumpUntil([] {
+            MSG message;
+            return PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE) == FALSE;
+        });
+        ASSERT_GT(rowsScrolled(), before) << (i % 2 == 0 ? "under the pointer" : "in the focus");
+    }
+    EXPECT_TRUE(shownWhole(lastDigits));
+}
+
+// A result longer than its box: the wheel over it and Page Down in it go through its own lines
+// first, and then on to the rows below.
+TEST_F(ExactViewTest, ALongResultScrollsThroughItsOwnLinesFirst) {
+    openByKey();
+    MINMAXINFO limits{};
+    SendMessageA(exactWindow(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    SetWindowPos(exactWindow(), nullptr, 0, 0, limits.ptMinTrackSize.x, limits.ptMinTrackSize.y,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    setField(IDC_EXACT_FROM, "3");
+    setField(IDC_EXACT_TO, "7,5,2");
+    setField(IDC_EXACT_NUMBER, "1" + std::string(2000, '0')); // 3^2000
+    ASSERT_TRUE(waitForAnswer());
+    settle();
+    ASSERT_EQ(exactRowCount(), 3);
+    const HWND box = exactRowControl(0, 1);
+    const auto firstLine = [box] { return SendMessageA(box, EM_GETFIRSTVISIBLELINE, 0, 0); };
+    const LRESULT lines = SendMessageA(box, EM_GETLINECOUNT, 0, 0);
+    ASSERT_GT(lines, 6);
+    const int atTop = rowsScrolled();
+
+    const auto throughTheBoxThenTheRows = [&](const std::function<void()>& turn) {
+        SendMessageA(exactRowsArea(), WM_VSCROLL, SB_TOP, 0);
+        SendMessageA(box, EM_SETSEL, 0, 0);
+        SendMessageA(box, EM_SCROLLCARET, 0, 0);
+        ASSERT_EQ(firstLine(), 0);
+        ASSERT_EQ(rowsScrolled(), atTop);
+        for (int i = 0; i < 100 && firstLine() + 6 < lines; ++i) {
+            const LRESULT before = firstLine();
+            turn();
+            ASSERT_GT(firstLine(), before);
+            ASSERT_EQ(rowsScrolled(), atTop);
+        }
+        EXPECT_EQ(firstLine() + 6, lines);
+        turn();
+        EXPECT_GT(rowsScrolled(), atTop);
+    };
+    RECT rect{};
+    GetWindowRect(box, &rect);
+    const POINT middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    SetFocus(field(IDC_EXACT_NUMBER));
+    throughTheBoxThenTheRows([&] {
+        PostMessageA(GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)),
+                     MAKELPARAM(middle.x, middle.y));
+        pumpUntil([] {
+            MSG message;
+            return PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE) == FALSE;
+        });
+    });
+    SetFocus(box);
+    throughTheBoxThenTheRows([] { pressKey(VK_NEXT); });
+}
+
+// The working's box holds lines to read: Tab and Shift+Tab move on from it, as from every other
+// control, and do not stay in it.
+TEST_F(ExactViewTest, TabMovesOnFromTheWorkingsBox) {
+    openByKey();
+    SendMessageA(field(IDC_EXACT_STEPS), BM_SETCHECK, BST_CHECKED, 0);
+    setField(IDC_EXACT_TO, "2,3");
+    setField(IDC_EXACT_NUMBER, "0.1");
+    ASSERT_TRUE(waitForAnswer());
+    settle();
+    ASSERT_EQ(exactRowCount(), 2);
+    ASSERT_NE(exactRowControl(0, 4), nullptr);
+    SetFocus(exactRowControl(0, 4));
+    pressKey(VK_TAB);
+    EXPECT_EQ(GetFocus(), exactRowControl(1, 1));
+    SetFocus(exactRowControl(0, 4));
+    pressKey(VK_TAB, true);
+    EXPECT_EQ(GetFocus(), exactRowControl(0, 3));
 }
 
 TEST_F(ExactViewTest, CtrlCAndTheCopyButtonTakeTheWholeResult) {

@@ -1,5 +1,6 @@
 #include "WindowDriver.h"
 
+#include "Clipboard.h"  // internal: the clipboard as the window's boxes use it
 #include "MainWindow.h" // internal: the window's own creation and handles
 
 #include <algorithm>
@@ -56,29 +57,11 @@ bool isChecked(Control control) {
 }
 
 std::string clipboardText() {
-    std::string text;
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const auto* bytes = static_cast<const char*>(GlobalLock(data))) {
-            text = bytes;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
+    return clipboard::text(nullptr);
 }
 
 void setClipboardText(const std::string& text) {
-    if (!OpenClipboard(nullptr))
-        return;
-    EmptyClipboard();
-    if (HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
-        CopyMemory(GlobalLock(data), text.c_str(), text.size() + 1);
-        GlobalUnlock(data);
-        SetClipboardData(CF_TEXT, data);
-    }
-    CloseClipboard();
+    clipboard::put(nullptr, text);
 }
 
 void paste(Control control, const std::string& text) {

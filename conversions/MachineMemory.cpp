@@ -1,5 +1,7 @@
 #include "MachineMemory.h"
 
+#include "CgroupMemory.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -10,7 +12,7 @@
 #include <unistd.h>
 #endif
 
-namespace baseconv::cli {
+namespace baseconv::conversions {
 
 std::uint64_t usableMemory() {
     std::uint64_t usable = std::numeric_limits<std::uint64_t>::max();
@@ -30,7 +32,12 @@ std::uint64_t usableMemory() {
             usable = std::min<std::uint64_t>(usable, limit.rlim_cur);
     }
 #endif
+#if defined(__linux__)
+    // A container's or a service's limit: the physical memory is the whole machine's.
+    if (const std::optional<std::uint64_t> group = cgroupMemoryLimit(readWholeFile))
+        usable = std::min(usable, *group);
+#endif
     return usable;
 }
 
-} // namespace baseconv::cli
+} // namespace baseconv::conversions
