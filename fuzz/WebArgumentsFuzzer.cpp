@@ -28,9 +28,12 @@ namespace {
 // Budgets above this are given no memory, so that each input takes well under a millisecond:
 // their fractions are refused, as too large, and integers still written. The others are given
 // what the program sets aside and enough for their digits, which bounds an expression's numbers
-// to a quarter of it in bits: a few thousand in the fuzzing build, which sets aside 1 KiB.
+// to a quarter of it in bits: a few thousand in the fuzzing build, which sets aside 1 KiB. Enough
+// means for baseconv's line of all the compared targets, which holds the results before each one
+// (1,000 digits grouped by one in base 36 take about 10 KiB to write, and then 4 KiB each
+// held): the line would otherwise refuse a budget that each target's answer takes.
 constexpr std::uint64_t LONGEST_WRITTEN = 1000;
-constexpr std::uint64_t MEMORY = PROGRAM_RESERVE + (16 << 10);
+constexpr std::uint64_t MEMORY = PROGRAM_RESERVE + (32 << 10);
 // When fuzzing, the answers of more target bases than this are compared with baseconv's line on
 // the first ones alone, a smaller instance of the same request: each target is converted twice,
 // and 68 of them would take 136 conversions for one input. Their options are still checked in
@@ -140,7 +143,11 @@ void checkTheForm(const std::vector<std::string>& values, bool lowerCase) {
         allAccepted = allAccepted && one.accepted;
         joined += (i == 0 ? "" : "\t") + one.line;
     }
-    if (allAccepted && (!whole.accepted || joined != whole.line))
+    // The line holds the results before each target, so that a long one (thousands of integer
+    // digits, grouped) may leave a later budget no memory where that target alone has enough.
+    const bool lineOutOfMemory =
+        !whole.accepted && whole.message.find("does not fit in memory") != std::string::npos;
+    if (allAccepted && !lineOutOfMemory && (!whole.accepted || joined != whole.line))
         fail("the targets' answers are not baseconv's line", arguments, number);
 }
 
