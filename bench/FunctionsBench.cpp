@@ -1,5 +1,6 @@
 // The elementary functions beside Boost's cpp_dec_float (at 50 and 100 digits) and MPFR (at 50,
-// 100, 1,000 and 10,000 digits), on the same arguments, in one binary: compare the medians of one
+// 100, 1,000 and 10,000 digits, the square root and the exponential at 100,000 too), on the same
+// arguments, in one binary: compare the medians of one
 // run, for instance
 //   taskset -c 2 build/bench/bench/functions_bench --benchmark_repetitions=10
 //     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
@@ -155,7 +156,12 @@ std::string benchmarkName(const Function& f, const char* library, int digits) {
 
 void registerComparisons() {
     for (const Function& f : functions()) {
-        for (int digits : {50, 100, 1000, 10000}) {
+        // The square root and the exponential, bound by the products, also at 100,000 digits.
+        const std::string name = f.name;
+        std::vector<int> lengths = {50, 100, 1000, 10000};
+        if (name == "sqrt" || name == "exp")
+            lengths.push_back(100000);
+        for (int digits : lengths) {
             const auto unit = digits >= 1000 ? benchmark::kMillisecond : benchmark::kMicrosecond;
             benchmark::RegisterBenchmark(
                 benchmarkName(f, "ours", digits).c_str(),

@@ -1,10 +1,16 @@
-// The word kernels under BigDecimal's arithmetic beside GMP's in the same binary: products,
-// squares and quotients of integers of 100 to 100,000 decimal digits (the sizes the elementary
-// functions work at from 1,000 digits of precision on). Our operands are base-10^8 word arrays;
-// GMP's are limb arrays of the same number of bits, so that both compute a product of the same
-// size. mpn_mul / mpn_sqr / mpn_tdiv_qr are GMP's kernels under mpz_mul and mpz_tdiv_q.
+// The word kernels under BigDecimal's arithmetic beside GMP's in the same binary: products and
+// squares of integers of 100 to 10^7 decimal digits, through every method and both sides of the
+// transform's two and three primes, and quotients of 2n by n digits up to 10^6. Our operands are
+// base-10^8 word arrays; GMP's are limb arrays of the same number of bits, so that both compute a
+// product of the same size. mpn_mul / mpn_sqr / mpn_tdiv_qr are GMP's kernels under mpz_mul and
+// mpz_tdiv_q. After the runs, a table of ours / GMP for each size (the median of the
+// repetitions' ratios) and the growth exponents between sizes; for instance
+//   taskset -c 2 build/bench/bench/words_bench --benchmark_repetitions=10
+//     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 #include "words/DecimalWords.h" // internal: the word kernels timed beside GMP
 #include "words/Word.h"         // internal: their words
+
+#include "PeerRatios.h"
 
 #include <gmp.h>
 
@@ -45,7 +51,7 @@ std::size_t digitsArgument(const benchmark::State& state) {
     return static_cast<std::size_t>(state.range(0));
 }
 
-void multiplyWords(benchmark::State& state) {
+void multiplyOurs(benchmark::State& state) {
     const auto a = randomWords(digitsArgument(state), 1);
     const auto b = randomWords(digitsArgument(state), 2);
     std::vector<detail::Word> out(a.size() + b.size());
@@ -55,7 +61,7 @@ void multiplyWords(benchmark::State& state) {
     }
 }
 
-void multiplyLimbs(benchmark::State& state) {
+void multiplyGmp(benchmark::State& state) {
     const auto a = randomLimbs(digitsArgument(state), 1);
     const auto b = randomLimbs(digitsArgument(state), 2);
     std::vector<mp_limb_t> out(a.size() + b.size());
@@ -66,7 +72,7 @@ void multiplyLimbs(benchmark::State& state) {
     }
 }
 
-void squareWords(benchmark::State& state) {
+void squareOurs(benchmark::State& state) {
     const auto a = randomWords(digitsArgument(state), 1);
     std::vector<detail::Word> out(2 * a.size());
     for (auto _ : state) {
@@ -75,7 +81,7 @@ void squareWords(benchmark::State& state) {
     }
 }
 
-void squareLimbs(benchmark::State& state) {
+void squareGmp(benchmark::State& state) {
     const auto a = randomLimbs(digitsArgument(state), 1);
     std::vector<mp_limb_t> out(2 * a.size());
     for (auto _ : state) {
@@ -85,7 +91,7 @@ void squareLimbs(benchmark::State& state) {
 }
 
 // A quotient of n digits: a dividend of 2n digits by a divisor of n.
-void divideWords(benchmark::State& state) {
+void divideOurs(benchmark::State& state) {
     const auto u = randomWords(2 * digitsArgument(state), 3);
     const auto v = randomWords(digitsArgument(state), 4);
     std::vector<detail::Word> q(u.size() - v.size() + 1);
@@ -95,7 +101,7 @@ void divideWords(benchmark::State& state) {
     }
 }
 
-void divideLimbs(benchmark::State& state) {
+void divideGmp(benchmark::State& state) {
     const auto u = randomLimbs(2 * digitsArgument(state), 3);
     const auto v = randomLimbs(digitsArgument(state), 4);
     std::vector<mp_limb_t> q(u.size() - v.size() + 1);
@@ -107,19 +113,30 @@ void divideLimbs(benchmark::State& state) {
     }
 }
 
-void sizes(benchmark::internal::Benchmark* b) {
-    for (int digits : {100, 1'000, 10'000, 100'000})
+// Products from the word schoolbook to the three primes: 2,000 to 6,000 digits lie between
+// Karatsuba and the transform, 2 to 4 million on both sides of the two primes' bound.
+void productSizes(benchmark::internal::Benchmark* b) {
+    for (int digits : {100, 1'000, 2'000, 3'000, 6'000, 10'000, 100'000, 1'000'000, 2'000'000,
+                       3'000'000, 4'000'000, 10'000'000})
         b->Arg(digits);
     b->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(multiplyWords)->Apply(sizes);
-BENCHMARK(multiplyLimbs)->Apply(sizes);
-BENCHMARK(squareWords)->Apply(sizes);
-BENCHMARK(squareLimbs)->Apply(sizes);
-BENCHMARK(divideWords)->Apply(sizes);
-BENCHMARK(divideLimbs)->Apply(sizes);
+void quotientSizes(benchmark::internal::Benchmark* b) {
+    for (int digits : {100, 1'000, 10'000, 100'000, 1'000'000})
+        b->Arg(digits);
+    b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(multiplyOurs)->Name("multiply/ours")->Apply(productSizes);
+BENCHMARK(multiplyGmp)->Name("multiply/mpn_mul")->Apply(productSizes);
+BENCHMARK(squareOurs)->Name("square/ours")->Apply(productSizes);
+BENCHMARK(squareGmp)->Name("square/mpn_sqr")->Apply(productSizes);
+BENCHMARK(divideOurs)->Name("divide/ours")->Apply(quotientSizes);
+BENCHMARK(divideGmp)->Name("divide/mpn_tdiv_qr")->Apply(quotientSizes);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench_support::runWithPeerRatios(argc, argv);
+}

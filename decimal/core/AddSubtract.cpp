@@ -2,6 +2,7 @@
 // from the last digit with a carry or borrow, and the signed operators that choose between them.
 #include "core/Magnitude.h"
 #include "words/DigitBytes.h"
+#include "words/DigitSums.h"
 #include <baseconv/BigDecimal.h>
 
 #include <algorithm>
@@ -11,61 +12,60 @@ namespace baseconv::decimal::detail {
 
 namespace {
 
-// Adding 0xF6 (256 - 10) to each byte turns a decimal carry into a carry out of the byte; the
-// bytes that did not carry keep the 0xF6 and lose it again afterwards.
-constexpr std::uint64_t EACH_BYTE = 0x0101010101010101ull;
-constexpr std::uint64_t TEN_BELOW_A_BYTE = 0xF6 * EACH_BYTE;
-
-// The bytes whose top bit is set, as 1 in each such byte.
-std::uint64_t topBits(std::uint64_t v) {
-    return (v >> 7) & EACH_BYTE;
-}
-
 // One run of digits in which each of the two operands either has all its digits or none: out =
-// x + y + carry (or x - y - borrow), eight digits a step from the last; returns the carry (the
-// borrow) out of the first digit. An operand without digits in the run counts as zeros.
+// x + y + carry (or x - y - borrow) from the last digit; returns the carry (the borrow) out of the
+// first digit. An operand without digits in the run counts as zeros. Where both have digits, the
+// digit runs' kernels (words/DigitSums.h); elsewhere the carry passes through the one operand's
+// digits, digit by digit until it stops and copied from there.
 template <bool HasX, bool HasY>
 int addRun(std::uint8_t* out, const std::uint8_t* x, const std::uint8_t* y, std::size_t count,
            int carry) {
-    std::size_t i = count;
-    for (; i >= 8; i -= 8) {
-        const std::uint64_t t = (HasX ? loadDigitBytes(x + i - 8) : 0) +
-                                (HasY ? loadDigitBytes(y + i - 8) : 0) +
-                                static_cast<unsigned>(carry);
-        std::uint64_t r = t + TEN_BELOW_A_BYTE;
-        carry = r < t;
-        r -= topBits(r) * 0xF6;
-        storeDigitBytes(r, out + i - 8);
+    if constexpr (HasX && HasY) {
+        return addDigitRuns(out, x, y, count, carry);
+    } else {
+        const std::uint8_t* z = HasX ? x : y;
+        std::size_t i = count;
+        for (; i > 0 && carry != 0; --i) {
+            const int t = (HasX || HasY ? z[i - 1] : 0) + carry;
+            carry = t > 9;
+            out[i - 1] = static_cast<std::uint8_t>(carry ? t - 10 : t);
+        }
+        if constexpr (HasX || HasY) {
+            if (out != z)
+                std::copy(z, z + i, out);
+        } else {
+            std::fill(out, out + i, std::uint8_t{0});
+        }
+        return carry;
     }
-    for (; i > 0; --i) {
-        const int t = (HasX ? x[i - 1] : 0) + (HasY ? y[i - 1] : 0) + carry;
-        carry = t > 9;
-        out[i - 1] = static_cast<std::uint8_t>(carry ? t - 10 : t);
-    }
-    return carry;
 }
 
-// A byte that goes below zero borrows from the next one as a decimal digit does, and is then 246
-// too large.
 template <bool HasX, bool HasY>
 int subtractRun(std::uint8_t* out, const std::uint8_t* x, const std::uint8_t* y, std::size_t count,
                 int borrow) {
-    std::size_t i = count;
-    for (; i >= 8; i -= 8) {
-        const std::uint64_t a = HasX ? loadDigitBytes(x + i - 8) : 0;
-        const std::uint64_t b = HasY ? loadDigitBytes(y + i - 8) : 0;
-        const std::uint64_t d = a - b;
-        std::uint64_t r = d - static_cast<unsigned>(borrow);
-        borrow = (a < b) || (d < static_cast<unsigned>(borrow));
-        r -= topBits(r) * 0xF6;
-        storeDigitBytes(r, out + i - 8);
+    if constexpr (HasX && HasY) {
+        return subtractDigitRuns(out, x, y, count, borrow);
+    } else if constexpr (HasX) {
+        std::size_t i = count;
+        for (; i > 0 && borrow != 0; --i) {
+            const int t = x[i - 1] - borrow;
+            borrow = t < 0;
+            out[i - 1] = static_cast<std::uint8_t>(borrow ? t + 10 : t);
+        }
+        if (out != x)
+            std::copy(x, x + i, out);
+        return borrow;
+    } else {
+        // 0 - y - borrow: each digit 9 - y (10 - y for the last that is not preceded by a
+        // borrow), the ten's complement, and a borrow out unless all of it is 0.
+        std::size_t i = count;
+        for (; i > 0; --i) {
+            const int t = -(HasY ? y[i - 1] : 0) - borrow;
+            borrow = t < 0;
+            out[i - 1] = static_cast<std::uint8_t>(borrow ? t + 10 : t);
+        }
+        return borrow;
     }
-    for (; i > 0; --i) {
-        const int t = (HasX ? x[i - 1] : 0) - (HasY ? y[i - 1] : 0) - borrow;
-        borrow = t < 0;
-        out[i - 1] = static_cast<std::uint8_t>(borrow ? t + 10 : t);
-    }
-    return borrow;
 }
 
 // The two operands aligned at the point over n + 1 positions (n the longer aligned length; the

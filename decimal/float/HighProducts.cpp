@@ -14,7 +14,7 @@ namespace {
 // The longest fraction for which the split's low halves stay short enough for multiplyHigh.
 constexpr std::size_t LONGEST = 2 * (KARATSUBA_THRESHOLD - 1);
 // The longest low half whose high products go on limbs rather than word by word.
-constexpr std::size_t LOW_ON_LIMBS = 2 * (SCHOOLBOOK_THRESHOLD - 1);
+constexpr std::size_t LOW_ON_LIMBS = 2 * (HIGH_PRODUCT_LIMBS - 1);
 
 // sum += part BASE^offset, sum long enough for the carry.
 void addAt(WordBuffer& sum, const WordBuffer& part, std::size_t offset) {

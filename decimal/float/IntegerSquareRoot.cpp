@@ -1,5 +1,6 @@
 #include "float/IntegerSquareRoot.h"
 
+#include "float/FunctionThresholds.h"
 #include "float/NewtonIteration.h"
 #include "float/WordFloat.h"
 #include "words/DecimalWords.h"
@@ -102,9 +103,9 @@ Words rootByNewton(const Word* u, std::size_t m) {
 // when s >= BASE^h, which the choice of h ensures; a square decides that last unit.
 Words rootOf(const Word* u, std::size_t m) {
     m = significant(u, m);
-    if (m > 2 * NEWTON_WORDS)
+    if (m > INTEGER_ROOT_NEWTON_WORDS)
         return rootByNewton(u, m);
-    if (m <= 4) {
+    if (m <= INTEGER_ROOT_SHORT_WORDS) {
         Uint128 v = 0;
         for (std::size_t i = m; i-- > 0;)
             v = v * BASE + u[i];

@@ -9,6 +9,14 @@
 
 namespace baseconv::decimal::detail {
 
+// The bounds of these kernels' errors, in units of the last of the n words of their results,
+// relative to the result (a unit is BASE^(top - n)). Long division is below one unit; Newton's
+// reciprocal adds the error of its half-length start, squared away, and the cut of each step's
+// product: measured at most 18 units (tests/decimal/KernelBoundsTest.cpp), stated with room.
+// The square root: below one unit from the integer root, a few from the Newton steps.
+inline constexpr double DIVISION_ERROR = 64;
+inline constexpr double SQUARE_ROOT_ERROR = 8;
+
 // a / b to n words. Precondition: b != 0.
 WordFloat divide(const WordFloat& a, const WordFloat& b, std::size_t n);
 

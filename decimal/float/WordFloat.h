@@ -10,6 +10,7 @@
 // float/SquareRoot.h.
 #pragma once
 
+#include "float/FunctionThresholds.h"
 #include "float/WordIntegers.h"
 #include "float/WordVector.h"
 #include "words/Word.h"
@@ -30,10 +31,6 @@ struct WordFloat {
     // |value| < BASE^top(), and |value| >= BASE^(top() - 1) unless it is zero.
     std::int64_t top() const { return exponent + static_cast<std::int64_t>(words.size()); }
 };
-
-// Above this many words quotients and roots come from Newton's iteration on the products, which
-// Karatsuba makes cheaper than long division.
-inline constexpr std::size_t NEWTON_WORDS = 60;
 
 // --- Making values ---
 

@@ -21,10 +21,6 @@ std::vector<std::uint8_t> integerDigits(const Words& integer) {
     return digits;
 }
 
-// The places a value needs beyond its cut for the cut to be decided: a millionth of the last
-// word's unit is the margin of digitsAt.
-constexpr std::int64_t SNAP_MARGIN_DIGITS = 6;
-
 } // namespace
 
 namespace {
@@ -48,50 +44,49 @@ std::size_t wordsForSignificant(std::int64_t digits) {
     return static_cast<std::size_t>((std::max<std::int64_t>(digits, 1) + 7 + 7) / 8) + GUARD_WORDS;
 }
 
-std::vector<std::uint8_t> digitsAt(const WordFloat& v, std::int64_t places) {
+std::vector<std::uint8_t> cutDigits(const WordFloat& v, std::int64_t places) {
     if (v.isZero())
         return {};
     // |v| = W BASE^e, so |v| 10^places = W 10^shift.
     const std::int64_t shift = 8 * v.exponent + places;
-    Words integer = v.words;
+    std::vector<std::uint8_t> digits = integerDigits(v.words);
     if (shift >= 0) {
-        std::vector<std::uint8_t> digits = integerDigits(integer);
         digits.resize(digits.size() + static_cast<std::size_t>(shift), 0);
         return digits;
     }
     const auto dropped = static_cast<std::size_t>(-shift);
-    if (dropped >= 2 * DIGITS_PER_WORD) {
-        // Within the margin below the next multiple the approximation is taken for it.
-        Words margin{POWERS_OF_TEN[SNAP_MARGIN_DIGITS]};
-        addIntegerInPlace(integer, margin);
-    }
-    std::vector<std::uint8_t> digits = integerDigits(integer);
     digits.resize(digits.size() - std::min(digits.size(), dropped));
     return digits;
 }
 
-BigDecimal atScale(const WordFloat& v, std::int32_t scale) {
+BigDecimal atScale(std::vector<std::uint8_t> digits, std::int32_t scale, char sign) {
     BigDecimal result;
-    result.digits = digitsAt(v, scale);
-    if (result.digits.size() < static_cast<std::size_t>(scale))
-        result.digits.insert(result.digits.begin(),
-                             static_cast<std::size_t>(scale) - result.digits.size(), 0);
+    if (digits.size() < static_cast<std::size_t>(scale))
+        digits.insert(digits.begin(), static_cast<std::size_t>(scale) - digits.size(), 0);
+    result.digits.assign(digits.begin(), digits.end());
     result.scale = scale;
-    result.sign = v.negative ? '-' : '+';
+    result.sign = sign;
     return result;
 }
 
-BigDecimal asQuotient(const WordFloat& v, std::int64_t dividendOrder, std::int64_t divisorOrder) {
-    const std::int64_t places = workingPrecision() + 4;
-    std::int64_t quotientScale = places - 1 - (dividendOrder - divisorOrder);
-    std::vector<std::uint8_t> digits = digitsAt(v, quotientScale);
-    // Orders taken from approximations can put the first place one too low.
-    if (static_cast<std::int64_t>(digits.size()) > places) {
-        --quotientScale;
-        digits = digitsAt(v, quotientScale);
+BigDecimal atScaleWithoutTrailingZeros(std::vector<std::uint8_t> digits, std::int32_t scale,
+                                       char sign) {
+    while (scale > 0 && !digits.empty() && digits.back() == 0) {
+        digits.pop_back();
+        --scale;
     }
-    digits.insert(digits.begin(), static_cast<std::size_t>(places) - digits.size(), 0);
-    return quotientFromDigits(std::move(digits), quotientScale, v.negative ? '-' : '+');
+    return atScale(std::move(digits), scale, sign);
+}
+
+std::int64_t quotientScaleOf(std::int64_t dividendOrder, std::int64_t divisorOrder) {
+    return workingPrecision() + 4 - 1 - (dividendOrder - divisorOrder);
+}
+
+BigDecimal asQuotient(std::vector<std::uint8_t> digits, std::int64_t quotientScale, char sign) {
+    const auto places = static_cast<std::size_t>(workingPrecision() + 4);
+    if (digits.size() < places)
+        digits.insert(digits.begin(), places - digits.size(), 0);
+    return quotientFromDigits(std::move(digits), quotientScale, sign);
 }
 
 BigDecimal quotientFromDigits(std::vector<std::uint8_t> digits, std::int64_t quotientScale,

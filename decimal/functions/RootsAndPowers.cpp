@@ -4,6 +4,7 @@
 // infinity marker, found from the sizes of the operands before the products are made.
 #include "core/Magnitude.h"
 #include "float/IntegerSquareRoot.h"
+#include "float/NewtonIteration.h"
 #include "float/WordIntegers.h"
 #include "functions/Arguments.h"
 #include "functions/ResultBounds.h"
@@ -13,6 +14,7 @@
 #include <baseconv/BigDecimal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -30,16 +32,41 @@ BigDecimal unitWithScale(char sign, std::int64_t scale) {
     return one;
 }
 
-// x to the power whose binary digits are `bits` (most significant first, the first one set): the
-// power of the leading bits squared at each further bit, times x first where that bit is set, as
-// the recursion on n / 2 gives it. The products are checked against the bound when `guarded` (for
-// a magnitude of 1 or more no later product has fewer integer digits), and the loop stops at a
-// zero when `zeroEnds`. Returns false when a product went beyond the bound.
-bool raise(const BigDecimal& x, const std::vector<bool>& bits, bool guarded, bool zeroEnds,
+bool sameMagnitudeAndForm(const BigDecimal& a, const BigDecimal& b) {
+    return a.scale == b.scale && a.digits.size() == b.digits.size() &&
+           std::equal(a.digits.begin(), a.digits.end(), b.digits.begin());
+}
+
+// x to the power n, its binary digits most significant first: the power of the leading bits
+// squared at each further bit, times x first where that bit is set, as the recursion on n / 2
+// gives it. The products are checked against the bound when `guarded` (for a magnitude of 1 or
+// more no later product has fewer integer digits), and the loop stops at a zero when
+// `zeroEnds`, and at a power that both steps give back unchanged but for its sign (a 1 that the
+// cuts keep 1), whose sign is then that of x^n. Returns false when a product went beyond the
+// bound. The loop ends so within a few times the precision's digits of steps, and the exponent's
+// later bits are made only if it does not.
+bool raise(const BigDecimal& x, const WholeExponent& n, bool guarded, bool zeroEnds,
            BigDecimal& power) {
+    const auto wanted = static_cast<std::size_t>(4 * (workingPrecision() + 3) + 256);
+    WholeExponent::LeadingBits leading = n.leadingBits(wanted);
+    std::vector<bool> bits = std::move(leading.bits);
+    bool complete = leading.following == 0;
     power = x;
-    for (std::size_t i = 1; i < bits.size(); ++i) {
+    for (std::size_t i = 1;; ++i) {
+        if (i == bits.size()) {
+            if (complete)
+                break;
+            bits = n.bits();
+            complete = true;
+        }
         BigDecimal next = bits[i] ? (x * power) * power : power * power;
+        if (sameMagnitudeAndForm(next, power)) {
+            const BigDecimal other = bits[i] ? power * power : (x * power) * power;
+            if (sameMagnitudeAndForm(other, power)) {
+                power.sign = x.isNegative() && n.isOdd() ? '-' : '+';
+                return true;
+            }
+        }
         power.digits.swap(next.digits);
         power.sign = next.sign;
         power.scale = next.scale;
@@ -135,6 +162,64 @@ std::vector<bool> WholeExponent::bits() const {
     return std::vector<bool>(lowFirst.rbegin(), lowFirst.rend());
 }
 
+WholeExponent::LeadingBits WholeExponent::leadingBits(std::size_t count) const {
+    // log2 |n| from its first digits; short exponents, or few more bits than asked, take the
+    // plain conversion.
+    const std::size_t length = magnitude_.size();
+    if (length <= 40 || static_cast<double>(length) * 3.33 < static_cast<double>(count) + 64)
+        return {bits(), 0};
+    double lead = 0;
+    for (std::size_t i = 0; i < 17; ++i)
+        lead = lead * 10 + magnitude_[i];
+    const double log2N = (std::log10(lead) + static_cast<double>(length - 17)) / std::log10(2.0);
+    // |n| = q 2^s + r with q of about count bits: q = floor(|n| / 2^s) by one long division
+    // whose quotient is short.
+    BigDecimal whole;
+    whole.digits.assign(magnitude_.begin(), magnitude_.end());
+    const WordFloat numerator = fromDecimal(whole, WORDS_EXACT);
+    auto shift = static_cast<std::uint64_t>(std::max(0.0, log2N - static_cast<double>(count)));
+    for (;;) {
+        // 2^shift by squaring.
+        WordFloat power = fromWord(1);
+        for (int bit = 63; bit >= 0; --bit) {
+            power = multiply(power, power, WORDS_EXACT);
+            if ((shift >> bit) & 1u)
+                multiplyBySmall(power, 2, WORDS_EXACT);
+        }
+        const std::size_t words = static_cast<std::size_t>(count / 26) + 4;
+        WordFloat quotient = divide(numerator, power, words + 2);
+        // Its integer part, exact unless the quotient lies within its error of a whole number,
+        // which the test by the product settles.
+        WordFloat q = quotient;
+        if (q.exponent < 0) {
+            const auto drop = static_cast<std::size_t>(-q.exponent);
+            q.words.eraseFront(std::min(drop, q.words.size()));
+            q.exponent = 0;
+            normalize(q);
+        }
+        for (int step = 0; step < 2; ++step) {
+            const WordFloat product = multiply(q, power, WORDS_EXACT);
+            const WordFloat next = multiply(add(q, fromWord(1), WORDS_EXACT), power, WORDS_EXACT);
+            if (compareMagnitudes(product, numerator) > 0)
+                q = subtract(q, fromWord(1), WORDS_EXACT);
+            else if (compareMagnitudes(next, numerator) <= 0)
+                q = add(q, fromWord(1), WORDS_EXACT);
+        }
+        // q's bits by the plain conversion, short as it is.
+        BigDecimal qDecimal;
+        qDecimal.digits = cutDigits(q, 0);
+        const std::vector<bool> qBits = WholeExponent(qDecimal).bits();
+        if (qBits.size() < count && shift > 0) {
+            shift -= std::min<std::uint64_t>(shift, count - qBits.size() + 8);
+            continue;
+        }
+        LeadingBits result;
+        result.bits = qBits;
+        result.following = shift;
+        return result;
+    }
+}
+
 BigDecimal wholePower(const BigDecimal& x, const WholeExponent& n) {
     if (n.isZero())
         return BigDecimal(1);
@@ -168,7 +253,7 @@ BigDecimal wholePower(const BigDecimal& x, const WholeExponent& n) {
     }
 
     BigDecimal power;
-    if (!raise(x, n.bits(), magnitudeToOne > 0, !n.fitsInt(), power))
+    if (!raise(x, n, magnitudeToOne > 0, !n.fitsInt(), power))
         return n.isNegative() ? BigDecimal(0) : BigDecimal::infinity(sign);
     if (!n.isNegative())
         return power.isZero() && !n.fitsInt() ? BigDecimal(0) : power;
@@ -198,6 +283,9 @@ BigDecimal BigDecimal::squareRoot() const {
         return errorValue();
 
     BigDecimal c = detail::withoutRedundantZeros(*this);
+    // The root of a value of d integer digits has ceil(d / 2).
+    if ((detail::integerDigitCount(c) + 1) / 2 > DECIMAL_MAX_INTEGER_DIGITS)
+        return infinity('+');
     std::int64_t k = 0;
     // With four or more digits in front of the point a value is above 100 whatever they are, and
     // each move takes two of them away without putting a 0 in front: all such moves go at once.

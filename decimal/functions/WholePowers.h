@@ -26,6 +26,14 @@ public:
     const std::vector<std::uint8_t>& magnitude() const { return magnitude_; }
     // The binary digits of |n|, most significant first.
     std::vector<bool> bits() const;
+    // The first `count` of them (all when there are no more), and how many follow: from the
+    // quotient of |n| by a power of two, in time quasi-linear in n's length, where bits() takes
+    // time quadratic in it.
+    struct LeadingBits {
+        std::vector<bool> bits;
+        std::uint64_t following = 0;
+    };
+    LeadingBits leadingBits(std::size_t count) const;
 
 private:
     bool negative_;

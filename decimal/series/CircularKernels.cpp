@@ -4,6 +4,7 @@
 #include "series/CircularKernels.h"
 
 #include "float/FixedPoint.h"
+#include "float/FunctionThresholds.h"
 #include "float/HighProducts.h"
 #include "float/NewtonIteration.h"
 #include "float/SquareRoot.h"
@@ -92,10 +93,8 @@ WordFloat arcsineOfSmall(const WordFloat& w, std::size_t n) {
     return oddSeriesOfSmall(w, n, CoefficientSteps{oddAboveSquared, evenTimesOddAbove}, 6, false);
 }
 
-// From this many words on, sin t and cos t together come from 1 - cos t, whose halvings cost a
-// square each where the sine's triplings cost a square and a product: measured, about as fast at
-// 50 words, 3 to 4 percent faster at 90 and 125, 5 to 8 percent at 375 and 1250.
-constexpr std::size_t VERSINE_WORDS = 100;
+// VERSINE_WORDS (float/FunctionThresholds.h): measured, 1 - cos t about as fast as the
+// triplings at 50 words, 3 to 4 percent faster at 90 and 125, 5 to 8 percent at 375 and 1250.
 
 // The precision of the first estimate in the Newton steps of the arctangent and the arcsine is a
 // sixth of the whole, and the step's correction the few terms of its series that that leaves:
@@ -236,8 +235,11 @@ WordFloat arctangent(const WordFloat& z, std::size_t n) {
     }
     if (log10Z < -3)
         return arctangentSeries(z, n);
-    if (n <= 2)
-        return fromDouble(std::atan(approximateValue(z)));
+    if (n <= 2) {
+        WordFloat estimate = fromDouble(std::atan(approximateValue(z)));
+        truncate(estimate, n);
+        return estimate;
+    }
     // Newton's iteration on the tangent: with y = atan z to a part of the words and two more,
     // atan z = y + atan((z - tan y) / (1 + z tan y)), that arctangent by the first terms of its
     // series.
@@ -257,8 +259,11 @@ WordFloat arcsine(const WordFloat& x, const WordFloat& r, std::size_t n) {
         truncate(copy, n);
         return copy;
     }
-    if (n <= 2)
-        return fromDouble(std::asin(approximateValue(x)));
+    if (n <= 2) {
+        WordFloat estimate = fromDouble(std::asin(approximateValue(x)));
+        truncate(estimate, n);
+        return estimate;
+    }
     // Newton's iteration on the sine: with y = asin x to a part of the words and two more,
     // asin x = y + asin(x cos y - sqrt(1 - x^2) sin y), that arcsine by the first terms of its
     // series. The difference cancels to about the error of y, but each of its products keeps

@@ -11,6 +11,11 @@
 
 namespace baseconv::decimal::detail {
 
+// Their bound in units of the last of the n words of the result (a unit is BASE^(top - n), and
+// for the cosine beyond pi/4 BASE^(1 - n), relative to 1): measured at most 1.1 units
+// (tests/decimal/KernelBoundsTest.cpp).
+inline constexpr double CIRCULAR_ERROR = 16;
+
 // sin t for |t| <= pi/2.
 WordFloat sine(const WordFloat& t, std::size_t n);
 // cos t for |t| <= pi/2.

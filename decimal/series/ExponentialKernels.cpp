@@ -6,6 +6,7 @@
 #include "series/ExponentialKernels.h"
 
 #include "float/FixedPoint.h"
+#include "float/FunctionThresholds.h"
 #include "float/NewtonIteration.h"
 #include "series/CoefficientSteps.h"
 #include "series/Constants.h"
@@ -34,9 +35,6 @@ int halvingsFor(double log10X, std::size_t n) {
     const double target = weight * std::sqrt(digits);
     return std::max(0, static_cast<int>(std::ceil((log10X + target) / std::log10(2.0))));
 }
-
-// Below this many words the exponential reduces by halvings alone.
-constexpr std::size_t STEP_WORDS = 20;
 
 std::size_t wordsOfInteger(std::uint64_t v) {
     std::size_t count = 0;
@@ -277,7 +275,9 @@ WordFloat exponential(const WordFloat& x, std::size_t n) {
         multiply(lnTen(working + wordsOfInteger(kMagnitude)), fromInteger(kMagnitude), working);
     shift.negative = k < 0 && !shift.isZero();
     const WordFloat r = subtract(x, shift, working);
-    WordFloat e = add(fromWord(1), exponentialMinusOne(r, n), n + 1);
+    // e^r lies in [1, 10): its top word holds one digit, which the shift by 10^k may fill with up
+    // to seven more, so it takes a word more than the n it keeps.
+    WordFloat e = add(fromWord(1), exponentialMinusOne(r, n + 1), n + 2);
     e = timesPowerOfTen(std::move(e), k);
     truncate(e, n);
     return e;

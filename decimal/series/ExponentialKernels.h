@@ -10,6 +10,12 @@
 
 namespace baseconv::decimal::detail {
 
+// Their bounds in units of the last of the n words of the result, relative to it (a unit is
+// BASE^(top - n)): the sum of the cuts of the series' terms, the squares and the steps, each
+// taken a word or more beyond n; measured at most 5 and 1 units (tests/decimal/KernelBoundsTest).
+inline constexpr double EXPONENTIAL_ERROR = 32;
+inline constexpr double LOGARITHM_ERROR = 16;
+
 // e^x - 1, for |x| below about 3: relative to itself however small it is.
 WordFloat exponentialMinusOne(const WordFloat& x, std::size_t n);
 // e^x, for any x whose result has an exponent of an int64.

@@ -3,6 +3,7 @@
 // below BASE^-(f - drop) stay below BASE^-f when that product is below BASE^-(drop + 1).
 #include "series/TaperedSeries.h"
 
+#include "float/FunctionThresholds.h"
 #include "float/HighProducts.h"
 #include "words/DecimalWords.h"
 #include "words/DigitsAndWords.h"
@@ -160,7 +161,7 @@ Fixed taperedSeries(const Fixed& v, bool alternating, std::size_t terms, Coeffic
     // Blocks at falling precisions cost about 0.4 of a product each on average where a product
     // costs more than its linear steps, so that fewer powers balance them: j about
     // sqrt(0.4 terms), measured a few percent faster at 125 and 1250 words (and slower at 15).
-    const double share = f >= 32 ? 0.4 : 1.0;
+    const double share = f >= TAPERED_SHARE_WORDS ? 0.4 : 1.0;
     const auto j = static_cast<std::size_t>(
         std::max(1.0, std::round(std::sqrt(share * static_cast<double>(terms)))));
     std::vector<Fixed> powers(j + 1);

@@ -95,13 +95,16 @@ void multiply(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word
 
 namespace {
 
-// High products of operands longer than a short product, and short enough for the limbs' column
-// sums, go on limbs: a quarter of the partial products. The limb columns start a limb below the
-// word `fromWord`'s own, so that every word column they leave out lies below fromWord - 1 and the
-// bound of the word columns holds; the words below fromWord are then cleared.
+// High products of operands of more than 16 words and fewer than HIGH_PRODUCT_LIMBS limbs go on
+// limbs: a quarter of the partial products. The limb columns start a limb below the word
+// `fromWord`'s own, so that every word column they leave out lies below fromWord - 1 and the
+// bound of the word columns holds; the words below fromWord are then cleared. Which columns a high
+// product leaves out depends on the path, so these lengths stay fixed (words/LimbProducts.h).
+constexpr std::size_t HIGH_PRODUCT_ON_WORDS = 16;
+
 bool highProductOnLimbs(std::size_t na, std::size_t nb) {
     const std::size_t shorter = std::min(na, nb);
-    return shorter > SHORT_PRODUCT && limbsForWords(shorter) < SCHOOLBOOK_THRESHOLD;
+    return shorter > HIGH_PRODUCT_ON_WORDS && limbsForWords(shorter) < HIGH_PRODUCT_LIMBS;
 }
 
 void multiplyHighOnLimbs(const Word* a, std::size_t na, const Word* b, std::size_t nb,
@@ -223,21 +226,23 @@ struct WordUnits {
         std::uint64_t high;
         std::uint64_t low;
     };
-    static Split split(std::uint64_t qhat, Word unit) {
-        const std::uint64_t p = qhat * unit;
-        const std::uint64_t pHigh = p / BASE;
-        return {pHigh, p - pHigh * BASE};
-    }
+    struct Row {
+        explicit Row(std::uint64_t q) : qhat(q) {}
+        Split split(Word unit) const {
+            const std::uint64_t p = qhat * unit;
+            const std::uint64_t pHigh = p / BASE;
+            return {pHigh, p - pHigh * BASE};
+        }
+        std::uint64_t qhat;
+    };
 };
 
 } // namespace
 
-void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
-    if (n < LIMB_DIVISION && m - n < LIMB_DIVISION) {
-        divideLong<WordUnits>(u, m, v, n, q);
-        return;
-    }
-    // On limbs: a quarter of the limb products of long division, or Newton's reciprocal.
+namespace {
+
+// On limbs: a quarter of the limb products of long division, or Newton's reciprocal.
+void divideOnLimbs(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
     const std::size_t lu = limbsForWords(m);
     const std::size_t lv = limbsForWords(n);
     LimbBuffer buffer(lu + lv + (lu - lv + 1));
@@ -249,5 +254,37 @@ void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q)
     divide(limbU, lu, limbV, lv, limbQ);
     toWords(limbQ, lu - lv + 1, q, m - n + 1);
 }
+
+} // namespace
+
+void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
+    // A divisor of two words is one limb: the short division on limbs is faster.
+    if (n > 2 && n < LIMB_DIVISION && m - n < LIMB_DIVISION)
+        divideLong<WordUnits>(u, m, v, n, q);
+    else
+        divideOnLimbs(u, m, v, n, q);
+}
+
+namespace methods {
+
+void wordSchoolbook(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    multiplySchoolbook(a, na, b, nb, out);
+}
+
+void productOnLimbs(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    detail::productOnLimbs(a, na, b, nb, out,
+                           [](const Limb* x, std::size_t nx, const Limb* y, std::size_t ny,
+                              Limb* product) { multiply(x, nx, y, ny, product); });
+}
+
+void wordLongDivision(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
+    divideLong<WordUnits>(u, m, v, n, q);
+}
+
+void divisionOnLimbs(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
+    divideOnLimbs(u, m, v, n, q);
+}
+
+} // namespace methods
 
 } // namespace baseconv::decimal::detail

@@ -3,6 +3,7 @@
 // words (words/LimbProducts.h, words/LimbDivision.h). Not part of the public interface.
 #pragma once
 
+#include "words/SwitchOverSizes.h"
 #include "words/Word.h"
 
 #include <cstddef>
@@ -14,8 +15,8 @@ namespace baseconv::decimal::detail {
 inline constexpr std::size_t KARATSUBA_THRESHOLD = 100;
 
 // Products of operands of at most this many words each go word by word, column by column; longer
-// ones on limbs.
-inline constexpr std::size_t SHORT_PRODUCT = 16;
+// ones on limbs (words/SwitchOverSizes.h).
+inline constexpr std::size_t SHORT_PRODUCT = switchover::WORD_PRODUCT_WORDS;
 
 // out (na + nb words) = a * b, on limbs of two words: by the schoolbook method, by Karatsuba's or
 // by number-theoretic transforms, as the lengths make fastest; a square (b == a) takes its own,
@@ -68,13 +69,25 @@ inline void divideBySmallByReciprocal(Word* u, std::size_t n, std::uint64_t v,
     }
 }
 
-// Divisors and quotients shorter than this many words divide on words; longer ones on limbs.
-inline constexpr std::size_t LIMB_DIVISION = 4;
+// Divisors and quotients shorter than this many words divide on words; longer ones on limbs
+// (words/SwitchOverSizes.h).
+inline constexpr std::size_t LIMB_DIVISION = switchover::LIMB_DIVISION_WORDS;
 
 // Long division (Knuth, TAOCP Vol. 2, 4.3.1, Algorithm D): q (m - n + 1 words) = u / v, where u has
 // m words, v has n >= 2 words and a non-zero top word, and m >= n. The remainder is dropped. Long
 // quotients by long divisors go through a reciprocal by Newton's iteration (words/LimbDivision.h),
 // with the same result.
 void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q);
+
+// The methods one by one, for the tuning program and the tests; each gives the exact result.
+namespace methods {
+// The schoolbook product word by word. Precondition: nb <= na, nb < KARATSUBA_THRESHOLD.
+void wordSchoolbook(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
+// The product on limbs of two words. Precondition: 0 < nb, 0 < na.
+void productOnLimbs(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
+// divide's contract, by long division on words and on limbs.
+void wordLongDivision(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q);
+void divisionOnLimbs(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q);
+} // namespace methods
 
 } // namespace baseconv::decimal::detail

@@ -8,6 +8,7 @@
 #include "words/StackBuffer.h"
 #include "words/Word.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -82,5 +83,41 @@ inline LimbQuotient divideByLimbBase(Wide u) {
     }
     return {q1, r >> LIMB_BASE_SHIFT};
 }
+
+// The same division by any divisor below LIMB_BASE, fixed for many divisions: its reciprocal is
+// computed once, and each quotient then costs two multiplications and no division.
+// quotient(u) = {floor(u / d), u mod d} for 0 < d and u < d 2^64 (so that the quotient fits a
+// limb): Moeller and Granlund's Algorithm 4 on d shifted until its top bit is set.
+class InvariantDivisor {
+public:
+    explicit InvariantDivisor(Limb d)
+        : shift_(std::countl_zero(d)), normalised_(d << shift_),
+          reciprocal_(static_cast<Limb>(((static_cast<Wide>(~normalised_) << 64) | ~Limb{0}) /
+                                        normalised_)) {}
+
+    LimbQuotient quotient(Wide u) const {
+        u <<= shift_;
+        const auto u1 = static_cast<Limb>(u >> 64);
+        const auto u0 = static_cast<Limb>(u);
+        Wide q = static_cast<Wide>(reciprocal_) * u1;
+        q += (static_cast<Wide>(u1 + 1) << 64) | u0;
+        auto q1 = static_cast<Limb>(q >> 64);
+        const auto q0 = static_cast<Limb>(q);
+        Limb r = u0 - q1 * normalised_;
+        const Limb over = 0 - static_cast<Limb>(r > q0);
+        q1 += over;
+        r += over & normalised_;
+        if (r >= normalised_) [[unlikely]] {
+            ++q1;
+            r -= normalised_;
+        }
+        return {q1, r >> shift_};
+    }
+
+private:
+    int shift_;
+    Limb normalised_;
+    Limb reciprocal_;
+};
 
 } // namespace baseconv::decimal::detail

@@ -4,14 +4,15 @@
 #pragma once
 
 #include "words/Limb.h"
+#include "words/SwitchOverSizes.h"
 
 #include <cstddef>
 
 namespace baseconv::decimal::detail {
 
 // The length, in limbs, from which a quotient and a divisor that both reach it are divided by a
-// reciprocal rather than by long division: measured on the benchmarks of the word kernels.
-inline constexpr std::size_t NEWTON_THRESHOLD = 40;
+// reciprocal rather than by long division (words/SwitchOverSizes.h).
+inline constexpr std::size_t NEWTON_THRESHOLD = switchover::RECIPROCAL_DIVISION_LIMBS;
 
 // Short division (Knuth, TAOCP Vol. 2, 4.3.1, exercise 16): u (n limbs) becomes u / v in place;
 // returns the remainder. Precondition: 0 < v < LIMB_BASE.

@@ -20,7 +20,8 @@ namespace baseconv::decimal::detail {
 //              out;
 //   TopDivisor(vTop): divides two units by vTop with .quotient(high, low), giving
 //              {floor(top / vTop), top mod vTop} for top = high BASE + low;
-//   split(qhat, unit): qhat unit as {high, low} with high BASE + low.
+//   Row(qhat): a trial quotient below BASE, fixed for one row of D4, with .split(unit): qhat unit
+//              as {high, low} with high BASE + low (the row may prepare qhat once for its units).
 //
 // q (m - n + 1 units) = floor(u / v), where u has m units, v has n >= 2 units and a non-zero top
 // unit, and m >= n. The remainder is dropped.
@@ -60,8 +61,9 @@ void divideLong(const typename Units::Unit* u, std::size_t m, const typename Uni
         // most 2.
         std::int64_t borrow = 0;
         Estimate high = 0;
+        const typename Units::Row row(qhat);
         for (std::size_t i = 0; i < n; ++i) {
-            const auto p = Units::split(qhat, vn[i]);
+            const auto p = row.split(vn[i]);
             std::int64_t t = static_cast<std::int64_t>(un[i + j]) -
                              static_cast<std::int64_t>(p.low) - static_cast<std::int64_t>(high) -
                              borrow;

@@ -163,13 +163,14 @@ TEST_F(BoundedResults, ExponentialsBeyondTheBound) {
 }
 
 TEST_F(BoundedResults, ExponentialJustBelowTheBoundIsComputed) {
-    // Written with 57 digits the argument's integer part reads as 0 (its text is OVERFLOW), so
-    // the precision is not raised: the result keeps 3 fraction digits.
+    // Written with 57 digits or with none after its point, the argument raises the precision by
+    // half its integer part all the same: the form does not depend on how the value is written.
     setPrecision(0);
     const BigDecimal below = BigDecimal(("230258.5" + zeros(51)).c_str()).exponential();
     ASSERT_FALSE(below.hasMarker());
     EXPECT_LE(below.digits.size() - static_cast<std::size_t>(below.scale), 100000u);
-    EXPECT_EQ(below.scale, 3);
+    EXPECT_EQ(below.scale, 115129 + 3);
+    EXPECT_EQ(formatValue(below), formatValue(BigDecimal("230258.5").exponential()));
     EXPECT_EQ(formatValue(BigDecimal(("230258.6" + zeros(51)).c_str()).exponential()), INFINITE);
     EXPECT_EQ(getPrecision(), 0);
 }
@@ -265,8 +266,20 @@ TEST_F(BoundedResults, ScalingsAtOnceGiveTheResultsOfTheStepLoops) {
         const Scaled log = scaledByTens(x);
         const BigDecimal logOfScaled = log.value.commonLog();
         const BigDecimal logarithm = x.commonLog();
-        EXPECT_TRUE(sameValue(logarithm - BigDecimal(log.moves), logOfScaled)) << formatValue(x);
-        EXPECT_EQ(logarithm.scale, logOfScaled.scale) << formatValue(x);
+        // The sum is cut after the moves are added: where the moves and the logarithm of the
+        // scaled value have the same sign it is their sum, otherwise less than a unit of its
+        // last place from it, toward zero.
+        const BigDecimal sum = BigDecimal(log.moves) + logOfScaled;
+        if (log.moves == 0 || logOfScaled.isZero() || (log.moves < 0) == logOfScaled.isNegative()) {
+            EXPECT_TRUE(sameValue(logarithm, sum)) << formatValue(x);
+            EXPECT_EQ(logarithm.scale, logOfScaled.scale) << formatValue(x);
+        } else {
+            const BigDecimal difference = (sum - logarithm).abs();
+            EXPECT_FALSE(difference.isZero()) << formatValue(x);
+            EXPECT_TRUE(BigDecimal(1).movePointLeft(logarithm.scale).magnitudeAtLeast(difference))
+                << formatValue(x);
+            EXPECT_TRUE(sum.abs().magnitudeAtLeast(logarithm.abs())) << formatValue(x);
+        }
     }
 }
 

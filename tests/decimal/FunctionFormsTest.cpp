@@ -81,7 +81,8 @@ TEST(FunctionForms, ExactValuesInTheFormsOfTheirLastSteps) {
         // The moves plus the quotient of the logarithms.
         {20, "commonLog", "+:0:1000", "+:0:3"},
         {20, "commonLog", "+:3:001", "-:0:3"},
-        {20, "commonLog", "+:0:2", "+:23:30102999566398119521374"},
+        // log10 2 = .30102999566398119521373889...: cut, not rounded, at its last place.
+        {20, "commonLog", "+:0:2", "+:23:30102999566398119521373"},
         // The exponential of y ln 4.
         {20, "power4", "+:1:5", "+:23:2" + zeros(23)},
         {20, "power4", "-:1:5", "+:1:5"},
@@ -122,8 +123,10 @@ TEST(FunctionForms, ExactValuesInTheFormsOfTheirLastSteps) {
         {20, "atanDegrees", "+:0:1", "+:0:45"},
         {20, "atanDegrees", "-:0:1", "-:0:45"},
         {20, "atanDegrees", "+:0:0", "+:0:0"},
-        // 180 atan(10^-50) cut at p + 3 places is zero: the complement is 90 itself.
-        {20, "atanDegrees", "+:0:1" + zeros(50), "+:0:90"},
+        // 180 atan(10^-50) cut at p + 3 places is zero, but the complement, 90 less about
+        // 5.7e-49, keeps the quotient's places: 90 - q cut at q's last place.
+        {20, "atanDegrees", "+:0:1" + zeros(50),
+         "+:71:89" + std::string(48, '9') + "42704220486917679123201"},
     };
     for (const Form& f : forms) {
         setPrecision(f.precision);

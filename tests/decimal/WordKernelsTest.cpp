@@ -6,6 +6,8 @@
 // against their closed form. Quotients by identity: u = a v + c with c < v gives a, by long
 // division and through Newton's reciprocal alike.
 #include "words/DecimalWords.h"             // internal: the word kernels under test
+#include "words/DigitSums.h"                // internal: the digit runs' sums and differences
+#include "words/DigitsAndWords.h"           // internal: words to limbs and back
 #include "words/LimbDivision.h"             // internal: the limb quotients
 #include "words/LimbProducts.h"             // internal: the limb products
 #include "words/LimbSums.h"                 // internal: the limb sums
@@ -81,8 +83,13 @@ Words operand(std::mt19937_64& random, std::size_t n, Shape shape) {
 
 // Word counts on both sides of each change of method (limbs hold two words).
 std::vector<std::size_t> lengthsAroundThresholds() {
-    std::vector<std::size_t> lengths = {1, 2, 3, 4, 5, 7, 8, 13, 16, 31};
-    for (std::size_t limbs : {detail::SCHOOLBOOK_THRESHOLD, detail::ntt::THRESHOLD})
+    // 15 to 18 words: both sides of the limb schoolbook's short-operand loop (8 limbs).
+    std::vector<std::size_t> lengths = {1, 2, 3, 4, 5, 7, 8, 13, 15, 16, 17, 18, 31};
+    for (std::size_t words :
+         {detail::SHORT_PRODUCT - 1, detail::SHORT_PRODUCT, detail::SHORT_PRODUCT + 1})
+        lengths.push_back(words);
+    for (std::size_t limbs : {detail::SCHOOLBOOK_THRESHOLD, detail::SCHOOLBOOK_SQUARE_THRESHOLD,
+                              detail::ntt::THRESHOLD, detail::ntt::SQUARE_THRESHOLD})
         for (std::size_t words : {2 * limbs - 2, 2 * limbs - 1, 2 * limbs, 2 * limbs + 1,
                                   2 * limbs + 2, 4 * limbs - 1, 4 * limbs + 3})
             lengths.push_back(words);
@@ -209,6 +216,77 @@ TEST(WordKernels, LongProductsAgreeModuloPrimesAndInClosedForm) {
     }
 }
 
+using Limbs = std::vector<detail::Limb>;
+
+Limbs limbsOf(const Words& words) {
+    Limbs limbs(detail::limbsForWords(words.size()));
+    detail::fromWords(words.data(), words.size(), limbs.data());
+    return limbs;
+}
+
+Words wordsOf(const Limbs& limbs, std::size_t n) {
+    Words words(n);
+    detail::toWords(limbs.data(), limbs.size(), words.data(), n);
+    return words;
+}
+
+// The transform's residues put together from two primes and from three, on lengths the
+// schoolbook reference reaches: the three primes' recombination, which longer products need, is
+// the same product digit for digit.
+TEST(WordKernels, TransformsOnTwoAndThreePrimesMatchTheSchoolbookProduct) {
+    std::mt19937_64 random(2026);
+    for (Shape shape : {Shape::Random, Shape::AllNines, Shape::TopHeavy}) {
+        for (std::size_t na : {1, 2, 3, 17, 64, 191, 192, 193, 700}) {
+            for (std::size_t nb : {na, na / 2 + 1, std::size_t{1}}) {
+                const Words a = operand(random, na, shape);
+                const Words b = operand(random, nb, shape);
+                const Words expected = schoolbookProduct(a, b);
+                const Limbs la = limbsOf(a);
+                const Limbs lb = limbsOf(b);
+                for (int primes : {2, 3}) {
+                    Limbs product(la.size() + lb.size());
+                    detail::ntt::multiply(la.data(), la.size(), lb.data(), lb.size(),
+                                          product.data(), primes);
+                    ASSERT_EQ(wordsOf(product, na + nb), expected)
+                        << na << " x " << nb << " words, " << primes << " primes, shape "
+                        << static_cast<int>(shape);
+                    Limbs square(2 * la.size());
+                    detail::ntt::multiply(la.data(), la.size(), la.data(), la.size(), square.data(),
+                                          primes);
+                    ASSERT_EQ(wordsOf(square, 2 * na), schoolbookProduct(a, a))
+                        << na << " words squared, " << primes << " primes";
+                }
+            }
+        }
+    }
+}
+
+// A product beyond what two primes hold (a coefficient of two operands of 2 10^7 digits reaches
+// 1.25 10^6 LIMB_BASE^2, past p1 p2): through the three primes, the product and a square (which
+// transforms its operand once) checked modulo unrelated primes and the all-nines square word for
+// word.
+TEST(WordKernels, ProductsBeyondTwoPrimesStayExact) {
+    std::mt19937_64 random(8);
+    const std::size_t n = 2'500'000; // words: 2 10^7 digits
+    const Words a = operand(random, n, Shape::Random);
+    const Words b = operand(random, n - 3, Shape::TopHeavy);
+    const Words product = kernelProduct(a, b);
+    const Words randomSquare = kernelSquare(a);
+    for (std::uint64_t q : {1'000'000'007ull, 2'305'843'009'213'693'951ull}) {
+        const auto ra = static_cast<detail::Wide>(residue(a, q));
+        EXPECT_EQ(residue(product, q), ra * residue(b, q) % q) << "mod " << q;
+        EXPECT_EQ(residue(randomSquare, q), ra * ra % q) << "square, mod " << q;
+    }
+    const Words nines(n, detail::BASE - 1);
+    const Words square = kernelSquare(nines);
+    EXPECT_EQ(square[0], 1u);
+    EXPECT_TRUE(std::all_of(square.begin() + 1, square.begin() + n,
+                            [](detail::Word word) { return word == 0; }));
+    EXPECT_EQ(square[n], detail::BASE - 2);
+    EXPECT_TRUE(std::all_of(square.begin() + n + 1, square.end(),
+                            [](detail::Word word) { return word == detail::BASE - 1; }));
+}
+
 // a v + c, c below v.
 Words dividendOf(const Words& a, const Words& v, const Words& c) {
     Words u = schoolbookProduct(a, v);
@@ -304,6 +382,204 @@ TEST(WordKernels, QuotientsByDivisorsAtTheEdges) {
         const Words u = operand(random, 3 * nv, Shape::Random);
         const Words q = kernelQuotient(u, power);
         EXPECT_EQ(q, Words(u.begin() + static_cast<std::ptrdiff_t>(nv - 1), u.end())) << nv;
+    }
+}
+
+// Digits with zeros after them read into words and limbs, 8 or 32 digits a step, against the
+// words taken digit by digit from the end: every count of digits and of zeros around the steps.
+TEST(WordKernels, DigitsReadAsWordsAndLimbs) {
+    std::mt19937_64 random(12);
+    for (std::size_t count = 0; count <= 100; ++count) {
+        std::vector<std::uint8_t> digits(count);
+        for (auto& d : digits)
+            d = static_cast<std::uint8_t>(random() % 10);
+        for (std::size_t zeros : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 40}) {
+            const std::size_t total = count + zeros;
+            Words expected(detail::wordsForDigits(total) + 1, 0);
+            for (std::size_t i = 0; i < total; ++i) {
+                const std::size_t fromEnd = total - 1 - i;
+                const std::uint8_t digit = i < count ? digits[i] : 0;
+                expected[fromEnd / 8] += digit * detail::POWERS_OF_TEN[fromEnd % 8];
+            }
+            expected.resize(detail::wordsForDigits(total));
+            Words words(expected.size());
+            detail::fromDigits(digits.data(), count, zeros, words.data());
+            ASSERT_EQ(words, expected) << count << " digits, " << zeros << " zeros";
+            Limbs limbs(detail::limbsForDigits(total));
+            detail::fromDigits(digits.data(), count, zeros, limbs.data());
+            ASSERT_EQ(limbs, limbsOf(expected)) << count << " digits, " << zeros << " zeros";
+        }
+    }
+}
+
+// Words and limbs written as digits, 8, 16 or 32 digits a step, against the digits taken word by
+// word: every count around the steps, every cut of the kept digits, padding zeros in front, and
+// words at the ends of their range (0, 9999, 10^4, 10^8 - 1), where the splits' multiplications
+// are nearest to their bounds.
+TEST(WordKernels, WordsAndLimbsWrittenAsDigits) {
+    std::mt19937_64 random(13);
+    const detail::Word edges[] = {0, 9999, 10000, 99'990'000, 99'999'999, 10'000'000, 1};
+    for (std::size_t count = 1; count <= 100; ++count) {
+        const std::size_t n = detail::wordsForDigits(count);
+        Words words(n);
+        for (std::size_t i = 0; i < n; ++i)
+            words[i] = random() % 3 == 0 ? edges[random() % std::size(edges)]
+                                         : static_cast<detail::Word>(random() % detail::BASE);
+        // The integer must be below 10^count: the top word keeps count - 8 (n - 1) digits.
+        words.back() %= detail::POWERS_OF_TEN[count - 8 * (n - 1)];
+        for (std::size_t used : {n, n > 1 ? n - 1 : n}) {
+            std::vector<std::uint8_t> expected(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::size_t fromEnd = count - 1 - i;
+                const detail::Word word = fromEnd / 8 < used ? words[fromEnd / 8] : 0;
+                expected[i] =
+                    static_cast<std::uint8_t>(word / detail::POWERS_OF_TEN[fromEnd % 8] % 10);
+            }
+            for (std::size_t keep : {count, count - count / 3, std::size_t{1}}) {
+                std::vector<std::uint8_t> digits(keep, 0xEE);
+                detail::toDigits(words.data(), used, digits.data(), count, keep);
+                ASSERT_TRUE(std::equal(digits.begin(), digits.end(), expected.begin()))
+                    << count << " digits from " << used << " words, " << keep << " kept";
+                const Limbs limbs = limbsOf(Words(words.begin(), words.begin() + used));
+                std::fill(digits.begin(), digits.end(), 0xEE);
+                detail::toDigits(limbs.data(), limbs.size(), digits.data(), count, keep);
+                ASSERT_TRUE(std::equal(digits.begin(), digits.end(), expected.begin()))
+                    << count << " digits from limbs, " << keep << " kept";
+            }
+        }
+    }
+}
+
+// Digit by digit from the last, with the carry or borrow: slow and obviously right.
+int plainDigitSum(std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& x,
+                  const std::vector<std::uint8_t>& y, int carry, bool subtract) {
+    for (std::size_t i = x.size(); i-- > 0;) {
+        int t = subtract ? x[i] - y[i] - carry : x[i] + y[i] + carry;
+        carry = subtract ? t < 0 : t > 9;
+        t += subtract ? (carry ? 10 : 0) : (carry ? -10 : 0);
+        out[i] = static_cast<std::uint8_t>(t);
+    }
+    return carry;
+}
+
+// The runs' sums and differences, 8 digits a step or 32 (where the processor has AVX2), against
+// the digit-by-digit sum, on lengths around both steps and on the operands whose carries and
+// borrows run furthest: digit sums of 9 everywhere (a carry passes through the whole run),
+// differences of 0 (a borrow does), and the two mixed in blocks.
+TEST(WordKernels, DigitRunSumsMatchTheDigitByDigitSum) {
+    std::mt19937_64 random(31);
+    std::vector<std::size_t> lengths;
+    for (std::size_t n = 0; n <= 100; ++n)
+        lengths.push_back(n);
+    for (std::size_t n : {127, 128, 129, 1000, 1023})
+        lengths.push_back(n);
+    for (std::size_t n : lengths) {
+        for (int shape = 0; shape < 4; ++shape) {
+            std::vector<std::uint8_t> x(n);
+            std::vector<std::uint8_t> y(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                x[i] = static_cast<std::uint8_t>(random() % 10);
+                const bool runs = shape == 1 || (shape == 3 && (i / 16) % 2 == 0);
+                // shape 1: x + y = 9 and x - y = 0 alternately by operation; 2: nines and zeros
+                y[i] = runs ? x[i] : static_cast<std::uint8_t>(random() % 10);
+                if (shape == 2)
+                    y[i] = static_cast<std::uint8_t>(9 * (random() % 2));
+            }
+            std::vector<std::uint8_t> nineComplement(n);
+            for (std::size_t i = 0; i < n; ++i)
+                nineComplement[i] = static_cast<std::uint8_t>(9 - x[i]);
+            const std::vector<std::uint8_t>& addend = shape == 1 || shape == 3 ? nineComplement : y;
+            for (int carry : {0, 1}) {
+                std::vector<std::uint8_t> expected(n);
+                std::vector<std::uint8_t> actual(n);
+                const int expectedCarry = plainDigitSum(expected, x, addend, carry, false);
+                ASSERT_EQ(detail::addDigitRuns(actual.data(), x.data(), addend.data(), n, carry),
+                          expectedCarry)
+                    << n << " digits, shape " << shape << ", carry " << carry;
+                ASSERT_EQ(actual, expected) << n << " digits, shape " << shape;
+                const int expectedBorrow = plainDigitSum(expected, x, y, carry, true);
+                ASSERT_EQ(detail::subtractDigitRuns(actual.data(), x.data(), y.data(), n, carry),
+                          expectedBorrow)
+                    << n << " digits, shape " << shape << ", borrow " << carry;
+                ASSERT_EQ(actual, expected) << n << " digits, shape " << shape << " (difference)";
+            }
+        }
+    }
+}
+
+// The reciprocal's path against long division, on limbs, for lengths on both sides of the split
+// of its estimate (divisors longer and shorter than the quotient), and on the dividends whose
+// estimate lands on its guard limb's edges: exact quotients (remainder 0), remainders of v - 1,
+// and quotients of all nines, whose estimate may reach the next power of the base.
+TEST(WordKernels, QuotientsThroughTheReciprocalMatchLongDivision) {
+    std::mt19937_64 random(5);
+    const auto randomLimbs = [&random](std::size_t n, Shape shape) {
+        return limbsOf(operand(random, 2 * n, shape));
+    };
+    for (Shape shape : {Shape::Random, Shape::AllNines, Shape::Sparse, Shape::TopHeavy}) {
+        for (std::size_t n : {2, 3, 4, 5, 9, 16, 17, 40, 41, 97}) {
+            for (std::size_t quotient : {1, 2, 3, 4, 7, 16, 39, 40, 41, 130}) {
+                Limbs v = randomLimbs(n, shape);
+                v.back() = std::max<detail::Limb>(v.back(), 1);
+                for (int kind = 0; kind < 4; ++kind) {
+                    Limbs u = randomLimbs(n + quotient - 1, shape);
+                    if ((kind == 1 || kind == 2) && quotient == 1)
+                        continue;
+                    if (kind == 1 || kind == 2) { // a v or a v + v - 1, a of quotient - 1 limbs
+                        const Limbs a = randomLimbs(quotient - 1, shape);
+                        Limbs product(a.size() + n);
+                        detail::multiply(a.data(), a.size(), v.data(), n, product.data());
+                        if (kind == 2) {
+                            product.push_back(0);
+                            detail::addInPlace(product.data(), product.size(), v.data(), n);
+                            detail::subtractInPlace(product.data(), product.size(), Limbs{1}.data(),
+                                                    1);
+                        }
+                        product.resize(u.size()); // the limb added for the carry is 0
+                        u = product;
+                    } else if (kind == 3) { // all nines by a power of the base: q = B^Q - 1
+                        u.assign(u.size(), detail::LIMB_BASE - 1);
+                        v.assign(n, 0);
+                        v.back() = 1;
+                    }
+                    Limbs expected(quotient);
+                    Limbs actual(quotient);
+                    detail::divideLong(u.data(), u.size(), v.data(), n, expected.data());
+                    detail::divideByReciprocal(u.data(), u.size(), v.data(), n, actual.data());
+                    ASSERT_EQ(actual, expected)
+                        << quotient << "-limb quotient by " << n << " limbs, kind " << kind
+                        << ", shape " << static_cast<int>(shape);
+                }
+            }
+        }
+    }
+}
+
+// Quotients long enough for the transform's wrap-around products (modulo B^L - 1) in the
+// reciprocal's Newton steps and in the quotient's last step, against long division: random ones,
+// exact ones (whose guard limb is 0) and quotients of all nines.
+TEST(WordKernels, LongQuotientsThroughWrapAroundProductsMatchLongDivision) {
+    std::mt19937_64 random(6);
+    for (const auto& [quotient, n] :
+         {std::pair<std::size_t, std::size_t>{700, 700}, {1300, 900}, {1400, 2000}}) {
+        for (int kind = 0; kind < 3; ++kind) {
+            Limbs v = limbsOf(operand(random, 2 * n, Shape::Random));
+            v.back() = std::max<detail::Limb>(v.back(), 1);
+            Limbs u = limbsOf(operand(random, 2 * (n + quotient - 1), Shape::TopHeavy));
+            if (kind == 1) {
+                const Limbs a = limbsOf(operand(random, 2 * (quotient - 1), Shape::Random));
+                u.assign(a.size() + n, 0);
+                detail::multiply(a.data(), a.size(), v.data(), n, u.data());
+            } else if (kind == 2) {
+                u.assign(u.size(), detail::LIMB_BASE - 1);
+            }
+            Limbs expected(quotient);
+            Limbs actual(quotient);
+            detail::divideLong(u.data(), u.size(), v.data(), n, expected.data());
+            detail::divideByReciprocal(u.data(), u.size(), v.data(), n, actual.data());
+            ASSERT_EQ(actual, expected)
+                << quotient << "-limb quotient by " << n << " limbs, kind " << kind;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "DecimalAccuracy.h"
 #include "DecimalForms.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -24,6 +25,9 @@ std::vector<ReferenceCase> readFunctionReference(const std::string& path) {
             c.exponent = last;
             fields >> last;
         }
+        c.exact = !last.empty() && last.back() == '=';
+        if (c.exact)
+            last.pop_back();
         c.value = parseScientific(last);
         cases.push_back(c);
     }
@@ -118,6 +122,88 @@ BigDecimal evaluate(const ReferenceCase& c) {
     return ::testing::AssertionFailure()
            << formatValue(result) << " differs from the true value by " << difference.toString()
            << ", beyond a unit of its last place";
+}
+
+namespace {
+
+// v cut toward zero after `places` fraction digits (a value with no more is returned as it is); a
+// negative count cuts whole digits, which become zeros.
+BigDecimal cutAt(BigDecimal v, std::int64_t places) {
+    if (places < 0) {
+        BigDecimal whole = cutAt(v, 0);
+        const auto zeros = static_cast<std::size_t>(-places);
+        const std::size_t kept = whole.digits.size() - std::min(whole.digits.size(), zeros);
+        for (std::size_t i = kept; i < whole.digits.size(); ++i)
+            whole.digits[i] = 0;
+        return whole;
+    }
+    if (v.scale <= places)
+        return v;
+    const auto drop = static_cast<std::size_t>(v.scale - places);
+    const std::size_t kept = v.digits.size() > drop ? v.digits.size() - drop : 0;
+    BigDecimal::Digits digits;
+    digits.assign(v.digits.begin(), v.digits.begin() + static_cast<std::ptrdiff_t>(kept));
+    v.digits = std::move(digits);
+    v.scale = static_cast<std::int32_t>(places);
+    if (static_cast<std::int64_t>(v.digits.size()) < v.scale)
+        v.digits.insert(v.digits.begin(), static_cast<std::size_t>(v.scale) - v.digits.size(), 0);
+    return v;
+}
+
+// floor(log10 |v|) + 1 for v != 0.
+std::int64_t orderOf(const BigDecimal& v) {
+    std::size_t zeros = 0;
+    while (zeros < v.digits.size() && v.digits[zeros] == 0)
+        ++zeros;
+    return static_cast<std::int64_t>(v.digits.size() - zeros) - v.scale;
+}
+
+} // namespace
+
+::testing::AssertionResult exactlyCut(const ReferenceCase& c, const BigDecimal& result) {
+    if (result.hasMarker())
+        return ::testing::AssertionFailure() << result.toString() << " is no number";
+    const std::int64_t p = std::max(c.precision, 0);
+    const BigDecimal& truth = c.value;
+    const std::string& f = c.function;
+    // The places every result of the form reaches: p + 3 for the sums and the negative
+    // exponentials' quotients, p + 3 significant digits for the quotients and the rest.
+    const bool sum = f == "naturalLog" || f == "sinDegrees" || f == "cosDegrees";
+    const bool belowOne = !truth.isZero() && orderOf(truth) <= 0;
+    const bool reciprocal = (f == "exponential" || f == "power") && belowOne;
+    std::int64_t least = p + 3;
+    if (!sum && !reciprocal && !truth.isZero())
+        least = p + 3 - orderOf(truth);
+    // A quotient whose dividend lies below the last place a product keeps is the integer zero.
+    const bool integerZero = result.scale == 0 && result.isZero();
+    if (integerZero && !sum && !reciprocal && (truth.isZero() || orderOf(truth) <= -(p + 2)))
+        return ::testing::AssertionSuccess();
+    std::int64_t last = result.scale;
+    // A whole result may end in zeros that stand for places the form does not compute (a
+    // quotient whose last place lies above its point, a root moved back past its point).
+    if (result.scale == 0) {
+        std::int64_t trailing = 0;
+        while (trailing < static_cast<std::int64_t>(result.digits.size()) &&
+               result.digits[result.digits.size() - 1 - static_cast<std::size_t>(trailing)] == 0)
+            ++trailing;
+        if (trailing < static_cast<std::int64_t>(result.digits.size()))
+            last = -trailing;
+    }
+    if ((f == "exponential" || f == "power") && !belowOne && !result.isZero()) {
+        const std::int64_t order = orderOf(result);
+        if (order + result.scale > p + 1000)
+            last = p + 1000 - order;
+    }
+    const std::int64_t place = std::max(last, least);
+    if (place > truth.scale && !c.exact)
+        return ::testing::AssertionFailure() << "the table's value ends at 10^-" << truth.scale
+                                             << ", above the place 10^-" << place;
+    const BigDecimal expected = cutAt(truth, place);
+    if (sameValue(withoutLeadingZeros(result), expected))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << formatValue(result) << " is not the true value cut at 10^-" << place << ": "
+           << expected.toString();
 }
 
 std::map<ReferenceKey, BigDecimal> referenceByKey(const std::vector<ReferenceCase>& cases) {

@@ -21,7 +21,8 @@ struct ReferenceCase {
     int precision = 0;
     std::string argument; // SIGN:SCALE:DIGITS
     std::string exponent; // power only
-    BigDecimal value;     // the true value to precision + 10 significant digits
+    BigDecimal value;     // the true value cut ten places or more below the result's last place
+    bool exact = false;   // the true value itself
 };
 
 std::vector<ReferenceCase> readFunctionReference(const std::string& path);
@@ -42,6 +43,14 @@ BigDecimal evaluate(const ReferenceCase& c);
 // true value cut there, and no more than that unit off.
 ::testing::AssertionResult withinItsLastPlace(const BigDecimal& result, const BigDecimal& truth,
                                               int precision);
+
+// result is the true value cut toward zero at its last place, with no tolerance: the table's
+// value (the true value cut ten places or more below any last place the form can have) cut again
+// at the result's last place, or at the finest place the form always reaches where the result
+// ends before it (its zeros dropped), is the result's value. The last place of an exponential's
+// result whose digits pass precision + 1000 significant ones is that digit's, the zeros below it
+// standing for places not computed.
+::testing::AssertionResult exactlyCut(const ReferenceCase& c, const BigDecimal& result);
 
 // The cases by function, precision and arguments, for the vector lines of the same functions.
 using ReferenceKey = std::tuple<std::string, int, std::string, std::string>;

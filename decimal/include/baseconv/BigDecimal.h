@@ -188,18 +188,23 @@ public:
 
     // --- Elementary functions ---
     // squareRoot, exponential, naturalLog, commonLog, power with a fraction in its exponent and
-    // the trigonometric functions and their inverses give the true value within one unit of
-    // 10^-p, p = g_precision (0 when negative), relative to the value where its magnitude is
-    // above 1: cut toward zero at their last place, a value within a millionth of a unit below a
-    // place counted as on it, so that exact values come out exact. Each result has the form of
-    // the last step of the series algorithm it stands for: a sum at p + 3 places (logarithms,
-    // sine, cosine), a quotient of p + 4 places (the tangent, the angles of the inverse functions,
-    // the square root before the point moves back, the common logarithm before its whole part is
-    // added), the exponential's last square. Their constants (pi, ln 10) are computed to the
-    // precision asked for and kept for the process. integerPower, repeatedTenthPower and power
-    // with a whole exponent are built on the operators above, so their digits follow from the
-    // cuts at g_precision. No function changes g_precision. An error or infinite argument gives
-    // the error value unless said otherwise; so does an argument outside the domain, at once.
+    // the trigonometric functions and their inverses give their true value cut toward zero at
+    // the last place of their result's form, every time: each evaluates with an error bound
+    // and again with more digits while that bound leaves the last digit in doubt, and the values
+    // that are exact are known by reasoning (see "Exact values" in README.md). So they are within
+    // one unit of 10^-p, p = g_precision (0 when negative), relative to the value where its
+    // magnitude is above 1. Each result has the form of the last step of the series algorithm it
+    // stands for: a sum at p + 3 places (naturalLog, sinDegrees, cosDegrees), a quotient of
+    // p + 4 places (the tangent, the angles of the inverse functions, the square root before
+    // the point moves back, the common logarithm's quotient), the exponential's last square;
+    // where a whole number is added to a quotient or a quotient taken from 90 (commonLog's
+    // moves, the folded angles, acosDegrees), the sum is cut at the quotient's last place, with
+    // no zeros at the end of its fraction. The form depends on the argument's value, not on how
+    // it is written (trailing zeros). Their constants (pi, ln 10) are computed to the precision
+    // asked for and kept for the process. integerPower, repeatedTenthPower and power with a whole
+    // exponent are built on the operators above, so their digits follow from the cuts at
+    // g_precision. No function changes g_precision. An error or infinite argument gives the error
+    // value unless said otherwise; so does an argument outside the domain, at once.
     // Arguments are read without the zeros in front of their first integer digit (0.5 as .5; a
     // whole zero keeps one digit).
     // Every call ends in bounded time. A result with more than DECIMAL_MAX_INTEGER_DIGITS
@@ -213,15 +218,17 @@ public:
     BigDecimal integerPower(std::int32_t n) const;       // error value for zero to a negative n
     BigDecimal repeatedTenthPower(std::int32_t n) const; // the tenth power, n times over
     // A positive argument's result has the scale of the precision raised by half the integer
-    // part, P + 3 with P = p + i/2, and its digits right to p + 1000 significant digits with zeros
-    // below; a negative argument's result is a quotient to the place 10^-(p + 3). +Infinity gives
-    // Infinity, -Infinity gives 0, and so do arguments beyond 100000 ln 10 in magnitude (the
-    // integer zero for the negative ones).
+    // part, P + 3 with P = p + i/2, and its digits the true value cut at that place or at its
+    // (p + 1000)-th significant digit, whichever comes first, with zeros below; a negative
+    // argument's result is a quotient to the place 10^-(p + 3). +Infinity gives Infinity,
+    // -Infinity gives 0, and so do arguments beyond 100000 ln 10 in magnitude (the integer zero
+    // for the negative ones).
     BigDecimal exponential() const;
     BigDecimal naturalLog() const; // error value for zero or a negative value
     BigDecimal commonLog() const;  // error value for zero or a negative value
     // A whole exponent (scale 0) multiplies; any other needs a positive value and gives
-    // e^(y ln x) in the exponential's form for the product y * naturalLog().
+    // e^(y ln x) in the exponential's form for t = y ln x, its precision raised by half t's
+    // integer part; exponents of any size, bases however close to 1.
     BigDecimal power(BigDecimal exponent) const;
     BigDecimal sinDegrees() const;
     BigDecimal cosDegrees() const;
