@@ -6,6 +6,7 @@
 
 #include <baseconv/ExactNumber.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,16 @@
 #include <vector>
 
 namespace baseconv::conversions {
+
+// What the program, its libraries and its buffers take besides a line's numbers and texts: a
+// result's fraction digits get Options::memoryLimit less this. A fuzzing build
+// (FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION) sets aside 1 KiB only, so that its memory settings of
+// a few KiB still write fractions while they bound an expression's numbers to a few thousand bits.
+#if defined(FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
+constexpr std::uint64_t PROGRAM_RESERVE = std::uint64_t{1} << 10;
+#else
+constexpr std::uint64_t PROGRAM_RESERVE = std::uint64_t{16} << 20;
+#endif
 
 struct Converted {
     bool accepted = true;

@@ -15,9 +15,6 @@ namespace baseconv::conversions {
 
 namespace {
 
-// What the program, its libraries and its buffers take besides a line's numbers and texts.
-constexpr std::uint64_t PROGRAM_RESERVE = std::uint64_t{16} << 20;
-
 // How a message names a character: itself when printable ASCII, else \xHH for a byte; by its
 // code point in a text of valid UTF-8, shown too unless it is a control or formatting character
 // that would act on a terminal instead of being seen.

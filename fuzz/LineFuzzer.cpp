@@ -4,6 +4,13 @@
 // arrives (pieces of which sizes) and when long lines are checked; the rest is the input. What
 // comes out must be what converting each line alone gives, line by line, each message before its
 // empty line, and one output line for every input line (its working after it).
+//
+// Converting every line alone again doubles an input's time, so the fuzzing build makes that
+// comparison for one input in four (chosen by a hash of its bytes, so that an input found failing
+// fails again when replayed); the replay of the corpora makes it for every input. The checks that
+// need no second conversion hold for every input: each message names a later line than the one
+// before, within the input, and comes before an empty output line; the run's status is whether
+// any message was given; and without the working, there is one output line for each input line.
 #include "Batch.h" // internal: baseconv's line runs
 #include "Conversions.h"
 
@@ -61,6 +68,21 @@ private:
     std::size_t next_ = 0;
 };
 
+// Whether this input's lines are each converted alone again and compared: one input in
+// COMPARED_ONE_IN when fuzzing, every input when the corpora are replayed.
+#if defined(FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
+constexpr std::uint32_t COMPARED_ONE_IN = 4;
+#else
+constexpr std::uint32_t COMPARED_ONE_IN = 1;
+#endif
+
+bool comparedAlone(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t hash = 2166136261u; // FNV-1a
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    return hash % COMPARED_ONE_IN == 0;
+}
+
 [[noreturn]] void fail(const char* what, const std::string& line) {
     std::fprintf(stderr, "line fuzzer: %s (line '%s')\n", what, line.c_str());
     std::abort();
@@ -68,14 +90,17 @@ private:
 
 Options optionsFrom(const std::uint8_t* h) {
     // Budgets of up to 1,000 digits are written; the larger ones come with a memory limit that
-    // refuses every fraction they would write, so that each input takes a fraction of a
-    // millisecond and still reaches the memory check and the period's search limit. The most
-    // memory stays within what a power makes quickly: an expression's numbers are bounded by a
-    // quarter of it in bits.
+    // refuses every fraction they would write, so that each input takes well under a
+    // millisecond and still reaches the memory check and the period's search limit. The memory
+    // is what the program sets aside and then a few KiB for the digits: an expression's numbers
+    // are bounded by a quarter of it in bits, in the fuzzing build (1 KiB set aside) a few
+    // thousand, and with --steps, whose working writes every division, a few hundred.
     constexpr std::uint64_t BUDGETS[] = {
         0, 1, 2, 3, 7, 16, 64, 64, 100, 1000, 100'000, 10'000'000, 200'000'000'000};
-    constexpr std::uint64_t MEMORY[] = {32 << 20, 1 << 20, 64 << 20, 4096};
-    constexpr std::uint64_t SMALL_MEMORY[] = {1 << 20, 4096};
+    constexpr std::uint64_t MEMORY[] = {PROGRAM_RESERVE + (16 << 10), PROGRAM_RESERVE + 1024,
+                                        PROGRAM_RESERVE + (4 << 10), 4096};
+    constexpr std::uint64_t SMALL_MEMORY[] = {PROGRAM_RESERVE + (4 << 10), 4096};
+    constexpr std::uint64_t STEPS_MEMORY = PROGRAM_RESERVE + 1024;
     Options o;
     o.classic = (h[0] & 1) != 0;
     o.indicators = (h[0] & 2) != 0;
@@ -92,15 +117,20 @@ Options optionsFrom(const std::uint8_t* h) {
                                         : MEMORY[(h[6] >> 1) % std::size(MEMORY)];
         o.fraction = (h[7] & 0x40) != 0; // the pieces' sizes take h[7]'s six low bits
         o.steps = (h[7] & 0x80) != 0;
+        if (o.steps)
+            o.memoryLimit = std::min(o.memoryLimit, STEPS_MEMORY);
     }
     return o;
 }
 
 // The machine format of h[6]'s top five bits (none when they are 0), its widths from the two
-// bytes after the header: --bits, --fixed or --float; the value, --encode or --decode.
+// bytes after the header: --bits, --fixed or --float; the value, --encode or --decode. The
+// widest here is 4,096 bits, many words: the formats' own fuzzer goes up to their limit of
+// 65,536, whose patterns take milliseconds to write in most bases, a line's time many times.
 // True when a format was chosen: those two bytes are then not input.
 bool chooseFormat(Options& o, std::uint8_t choice, const std::uint8_t* widths) {
-    constexpr std::uint64_t BITS[] = {1, 2, 7, 8, 12, 16, 32, 53, 64, 65, 128, 1000, 65'536};
+    constexpr std::uint64_t WIDEST = 4096;
+    constexpr std::uint64_t BITS[] = {1, 2, 7, 8, 12, 16, 32, 53, 64, 65, 128, 1000, WIDEST};
     const int kind = choice % 4;
     if (o.classic || kind == 0)
         return false;
@@ -113,8 +143,8 @@ bool chooseFormat(Options& o, std::uint8_t choice, const std::uint8_t* widths) {
         f.format = exact::IntegerFormat{BITS[widths[0] % std::size(BITS)], isUnsigned};
     } else if (kind == 2) {
         exact::FixedFormat fixed{widths[0] % 40u, (widths[1] & 0x7F) % 70u, isUnsigned};
-        if (widths[0] >= 250) // the widest, 65,536 bits
-            fixed.fractionBits = 65'536 - fixed.integerBits;
+        if (widths[0] >= 250) // the widest
+            fixed.fractionBits = WIDEST - fixed.integerBits;
         if (!isUnsigned && fixed.integerBits == 0)
             fixed.integerBits = 1;
         if (fixed.integerBits + fixed.fractionBits == 0)
@@ -138,6 +168,39 @@ std::vector<std::string> linesOf(std::string_view input) {
         input.remove_prefix(std::min(end + 1, input.size()));
     }
     return lines;
+}
+
+// What a run's log must be whatever its lines hold: each message, of a later line than the one
+// before and within the input, followed by that line's empty output line; a failed status
+// exactly when a message was given; one output line for each input line, and more only with the
+// working.
+void checkShape(const Log& log, bool allAccepted, std::size_t lineCount, bool steps,
+                std::string_view input) {
+    const std::string whole(input);
+    std::size_t outputLines = 0;
+    std::size_t lastNamed = 0;
+    bool anyMessage = false;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        if (log[i].first == 'O') {
+            ++outputLines;
+            continue;
+        }
+        anyMessage = true;
+        const std::string& message = log[i].second;
+        constexpr std::string_view PREFIX = "baseconv: line ";
+        if (message.compare(0, PREFIX.size(), PREFIX) != 0)
+            fail("a message names no line", message);
+        const std::size_t named = std::strtoull(message.c_str() + PREFIX.size(), nullptr, 10);
+        if (named <= lastNamed || named > lineCount)
+            fail("a message names a line out of order or beyond the input", message);
+        lastNamed = named;
+        if (i + 1 == log.size() || log[i + 1] != std::pair<char, std::string>('O', ""))
+            fail("a message not followed by its empty output line", message);
+    }
+    if (allAccepted == anyMessage)
+        fail("the run's status is not whether a message was given", whole);
+    if (steps ? outputLines < lineCount : outputLines != lineCount)
+        fail("not one output line for each input line", whole);
 }
 
 } // namespace
@@ -166,6 +229,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LogSink err(log, 'E');
     PieceSource source(input, sizes);
     const bool allAccepted = convertLines(source, options, out, err, reading);
+
+    checkShape(log, allAccepted, lines.size(), options.steps, input);
+    if (!comparedAlone(data, size))
+        return 0;
 
     Log expected;
     bool expectedAccepted = true;

@@ -25,11 +25,24 @@ using namespace baseconv::conversions;
 
 namespace {
 
-// Budgets above this are given no memory, so that each input takes a fraction of a millisecond:
+// Budgets above this are given no memory, so that each input takes well under a millisecond:
 // their fractions are refused, as too large, and integers still written. The others are given
-// enough for their digits, and for an expression's numbers of a few million bits.
+// what the program sets aside and enough for their digits, which bounds an expression's numbers
+// to a quarter of it in bits: a few thousand in the fuzzing build, which sets aside 1 KiB. Enough
+// means for baseconv's line of all the compared targets, which holds the results before each one
+// (1,000 digits grouped by one in base 36 take about 10 KiB to write, and then 4 KiB each
+// held): the line would otherwise refuse a budget that each target's answer takes.
 constexpr std::uint64_t LONGEST_WRITTEN = 1000;
-constexpr std::uint64_t MEMORY = std::uint64_t{32} << 20;
+constexpr std::uint64_t MEMORY = PROGRAM_RESERVE + (32 << 10);
+// When fuzzing, the answers of more target bases than this are compared with baseconv's line on
+// the first ones alone, a smaller instance of the same request: each target is converted twice,
+// and 68 of them would take 136 conversions for one input. Their options are still checked in
+// full, and the replay of the corpus compares every target.
+#if defined(FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
+constexpr std::size_t MOST_COMPARED = 4;
+#else
+constexpr std::size_t MOST_COMPARED = 68;
+#endif
 constexpr std::size_t LONGEST_INPUT = 512;
 
 [[noreturn]] void fail(const char* what, const std::vector<std::string>& arguments,
@@ -93,7 +106,9 @@ void checkTheForm(const std::vector<std::string>& values, bool lowerCase) {
         fail("the options read are not those the values give", arguments, number);
 
     // baseconv's own line for the number, with the same options.
-    Options line = o;
+    if (request.options.to.size() > MOST_COMPARED)
+        request.options.to.resize(MOST_COMPARED);
+    Options line = request.options;
     line.memoryLimit = o.digits > LONGEST_WRITTEN ? 0 : MEMORY;
     request.options.memoryLimit = line.memoryLimit;
     Options check = line;
@@ -128,7 +143,11 @@ void checkTheForm(const std::vector<std::string>& values, bool lowerCase) {
         allAccepted = allAccepted && one.accepted;
         joined += (i == 0 ? "" : "\t") + one.line;
     }
-    if (allAccepted && (!whole.accepted || joined != whole.line))
+    // The line holds the results before each target, so that a long one (thousands of integer
+    // digits, grouped) may leave a later budget no memory where that target alone has enough.
+    const bool lineOutOfMemory =
+        !whole.accepted && whole.message.find("does not fit in memory") != std::string::npos;
+    if (allAccepted && !lineOutOfMemory && (!whole.accepted || joined != whole.line))
         fail("the targets' answers are not baseconv's line", arguments, number);
 }
 
