@@ -255,12 +255,24 @@ void divideOnLimbs(const Word* u, std::size_t m, const Word* v, std::size_t n, W
     toWords(limbQ, lu - lv + 1, q, m - n + 1);
 }
 
+// On words: long division, a divisor of three words (17 to 24 digits) by loops unrolled for that
+// length (words/LongDivision.h): a 24-digit quotient takes 1,616 instructions by the general
+// loops, 1,438 unrolled (callgrind). Four words would gain as much (1,814 to 1,614 at 28 digits),
+// but that code moved the limb kernels' placement and cost the 70-digit quotient 4 % in
+// decimal_bench for no change in its instructions, so they take the general loops.
+void divideOnWords(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
+    if (n == 3)
+        divideLong<WordUnits, 3>(u, m, v, n, q);
+    else
+        divideLong<WordUnits>(u, m, v, n, q);
+}
+
 } // namespace
 
 void divide(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
     // A divisor of two words is one limb: the short division on limbs is faster.
     if (n > 2 && n < LIMB_DIVISION && m - n < LIMB_DIVISION)
-        divideLong<WordUnits>(u, m, v, n, q);
+        divideOnWords(u, m, v, n, q);
     else
         divideOnLimbs(u, m, v, n, q);
 }
@@ -278,7 +290,7 @@ void productOnLimbs(const Word* a, std::size_t na, const Word* b, std::size_t nb
 }
 
 void wordLongDivision(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
-    divideLong<WordUnits>(u, m, v, n, q);
+    divideOnWords(u, m, v, n, q);
 }
 
 void divisionOnLimbs(const Word* u, std::size_t m, const Word* v, std::size_t n, Word* q) {
