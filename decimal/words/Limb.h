@@ -50,52 +50,25 @@ inline std::size_t limbsForDigits(std::size_t digitCount) {
 
 // --- Division by the base, by multiplication ---
 
-// q = floor(u / LIMB_BASE) and r = u mod LIMB_BASE for u < LIMB_BASE 2^64 (so that q fits a
-// limb): the 2-by-1 division by an invariant divisor of Moeller and Granlund ("Improved division
-// by invariant integers", IEEE Trans. Computers 60 (2011), Algorithm 4), on the divisor shifted
-// until its top bit is set, with the reciprocal computed once at compile time.
 struct LimbQuotient {
     Limb quotient;
     Limb remainder;
 };
 
-inline constexpr int LIMB_BASE_SHIFT = 10; // 2^63 <= LIMB_BASE 2^10 < 2^64
-inline constexpr Limb NORMALISED_LIMB_BASE = LIMB_BASE << LIMB_BASE_SHIFT;
-inline constexpr Limb LIMB_BASE_RECIPROCAL = static_cast<Limb>(
-    ((static_cast<Wide>(~NORMALISED_LIMB_BASE) << 64) | ~Limb{0}) / NORMALISED_LIMB_BASE);
-
-inline LimbQuotient divideByLimbBase(Wide u) {
-    u <<= LIMB_BASE_SHIFT;
-    const auto u1 = static_cast<Limb>(u >> 64);
-    const auto u0 = static_cast<Limb>(u);
-    Wide q = static_cast<Wide>(LIMB_BASE_RECIPROCAL) * u1;
-    q += (static_cast<Wide>(u1 + 1) << 64) | u0;
-    auto q1 = static_cast<Limb>(q >> 64);
-    const auto q0 = static_cast<Limb>(q);
-    Limb r = u0 - q1 * NORMALISED_LIMB_BASE;
-    // Taken about half the time: by a mask, not a branch.
-    const Limb over = 0 - static_cast<Limb>(r > q0);
-    q1 += over;
-    r += over & NORMALISED_LIMB_BASE;
-    if (r >= NORMALISED_LIMB_BASE) [[unlikely]] {
-        ++q1;
-        r -= NORMALISED_LIMB_BASE;
-    }
-    return {q1, r >> LIMB_BASE_SHIFT};
-}
-
-// The same division by any divisor below LIMB_BASE, fixed for many divisions: its reciprocal is
-// computed once, and each quotient then costs two multiplications and no division.
+// Division by a divisor d below LIMB_BASE fixed for many divisions: its reciprocal is computed
+// once, and each quotient then costs two multiplications and no division.
 // quotient(u) = {floor(u / d), u mod d} for 0 < d and u < d 2^64 (so that the quotient fits a
-// limb): Moeller and Granlund's Algorithm 4 on d shifted until its top bit is set.
+// limb): the 2-by-1 division by an invariant divisor of Moeller and Granlund ("Improved division
+// by invariant integers", IEEE Trans. Computers 60 (2011), Algorithm 4), on d shifted until its
+// top bit is set.
 class InvariantDivisor {
 public:
-    explicit InvariantDivisor(Limb d)
+    explicit constexpr InvariantDivisor(Limb d)
         : shift_(std::countl_zero(d)), normalised_(d << shift_),
           reciprocal_(static_cast<Limb>(((static_cast<Wide>(~normalised_) << 64) | ~Limb{0}) /
                                         normalised_)) {}
 
-    LimbQuotient quotient(Wide u) const {
+    constexpr LimbQuotient quotient(Wide u) const {
         u <<= shift_;
         const auto u1 = static_cast<Limb>(u >> 64);
         const auto u0 = static_cast<Limb>(u);
@@ -104,6 +77,7 @@ public:
         auto q1 = static_cast<Limb>(q >> 64);
         const auto q0 = static_cast<Limb>(q);
         Limb r = u0 - q1 * normalised_;
+        // Taken about half the time: by a mask, not a branch.
         const Limb over = 0 - static_cast<Limb>(r > q0);
         q1 += over;
         r += over & normalised_;
@@ -119,5 +93,13 @@ private:
     Limb normalised_;
     Limb reciprocal_;
 };
+
+// q = floor(u / LIMB_BASE) and r = u mod LIMB_BASE for u < LIMB_BASE 2^64, the reciprocal
+// computed at compile time.
+inline constexpr InvariantDivisor LIMB_BASE_DIVISOR{LIMB_BASE};
+
+inline LimbQuotient divideByLimbBase(Wide u) {
+    return LIMB_BASE_DIVISOR.quotient(u);
+}
 
 } // namespace baseconv::decimal::detail
