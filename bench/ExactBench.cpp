@@ -5,7 +5,7 @@
 // classic_bench through the exact engine with -d 16; and baseconv's line handling on short lines
 // of each kind, beside the same lines read and written by GMP alone; short expressions, through
 // the line handling and evaluated alone.
-#include "Batch.h" // internal: baseconv's batch of lines
+#include "Batch.h"     // internal: baseconv's batch of lines
 #include "BigIntOps.h" // internal: the engine's big-integer helpers
 #include "ConversionMix.h"
 #include <baseconv/Expression.h>
@@ -174,9 +174,8 @@ std::string manyLines(const char* line) {
     return input;
 }
 
-// baseconv's whole line handling, from the blocks to /dev/null: the lines a second.
-void BM_BaseconvShortLines(benchmark::State& state) {
-    const std::string input = manyLines(SHORT_LINES[state.range(0)]);
+// baseconv's whole line handling of `input`, from the blocks to /dev/null: the lines a second.
+void convertAllLines(benchmark::State& state, const std::string& input) {
     const int null = open("/dev/null", O_WRONLY);
     conversions::Options options;
     for (auto _ : state) {
@@ -188,24 +187,18 @@ void BM_BaseconvShortLines(benchmark::State& state) {
     close(null);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * LINES);
 }
+
+// Short numbers, one a line.
+void BM_BaseconvShortLines(benchmark::State& state) {
+    convertAllLines(state, manyLines(SHORT_LINES[state.range(0)]));
+}
 BENCHMARK(BM_BaseconvShortLines)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // Short expressions, a few operators on short numbers, through the same line handling.
-const char* const SHORT_EXPRESSIONS[] = {"0xff+1", "2*(3+4)-5", "1/3+1/6", "-2^10*3",
-                                         "16#FF.8/3"};
+const char* const SHORT_EXPRESSIONS[] = {"0xff+1", "2*(3+4)-5", "1/3+1/6", "-2^10*3", "16#FF.8/3"};
 
 void BM_BaseconvShortExpressions(benchmark::State& state) {
-    const std::string input = manyLines(SHORT_EXPRESSIONS[state.range(0)]);
-    const int null = open("/dev/null", O_WRONLY);
-    conversions::Options options;
-    for (auto _ : state) {
-        BlockSource in(input);
-        cli::FileLineSink out(null, false);
-        cli::FileLineSink err(null, false);
-        benchmark::DoNotOptimize(cli::convertLines(in, options, out, err));
-    }
-    close(null);
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * LINES);
+    convertAllLines(state, manyLines(SHORT_EXPRESSIONS[state.range(0)]));
 }
 BENCHMARK(BM_BaseconvShortExpressions)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
