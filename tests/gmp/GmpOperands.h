@@ -49,14 +49,14 @@ inline mpz_class randomNumber(std::size_t bits, std::uint64_t seed, bool negativ
 }
 
 // An operand as the data file writes it: "BITS:SEED", "-BITS:SEED", or a decimal number.
-inline mpz_class operand(const std::string& spec) {
-    const std::size_t colon = spec.find(':');
+inline mpz_class operand(const std::string& written) {
+    const std::size_t colon = written.find(':');
     if (colon == std::string::npos)
-        return mpz_class(spec, 10);
-    const bool negative = spec[0] == '-';
+        return mpz_class(written, 10);
+    const bool negative = written[0] == '-';
     const std::size_t start = negative ? 1 : 0;
-    return randomNumber(std::stoul(spec.substr(start, colon - start)),
-                        std::stoull(spec.substr(colon + 1)), negative);
+    return randomNumber(std::stoul(written.substr(start, colon - start)),
+                        std::stoull(written.substr(colon + 1)), negative);
 }
 
 // `count` digits in `base` (2 to 62, GMP's symbols), splitmix64's outputs modulo the base from

@@ -33,11 +33,11 @@ class SplitMix64:
         return z ^ (z >> 31)
 
 
-def operand(spec):
-    if ":" not in spec:
-        return int(spec)
-    negative = spec.startswith("-")
-    bits, seed = (int(part) for part in spec.lstrip("-").split(":"))
+def operand(written):
+    if ":" not in written:
+        return int(written)
+    negative = written.startswith("-")
+    bits, seed = (int(part) for part in written.lstrip("-").split(":"))
     generator = SplitMix64(seed)
     words = [generator.next() for _ in range((bits + 63) // 64)]
     value = sum(word << (64 * i) for i, word in enumerate(words))
@@ -45,10 +45,10 @@ def operand(spec):
     return -value if negative else value
 
 
-def digit_text(spec, base, count):
+def digit_text(seed, base, count):
     """The text of `count` digits in `base` that the test reads: digits from splitmix64 modulo
     the base, the first one never 0."""
-    generator = SplitMix64(int(spec))
+    generator = SplitMix64(int(seed))
     symbols = DIGITS62 if base > 36 else DIGITS
     digits = [generator.next() % base for _ in range(count)]
     if digits[0] == 0:
