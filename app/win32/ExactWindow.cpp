@@ -562,11 +562,7 @@ void formatChosen() {
         static_cast<ExactForm::Format>(SendMessageA(item(IDC_EXACT_FORMAT), CB_GETCURSEL, 0, 0));
     std::string size = textOf(IDC_EXACT_FORMAT_SIZE);
     std::erase(size, ' ');
-    bool aDefault = size.empty();
-    for (const auto other :
-         {ExactForm::Format::Bits, ExactForm::Format::Fixed, ExactForm::Format::Float})
-        aDefault = aDefault || size == baseconv::app::defaultFormatSize(other);
-    if (aDefault)
+    if (baseconv::app::isLeftAsDefault(size))
         SetWindowTextA(item(IDC_EXACT_FORMAT_SIZE),
                        baseconv::app::defaultFormatSize(format).c_str());
     const bool any = format != ExactForm::Format::None;
