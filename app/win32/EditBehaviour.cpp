@@ -231,6 +231,17 @@ void setLongText(HWND edit, std::string text, std::string brokenText) {
     startFilling(edit, std::move(text), std::move(brokenText));
 }
 
+std::string withCarriageReturns(const std::string& text) {
+    std::string result;
+    result.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n')
+            result += '\r';
+        result += c;
+    }
+    return result;
+}
+
 bool isFilling(HWND edit) {
     const LongText* state = longTextOf(edit);
     return state && state->filling;

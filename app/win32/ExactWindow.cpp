@@ -757,12 +757,7 @@ void onCreate(HWND window) {
                 std::string shown = row.message.empty() ? std::move(row.text) : row.message;
                 std::string broken =
                     baseconv::app::withLineBreaks(shown, edit_behaviour::LINE_LENGTH, "\r\n");
-                std::string working;
-                for (const char c : row.working) { // the box ends its lines so
-                    if (c == '\n')
-                        working += '\r';
-                    working += c;
-                }
+                std::string working = edit_behaviour::withCarriageReturns(row.working);
                 prepared->rows.push_back({row.base, std::move(shown), std::move(broken),
                                           std::move(shape), std::move(line), std::move(working)});
             }
