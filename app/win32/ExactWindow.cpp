@@ -198,6 +198,14 @@ const struct {
                       {IDC_EXACT_FORMAT, "Format", 3},
                       {IDC_EXACT_DIRECTION, "Direction", 2}};
 
+const struct {
+    int id;
+    const char* name;
+} STORED_CHECKS[] = {{IDC_EXACT_LOWER, "Lower"},
+                     {IDC_EXACT_UNSIGNED, "Unsigned"},
+                     {IDC_EXACT_FRACTION, "Fraction"},
+                     {IDC_EXACT_STEPS, "Steps"}};
+
 SIZE loadSettings() {
     SIZE size{DEFAULT_WIDTH, DEFAULT_HEIGHT};
     HKEY key = nullptr;
@@ -209,11 +217,9 @@ SIZE loadSettings() {
     for (const auto& choice : STORED_CHOICES)
         SendMessageA(item(choice.id), CB_SETCURSEL,
                      std::min(storedNumber(key, choice.name, 0), choice.most), 0);
-    for (const auto& [id, name] :
-         {std::pair{IDC_EXACT_LOWER, "Lower"}, std::pair{IDC_EXACT_UNSIGNED, "Unsigned"},
-          std::pair{IDC_EXACT_FRACTION, "Fraction"}, std::pair{IDC_EXACT_STEPS, "Steps"}})
-        SendMessageA(item(id), BM_SETCHECK,
-                     storedNumber(key, name, 0) ? BST_CHECKED : BST_UNCHECKED, 0);
+    for (const auto& check : STORED_CHECKS)
+        SendMessageA(item(check.id), BM_SETCHECK,
+                     storedNumber(key, check.name, 0) ? BST_CHECKED : BST_UNCHECKED, 0);
     size.cx = static_cast<LONG>(storedNumber(key, "Width", DEFAULT_WIDTH));
     size.cy = static_cast<LONG>(storedNumber(key, "Height", DEFAULT_HEIGHT));
     RegCloseKey(key);
@@ -230,12 +236,9 @@ void saveSettings() {
     for (const auto& choice : STORED_CHOICES)
         storeNumber(key, choice.name,
                     static_cast<DWORD>(SendMessageA(item(choice.id), CB_GETCURSEL, 0, 0)));
-    storeNumber(key, "Lower",
-                SendMessageA(item(IDC_EXACT_LOWER), BM_GETCHECK, 0, 0) == BST_CHECKED);
-    for (const auto& [id, name] :
-         {std::pair{IDC_EXACT_UNSIGNED, "Unsigned"}, std::pair{IDC_EXACT_FRACTION, "Fraction"},
-          std::pair{IDC_EXACT_STEPS, "Steps"}})
-        storeNumber(key, name, SendMessageA(item(id), BM_GETCHECK, 0, 0) == BST_CHECKED);
+    for (const auto& check : STORED_CHECKS)
+        storeNumber(key, check.name,
+                    SendMessageA(item(check.id), BM_GETCHECK, 0, 0) == BST_CHECKED);
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     GetWindowPlacement(g_exact, &placement);
