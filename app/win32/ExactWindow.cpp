@@ -717,9 +717,7 @@ void onCreate(HWND window) {
     g_rowsPage =
         CreateWindowExA(WS_EX_CONTROLPARENT, ROWS_CLASS_NAME, "", WS_CHILD | WS_VISIBLE, 0, 0, 10,
                         10, g_rowsArea, nullptr, GetModuleHandleA(nullptr), nullptr);
-    HWND number = item(IDC_EXACT_NUMBER);
-    SendMessageA(number, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-    edit_behaviour::add(number, edit_behaviour::LONG_TEXT);
+    edit_behaviour::add(item(IDC_EXACT_NUMBER), edit_behaviour::LONG_TEXT); // no length limit
     for (int id : {IDC_EXACT_FROM, IDC_EXACT_TO, IDC_EXACT_DIGITS, IDC_EXACT_GROUP})
         edit_behaviour::add(item(id), edit_behaviour::COPY_ALL_WHEN_NOTHING_SELECTED |
                                           edit_behaviour::WORDS_END_AT_SPACES);
