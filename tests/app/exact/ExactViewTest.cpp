@@ -216,8 +216,9 @@ TEST(ExactAnswerTest, FormatsGiveBaseconvsAnswersAndTheirFields) {
         const conversions::Converted line = baseconvLine(c.number, c.form);
         ASSERT_TRUE(line.accepted);
         EXPECT_EQ(joinedRows(answer), line.line);
-        if (c.details)
+        if (c.details) {
             EXPECT_EQ(detailsText(answer.rows.at(0), c.form), c.details);
+        }
     }
     EXPECT_EQ(convert("-5", withFormat(formTo("10", "16"), F::Bits, "32", D::Encode)).rows[0].text,
               "FFFFFFFB");
