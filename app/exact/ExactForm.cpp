@@ -1,6 +1,7 @@
 #include "ExactForm.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace baseconv::app {
 
@@ -46,6 +47,16 @@ std::string defaultFormatSize(ExactForm::Format format) {
         break;
     }
     return "";
+}
+
+bool isLeftAsDefault(std::string_view size) {
+    if (size.empty())
+        return true;
+    for (const auto format :
+         {ExactForm::Format::Bits, ExactForm::Format::Fixed, ExactForm::Format::Float})
+        if (size == defaultFormatSize(format))
+            return true;
+    return false;
 }
 
 std::string joinedNumber(std::string_view text) {

@@ -37,6 +37,10 @@ struct ExactForm {
 // What the size box holds when a format is first chosen: "32", "1.15", "binary64".
 std::string defaultFormatSize(ExactForm::Format format);
 
+// Whether a size box holding `size` was left as it came: empty, or some format's default. Such a
+// size gives way to the default of a format chosen next; a size the user wrote stays.
+bool isLeftAsDefault(std::string_view size);
+
 // baseconv's arguments for the form, -i among them (each result's shape, or its format's fields,
 // is shown): the same command line the web page's exact view hands to the same parser. With no
 // format, the direction and --unsigned are left out.

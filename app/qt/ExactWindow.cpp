@@ -453,12 +453,7 @@ void ExactWindow::formatChosen() {
     const auto format = static_cast<ExactForm::Format>(format_->currentIndex());
     const bool any = format != ExactForm::Format::None;
     // A size left as another format's default gives way to this one's.
-    const QString size = formatSize_->text().trimmed();
-    bool aDefault = size.isEmpty();
-    for (const auto other :
-         {ExactForm::Format::Bits, ExactForm::Format::Fixed, ExactForm::Format::Float})
-        aDefault = aDefault || size == QString::fromLatin1(baseconv::app::defaultFormatSize(other));
-    if (aDefault) {
+    if (baseconv::app::isLeftAsDefault(formatSize_->text().trimmed().toStdString())) {
         const QSignalBlocker quiet(formatSize_); // one conversion for the change, not two
         formatSize_->setText(QString::fromLatin1(baseconv::app::defaultFormatSize(format)));
     }

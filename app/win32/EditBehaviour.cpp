@@ -130,6 +130,17 @@ std::size_t lengthAfterReplacing(HWND edit, std::size_t inserted) {
     return static_cast<std::size_t>(GetWindowTextLengthA(edit)) - (end - start) + inserted;
 }
 
+// Whether replacing the selection by `inserted` characters would take the box beyond its limit;
+// if so, the box's parent is told (EN_MAXTEXT), and the change is to be refused whole.
+bool refusedBeyondLimit(HWND edit, std::size_t inserted) {
+    const auto limit = static_cast<std::size_t>(SendMessageA(edit, EM_GETLIMITTEXT, 0, 0));
+    if (lengthAfterReplacing(edit, inserted) <= limit)
+        return false;
+    SendMessageA(GetParent(edit), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(edit), EN_MAXTEXT),
+                 reinterpret_cast<LPARAM>(edit));
+    return true;
+}
+
 // What a single-line box keeps of a paste: the text before its first line break.
 std::string firstLine(const std::string& text) {
     return text.substr(0, text.find_first_of("\r\n"));
@@ -155,16 +166,9 @@ LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lP
                          std::move(broken));
             return 0;
         }
-        if (flags & REFUSE_BEYOND_LIMIT) {
-            const std::size_t limit =
-                static_cast<std::size_t>(SendMessageA(edit, EM_GETLIMITTEXT, 0, 0));
-            if (lengthAfterReplacing(edit, firstLine(clipboard::text(edit)).size()) > limit) {
-                SendMessageA(GetParent(edit), WM_COMMAND,
-                             MAKEWPARAM(GetDlgCtrlID(edit), EN_MAXTEXT),
-                             reinterpret_cast<LPARAM>(edit));
-                return 0;
-            }
-        }
+        if ((flags & REFUSE_BEYOND_LIMIT) &&
+            refusedBeyondLimit(edit, firstLine(clipboard::text(edit)).size()))
+            return 0;
         break;
     case WM_GETDLGCODE:
         // Tab moves on from a long text box, as from any other; it holds one number.
@@ -174,13 +178,8 @@ LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lP
     case WM_CHAR:
         // A character typed beyond the limit: refused, and said, as a paste is.
         if ((flags & REFUSE_BEYOND_LIMIT) && static_cast<unsigned char>(wParam) >= 0x20 &&
-            !(GetWindowLongA(edit, GWL_STYLE) & ES_READONLY) &&
-            lengthAfterReplacing(edit, 1) >
-                static_cast<std::size_t>(SendMessageA(edit, EM_GETLIMITTEXT, 0, 0))) {
-            SendMessageA(GetParent(edit), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(edit), EN_MAXTEXT),
-                         reinterpret_cast<LPARAM>(edit));
+            !(GetWindowLongA(edit, GWL_STYLE) & ES_READONLY) && refusedBeyondLimit(edit, 1))
             return 0;
-        }
         if ((flags & LONG_TEXT) && (wParam == '\r' || wParam == '\n' || wParam == '\t'))
             return 0; // one number: no second line
         break;
@@ -229,6 +228,17 @@ std::string text(HWND edit) {
 void setLongText(HWND edit, std::string text, std::string brokenText) {
     SetWindowTextA(edit, "");
     startFilling(edit, std::move(text), std::move(brokenText));
+}
+
+std::string withCarriageReturns(const std::string& text) {
+    std::string result;
+    result.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n')
+            result += '\r';
+        result += c;
+    }
+    return result;
 }
 
 bool isFilling(HWND edit) {

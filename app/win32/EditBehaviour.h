@@ -48,4 +48,7 @@ void setLongText(HWND edit, std::string text, std::string brokenText);
 // meanwhile are of a text not yet whole; the last piece's is of the whole text.
 bool isFilling(HWND edit);
 
+// The text with each line end "\n" made "\r\n", the only line end an edit control shows.
+std::string withCarriageReturns(const std::string& text);
+
 } // namespace edit_behaviour

@@ -198,6 +198,14 @@ const struct {
                       {IDC_EXACT_FORMAT, "Format", 3},
                       {IDC_EXACT_DIRECTION, "Direction", 2}};
 
+const struct {
+    int id;
+    const char* name;
+} STORED_CHECKS[] = {{IDC_EXACT_LOWER, "Lower"},
+                     {IDC_EXACT_UNSIGNED, "Unsigned"},
+                     {IDC_EXACT_FRACTION, "Fraction"},
+                     {IDC_EXACT_STEPS, "Steps"}};
+
 SIZE loadSettings() {
     SIZE size{DEFAULT_WIDTH, DEFAULT_HEIGHT};
     HKEY key = nullptr;
@@ -209,11 +217,9 @@ SIZE loadSettings() {
     for (const auto& choice : STORED_CHOICES)
         SendMessageA(item(choice.id), CB_SETCURSEL,
                      std::min(storedNumber(key, choice.name, 0), choice.most), 0);
-    for (const auto& [id, name] :
-         {std::pair{IDC_EXACT_LOWER, "Lower"}, std::pair{IDC_EXACT_UNSIGNED, "Unsigned"},
-          std::pair{IDC_EXACT_FRACTION, "Fraction"}, std::pair{IDC_EXACT_STEPS, "Steps"}})
-        SendMessageA(item(id), BM_SETCHECK,
-                     storedNumber(key, name, 0) ? BST_CHECKED : BST_UNCHECKED, 0);
+    for (const auto& check : STORED_CHECKS)
+        SendMessageA(item(check.id), BM_SETCHECK,
+                     storedNumber(key, check.name, 0) ? BST_CHECKED : BST_UNCHECKED, 0);
     size.cx = static_cast<LONG>(storedNumber(key, "Width", DEFAULT_WIDTH));
     size.cy = static_cast<LONG>(storedNumber(key, "Height", DEFAULT_HEIGHT));
     RegCloseKey(key);
@@ -230,12 +236,9 @@ void saveSettings() {
     for (const auto& choice : STORED_CHOICES)
         storeNumber(key, choice.name,
                     static_cast<DWORD>(SendMessageA(item(choice.id), CB_GETCURSEL, 0, 0)));
-    storeNumber(key, "Lower",
-                SendMessageA(item(IDC_EXACT_LOWER), BM_GETCHECK, 0, 0) == BST_CHECKED);
-    for (const auto& [id, name] :
-         {std::pair{IDC_EXACT_UNSIGNED, "Unsigned"}, std::pair{IDC_EXACT_FRACTION, "Fraction"},
-          std::pair{IDC_EXACT_STEPS, "Steps"}})
-        storeNumber(key, name, SendMessageA(item(id), BM_GETCHECK, 0, 0) == BST_CHECKED);
+    for (const auto& check : STORED_CHECKS)
+        storeNumber(key, check.name,
+                    SendMessageA(item(check.id), BM_GETCHECK, 0, 0) == BST_CHECKED);
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     GetWindowPlacement(g_exact, &placement);
@@ -562,11 +565,7 @@ void formatChosen() {
         static_cast<ExactForm::Format>(SendMessageA(item(IDC_EXACT_FORMAT), CB_GETCURSEL, 0, 0));
     std::string size = textOf(IDC_EXACT_FORMAT_SIZE);
     std::erase(size, ' ');
-    bool aDefault = size.empty();
-    for (const auto other :
-         {ExactForm::Format::Bits, ExactForm::Format::Fixed, ExactForm::Format::Float})
-        aDefault = aDefault || size == baseconv::app::defaultFormatSize(other);
-    if (aDefault)
+    if (baseconv::app::isLeftAsDefault(size))
         SetWindowTextA(item(IDC_EXACT_FORMAT_SIZE),
                        baseconv::app::defaultFormatSize(format).c_str());
     const bool any = format != ExactForm::Format::None;
@@ -718,9 +717,7 @@ void onCreate(HWND window) {
     g_rowsPage =
         CreateWindowExA(WS_EX_CONTROLPARENT, ROWS_CLASS_NAME, "", WS_CHILD | WS_VISIBLE, 0, 0, 10,
                         10, g_rowsArea, nullptr, GetModuleHandleA(nullptr), nullptr);
-    HWND number = item(IDC_EXACT_NUMBER);
-    SendMessageA(number, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-    edit_behaviour::add(number, edit_behaviour::LONG_TEXT);
+    edit_behaviour::add(item(IDC_EXACT_NUMBER), edit_behaviour::LONG_TEXT); // no length limit
     for (int id : {IDC_EXACT_FROM, IDC_EXACT_TO, IDC_EXACT_DIGITS, IDC_EXACT_GROUP})
         edit_behaviour::add(item(id), edit_behaviour::COPY_ALL_WHEN_NOTHING_SELECTED |
                                           edit_behaviour::WORDS_END_AT_SPACES);
@@ -761,12 +758,7 @@ void onCreate(HWND window) {
                 std::string shown = row.message.empty() ? std::move(row.text) : row.message;
                 std::string broken =
                     baseconv::app::withLineBreaks(shown, edit_behaviour::LINE_LENGTH, "\r\n");
-                std::string working;
-                for (const char c : row.working) { // the box ends its lines so
-                    if (c == '\n')
-                        working += '\r';
-                    working += c;
-                }
+                std::string working = edit_behaviour::withCarriageReturns(row.working);
                 prepared->rows.push_back({row.base, std::move(shown), std::move(broken),
                                           std::move(shape), std::move(line), std::move(working)});
             }

@@ -1,5 +1,6 @@
 #include "InformationBox.h"
 
+#include "EditBehaviour.h"
 #include "Views.h"
 
 #include <algorithm>
@@ -26,18 +27,6 @@ struct BoxTemplate {
 #pragma pack(pop)
 
 constexpr DWORD BOX_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
-
-// An edit control shows line ends only as carriage return and line feed.
-std::string withCarriageReturns(const std::string& text) {
-    std::string result;
-    result.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-        if (c == '\n')
-            result += '\r';
-        result += c;
-    }
-    return result;
-}
 
 // The extent of the edit control's text with no line wrapped: the right end of its widest line
 // as the control itself places the characters (its tab stops are its own), and all lines.
@@ -178,7 +167,7 @@ void showInformationBox(const std::string& title, const std::string& text) {
     layout.dialog.style = BOX_STYLE;
     layout.pointSize = 8;
     std::copy_n(L"MS Shell Dlg", sizeof "MS Shell Dlg", layout.typeface);
-    const BoxContent content{&title, withCarriageReturns(text)};
+    const BoxContent content{&title, edit_behaviour::withCarriageReturns(text)};
     HWND box = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &layout.dialog, nullptr,
                                           boxProcedure, reinterpret_cast<LPARAM>(&content));
     if (box == nullptr)

@@ -175,6 +175,11 @@ TEST(ExactFormTest, FormatsAreBaseconvsOptions) {
     EXPECT_EQ(defaultFormatSize(F::Bits), "32");
     EXPECT_EQ(defaultFormatSize(F::Fixed), "1.15");
     EXPECT_EQ(defaultFormatSize(F::Float), "binary64");
+    // An empty size or any format's default gives way to the next format's; a written one stays.
+    for (const char* left : {"", "32", "1.15", "binary64"})
+        EXPECT_TRUE(isLeftAsDefault(left)) << left;
+    for (const char* written : {"16", "8.8", "binary32", "single"})
+        EXPECT_FALSE(isLeftAsDefault(written)) << written;
 }
 
 // The machine formats through the view: rows that add up to baseconv's line, fields in words.
@@ -211,8 +216,9 @@ TEST(ExactAnswerTest, FormatsGiveBaseconvsAnswersAndTheirFields) {
         const conversions::Converted line = baseconvLine(c.number, c.form);
         ASSERT_TRUE(line.accepted);
         EXPECT_EQ(joinedRows(answer), line.line);
-        if (c.details)
+        if (c.details) {
             EXPECT_EQ(detailsText(answer.rows.at(0), c.form), c.details);
+        }
     }
     EXPECT_EQ(convert("-5", withFormat(formTo("10", "16"), F::Bits, "32", D::Encode)).rows[0].text,
               "FFFFFFFB");
