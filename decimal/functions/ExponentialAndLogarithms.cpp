@@ -257,8 +257,9 @@ BigDecimal logarithmQuotient(const BigDecimal& y, std::int64_t wholeNumber) {
         const Enclosure quotient =
             relativeEnclosure(q, n, LOGARITHM_ERROR + 1 + DIVISION_ERROR + CONSTANT_ERROR + 2);
         const std::int64_t quotientScale = quotientScaleOf(*order, 1);
-        const auto cut = certainCut(
-            wholeNumber == 0 ? quotient : shifted(quotient, wholeWord(wholeNumber)), quotientScale);
+        const auto cut =
+            certainCut(wholeNumber == 0 ? quotient : shifted(quotient, wholeWord(wholeNumber)),
+                       quotientScale, attempt.last());
         if (cut) {
             const char sign = cut->negative ? '-' : '+';
             if (wholeNumber == 0)
