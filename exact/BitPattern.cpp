@@ -3,9 +3,6 @@
 #include "DigitConversion.h"
 #include "Symbols.h"
 
-#include <array>
-#include <vector>
-
 namespace baseconv::exact {
 
 namespace {
@@ -25,9 +22,6 @@ bool isDigit(char c, int base, const std::int8_t* values) {
            static_cast<unsigned>(base);
 }
 
-// Patterns up to this long keep their digits on the stack.
-constexpr std::size_t SHORT_PATTERN = 128;
-
 } // namespace
 
 std::uint64_t paddedDigits(std::uint64_t bits, int base) {
@@ -45,9 +39,8 @@ std::string writePattern(const BigInt& pattern, std::uint64_t bits, const WriteO
 
 PatternReadResult readPattern(std::string_view text, int base) {
     const std::int8_t* values = detail::symbolValues(base);
-    std::array<std::uint8_t, SHORT_PATTERN> shortDigits;
-    std::vector<std::uint8_t> longDigits(text.size() > SHORT_PATTERN ? text.size() : 0);
-    std::uint8_t* digits = text.size() > SHORT_PATTERN ? longDigits.data() : shortDigits.data();
+    detail::DigitBuffer buffer(text.size());
+    std::uint8_t* digits = buffer.data();
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];

@@ -5,11 +5,30 @@
 
 #include <baseconv/BigInt.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace baseconv::exact::detail {
+
+// Room for the digit values of a text of `size` bytes, at most one a byte: on the stack for a
+// text up to SHORT bytes, else on the heap. Not copied: data() points into the buffer itself.
+class DigitBuffer {
+public:
+    static constexpr std::size_t SHORT = 128;
+    explicit DigitBuffer(std::size_t size)
+        : long_(size > SHORT ? size : 0), data_(size > SHORT ? long_.data() : short_.data()) {}
+    DigitBuffer(const DigitBuffer&) = delete;
+    DigitBuffer& operator=(const DigitBuffer&) = delete;
+    std::uint8_t* data() { return data_; }
+
+private:
+    std::array<std::uint8_t, SHORT> short_;
+    std::vector<std::uint8_t> long_;
+    std::uint8_t* data_;
+};
 
 // The integer of `count` digit values, most significant first. Precondition: each value is below
 // `base`.

@@ -1,13 +1,13 @@
 #include <baseconv/Expression.h>
 
 #include "BigIntOps.h"
+#include "DigitConversion.h"
 #include "ExpressionEvaluation.h"
 #include "ExpressionScanner.h"
 #include "LiteralValue.h"
 #include "RationalArithmetic.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -21,9 +21,6 @@ namespace {
 using detail::NamedCharacter;
 using detail::Operator;
 using detail::Outcome;
-
-// Texts up to this long keep their digits on the stack.
-constexpr std::size_t SHORT_TEXT = 128;
 
 // A stack of plain values that lives inside its owner up to N of them, in storage left
 // uninitialised: a short expression costs nothing for its operators.
@@ -142,9 +139,8 @@ ExpressionError::Kind kindOf(Outcome outcome) {
 class Evaluation {
 public:
     Evaluation(std::size_t textSize, const EvaluationLimits& limits)
-        : longDigits_(textSize > SHORT_TEXT ? textSize : 0),
-          digits_(textSize > SHORT_TEXT ? longDigits_.data() : shortDigits_.data()),
-          maxBits_(std::min(limits.maxBits, MAX_BITS)), maxWaitingBytes_(limits.maxWaitingBytes) {}
+        : buffer_(textSize), digits_(buffer_.data()), maxBits_(std::min(limits.maxBits, MAX_BITS)),
+          maxWaitingBytes_(limits.maxWaitingBytes) {}
 
     void startLiteral(int base) {
         base_ = base;
@@ -257,8 +253,7 @@ private:
         below_.pop_back();
     }
 
-    std::array<std::uint8_t, SHORT_TEXT> shortDigits_;
-    std::vector<std::uint8_t> longDigits_;
+    detail::DigitBuffer buffer_;
     std::uint8_t* digits_;
     std::size_t count_ = 0;
     int base_ = 10;

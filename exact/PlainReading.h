@@ -2,20 +2,17 @@
 // evaluate an ExpressionResult, each moving the value once.
 #pragma once
 
+#include "DigitConversion.h"
 #include "LiteralValue.h"
 #include "NumberScanner.h"
 #include "Symbols.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace baseconv::exact::detail {
-
-// Texts up to this long keep their digits on the stack.
-constexpr std::size_t SHORT_PLAIN_TEXT = 128;
 
 // Reads `text` in `base` as readNumber does: its value as a Result, or onFault(the fault).
 template <class Result, class OnFault>
@@ -24,9 +21,8 @@ Result readPlainNumber(std::string_view text, int base, OnFault&& onFault) {
     std::optional<ReadError> fault;
     // The digit values, at most one a byte: the integer, fraction and period digits together,
     // and those of the denominator.
-    std::array<std::uint8_t, SHORT_PLAIN_TEXT> shortDigits;
-    std::vector<std::uint8_t> longDigits(text.size() > SHORT_PLAIN_TEXT ? text.size() : 0);
-    std::uint8_t* digits = text.size() > SHORT_PLAIN_TEXT ? longDigits.data() : shortDigits.data();
+    DigitBuffer buffer(text.size());
+    std::uint8_t* digits = buffer.data();
     std::size_t count = 0;
     std::vector<std::uint8_t> denominatorDigits;
     const bool scanned = scanPiece(s, text, base, symbolValues(base), fault,
